@@ -1,0 +1,16 @@
+find_package(PkgConfig REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+pkg_check_modules(THIRD_PARTY REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_image SDL2_ttf glesv2 libutf8proc sndfile kissfft-float pugixml yaml-cpp libcurl libcrypto libnotify
+    libavformat libavcodec libavutil libswscale)
+
+# Only the platform layer sees these.
+set(PLATFORM_LIBRARIES PkgConfig::THIRD_PARTY nlohmann_json::nlohmann_json)
+
+# The precompiled header is good only under the same definitions, so those of the libraries apply to everyone.
+add_compile_definitions(FMT_SHARED _REENTRANT)
+add_compile_options(-pthread)
+target_compile_options(precompiled PRIVATE -pthread)

@@ -1,0 +1,172 @@
+#include "platform/data/Fields.h"
+
+#include "platform/data/Content.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+namespace Platform {
+
+namespace {
+
+// Reads a list of `least` numbers or more into the first of the targets.
+void ReadFloats(const Value& value, size_t least, std::initializer_list<float*> targets) {
+    const auto& items = value.Items();
+    if (items.size() < least || items.size() > targets.size())
+        value.Fail(fmt::format("expected {} numbers, found {}", targets.size(), items.size()));
+    for (size_t i = 0; i < items.size(); ++i)
+        *targets.begin()[i] = items[i].AsFloat();
+}
+
+Value WriteFloats(std::initializer_list<float> numbers) {
+    Value list = Value::List();
+    for (const float number : numbers)
+        list.Append(number);
+    return list;
+}
+
+}
+
+void Detail::ThrowNotWritable(const std::type_info& type) {
+    throw std::logic_error(TypeName(type) + " can't be written as JSON; mark the field NotSaved");
+}
+
+int Detail::ReadEnum(const EnumTable& table, const Value& value, DataFormat format) {
+    if (format != DataFormat::Content && value.GetKind() == Value::Kind::Number)
+        return value.AsInt();
+    if (const auto known = table.ValueOf(value.AsText()))
+        return *known;
+    std::string names;
+    for (const auto& member : table.members)
+        names += (names.empty() ? "" : ", ") + member.name;
+    value.Fail(fmt::format("'{}' is not a {}; expected one of: {}", value.AsText(), table.name, names));
+}
+
+const std::vector<Value>& Detail::ListItems(const Value& value, DataFormat format) {
+    static const std::vector<Value> none;
+    if (value.IsNull())
+        return none;
+    return format == DataFormat::Saved && value.IsMap() ? value.At("$values").Items() : value.Items();
+}
+
+Value Detail::WrapList(Value items, const std::string& typeName, DataFormat format) {
+    if (format != DataFormat::Saved)
+        return items;
+    Value wrapped = Value::Map();
+    wrapped.Set("$type", Types::Tag(typeName));
+    wrapped.Set("$values", std::move(items));
+    return wrapped;
+}
+
+Detail::Record Detail::ReadRecord(const TypeInfo& wanted, const Value& value, const Reading& reading) {
+    if (reading.format == DataFormat::Content && value.IsScalar())
+        return Content::LoadRecord(wanted, value);
+    const TypeInfo& type = wanted.Choose(value, reading);
+    auto object = type.Create(value);
+    type.Read(object.get(), value, reading);
+    return {&type, std::move(object)};
+}
+
+std::vector<Value> Detail::RecordsOfFile(const Value& file) {
+    std::vector<Value> names;
+    for (const auto& member : Content::Document(file.AsText(), file).Members())
+        names.emplace_back(file.AsText() + "#" + member.key);
+    return names;
+}
+
+#define DEFINE_SCALAR_SERIAL(Type, Accessor)                                                                           \
+    void Serial<Type>::Read(Type& target, const Value& value, const Reading&) {                                        \
+        target = value.Accessor();                                                                                     \
+    }                                                                                                                  \
+    Value Serial<Type>::Write(const Type& source, DataFormat) {                                                        \
+        return source;                                                                                                 \
+    }
+
+DEFINE_SCALAR_SERIAL(bool, AsBool)
+DEFINE_SCALAR_SERIAL(int, AsInt)
+DEFINE_SCALAR_SERIAL(int64_t, AsInt64)
+DEFINE_SCALAR_SERIAL(float, AsFloat)
+DEFINE_SCALAR_SERIAL(double, AsDouble)
+
+void Serial<std::string>::Read(std::string& target, const Value& value, const Reading&) {
+    target = value.IsNull() ? std::string() : value.AsText();
+}
+
+Value Serial<std::string>::Write(const std::string& source, DataFormat) {
+    return source;
+}
+
+void Serial<Vec2>::Read(Vec2& target, const Value& value, const Reading&) {
+    if (value.IsScalar())
+        target = Vec2(value.AsFloat());
+    else
+        ReadFloats(value, 2, {&target.x, &target.y});
+}
+
+Value Serial<Vec2>::Write(const Vec2& source, DataFormat) {
+    return WriteFloats({source.x, source.y});
+}
+
+void Serial<Vec3>::Read(Vec3& target, const Value& value, const Reading&) {
+    if (value.IsScalar())
+        target = Vec3(value.AsFloat());
+    else
+        ReadFloats(value, 2, {&target.x, &target.y, &target.z});
+}
+
+Value Serial<Vec3>::Write(const Vec3& source, DataFormat) {
+    return WriteFloats({source.x, source.y, source.z});
+}
+
+void Serial<Vec4>::Read(Vec4& target, const Value& value, const Reading&) {
+    if (value.IsScalar())
+        target = Vec4(value.AsFloat());
+    else
+        ReadFloats(value, 4, {&target.x, &target.y, &target.z, &target.w});
+}
+
+Value Serial<Vec4>::Write(const Vec4& source, DataFormat) {
+    return WriteFloats({source.x, source.y, source.z, source.w});
+}
+
+void Serial<Color>::Read(Color& target, const Value& value, const Reading&) {
+    if (value.IsList())
+        return ReadFloats(value, 3, {&target.r, &target.g, &target.b, &target.a});
+    const auto color = value.IsScalar() ? Color::FromHex(value.ScalarText()) : std::nullopt;
+    if (!color)
+        value.Fail("expected a colour in quotes, such as \"#E9A24B\", or [r, g, b, a]");
+    target = *color;
+}
+
+Value Serial<Color>::Write(const Color& source, DataFormat) {
+    return WriteFloats({source.r, source.g, source.b, source.a});
+}
+
+void Serial<Rect>::Read(Rect& target, const Value& value, const Reading&) {
+    ReadFloats(value, 4, {&target.min.x, &target.min.y, &target.size.x, &target.size.y});
+}
+
+Value Serial<Rect>::Write(const Rect& source, DataFormat) {
+    return WriteFloats({source.min.x, source.min.y, source.size.x, source.size.y});
+}
+
+void Serial<DateTime>::Read(DateTime& target, const Value& value, const Reading&) {
+    const auto moment = DateTime::ParseIso(value.AsText());
+    if (!moment)
+        value.Fail("expected a date such as 2026-01-01T12:00:00Z");
+    target = *moment;
+}
+
+Value Serial<DateTime>::Write(const DateTime& source, DataFormat) {
+    return source.ToIso();
+}
+
+void Serial<Value>::Read(Value& target, const Value& value, const Reading&) {
+    target = value;
+}
+
+Value Serial<Value>::Write(const Value& source, DataFormat) {
+    return source;
+}
+
+}

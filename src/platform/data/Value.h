@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+// Data that is not what its reader expected. The message names the place.
+struct DataError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A YAML or JSON document, or any part of one. Maps keep their order. Every accessor checks the kind and throws a
+// DataError that names the file and line.
+class Value {
+public:
+    // Plain is an unquoted YAML scalar, which serves as a text, a number or a bool.
+    enum class Kind { Null, Bool, Number, Text, Plain, List, Map };
+    struct Member;
+
+    Value() = default;
+    Value(bool flag);
+    Value(int number);
+    Value(int64_t number);
+    Value(float number);
+    Value(double number);
+    Value(std::string text);
+    Value(const char* text) : Value(std::string(text)) {}
+    static Value Scalar(Kind kind, std::string text);
+    static Value List();
+    static Value Map();
+
+    // `source` is the name by which errors call the text.
+    static Value ParseYaml(const std::string& text, std::string_view source);
+    static Value ParseJson(std::string_view text, std::string_view source = "JSON");
+    std::string ToJson(bool indented = false) const;
+
+    Kind GetKind() const { return _kind; }
+    bool IsNull() const { return _kind == Kind::Null; }
+    bool IsList() const { return _kind == Kind::List; }
+    bool IsMap() const { return _kind == Kind::Map; }
+    bool IsScalar() const { return !IsNull() && !IsList() && !IsMap(); }
+
+    bool AsBool() const;
+    int AsInt() const;
+    int64_t AsInt64() const;
+    float AsFloat() const;
+    double AsDouble() const;
+    const std::string& AsText() const;
+    // Any scalar as it was written: "true", "1.5", "word".
+    const std::string& ScalarText() const;
+
+    const std::vector<Value>& Items() const;
+    std::vector<Value>& Items();
+    const std::vector<Member>& Members() const;
+    std::vector<Member>& Members();
+    // Null when the map has no such key.
+    const Value* Find(std::string_view key) const;
+    Value* Find(std::string_view key);
+    const Value& At(std::string_view key) const;
+
+    // Adds or replaces a member of a map.
+    Value& Set(std::string key, Value value);
+    void Remove(std::string_view key);
+    void Append(Value item);
+    // Lays another value over this one: maps merge key by key, anything else replaces.
+    void Merge(const Value& over);
+
+    void SetPlace(std::string_view source, int line);
+    // Empty for a value made by code.
+    std::string_view Source() const;
+    // "templates/lamp.yaml:12".
+    std::string Place() const;
+    [[noreturn]] void Fail(std::string_view problem) const;
+    // Fails on a key of this map that is not listed.
+    void AllowOnly(std::initializer_list<std::string_view> keys) const;
+
+private:
+    [[noreturn]] void Expected(std::string_view what) const;
+    template <class T> T AsNumber(std::string_view what) const;
+
+    Kind _kind = Kind::Null;
+    int _line = 0;
+    std::string_view _source;
+    std::string _text;
+    std::vector<Value> _items;
+    std::vector<Member> _members;
+};
+
+struct Value::Member {
+    std::string key;
+    Value value;
+};
+
+}

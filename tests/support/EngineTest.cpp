@@ -1,0 +1,62 @@
+#include "support/EngineTest.h"
+
+#include "platform/data/Content.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr double FrameSeconds = 1.0 / 60;
+
+}
+
+EngineTest::EngineTest() {
+    std::string folder = std::filesystem::temp_directory_path() / "tofkin-test-XXXXXX";
+    if (!mkdtemp(folder.data()))
+        throw std::runtime_error("Can't make a temporary folder");
+    dataFolder = folder;
+    Log::SetEcho(false);
+    Log::Written().Add(this, [this](Log::Level level, const std::string& line) {
+        logLines.push_back(line);
+        if (level >= Log::Level::Error)
+            _errors.push_back(line);
+    });
+    Restart();
+}
+
+EngineTest::~EngineTest() {
+    engine.reset();
+    EXPECT_THAT(_errors, testing::IsEmpty()) << "The test left logged errors behind";
+    std::filesystem::remove_all(dataFolder);
+}
+
+void EngineTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        clock.Advance(FrameSeconds);
+        engine->Step(FrameSeconds);
+    }
+}
+
+void EngineTest::Run(double seconds) {
+    Step(static_cast<int>(std::lround(seconds / FrameSeconds)));
+}
+
+void EngineTest::Restart() {
+    engine.reset();
+    engine.emplace(Platform::Engine::Options{.dataFolder = dataFolder, .clock = &clock});
+}
+
+Ref<Node> EngineTest::Build(const std::string& yaml, Ref<Node> parent) {
+    const std::string name = fmt::format("test{}", ++_builtCount);
+    Platform::Content::Provide("templates/" + name, yaml);
+    return Template(name).Instantiate(parent);
+}
+
+std::string ErrorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "";
+}
