@@ -21,8 +21,8 @@ struct PointerHit {
 class IRaycaster {
 public:
     virtual ~IRaycaster() = default;
-    // The foremost thing at that screen point; its node is empty when there is none.
-    virtual PointerHit Raycast(Vec2 screenPoint) = 0;
+    // Appends everything at that screen point. Of hits that tie, the one appended first is in front.
+    virtual void Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) = 0;
 };
 
 // One finger's story so far. Positions are screen pixels from the bottom left.
@@ -84,7 +84,9 @@ constexpr float DragThreshold = 1.0f / 80;
 void AddRaycaster(Ref<IRaycaster> raycaster);
 void RemoveRaycaster(Ref<IRaycaster> raycaster);
 
-// What a finger at that screen point would touch.
+// Everything under a screen point, foremost first.
+std::vector<PointerHit> HitsAt(Vec2 screenPoint);
+// What a finger there would touch; the node is empty when there is nothing.
 PointerHit HitAt(Vec2 screenPoint);
 // The node that would take a press, click or drag there; empty when nothing would answer.
 Ref<Node> ReceiverAt(Vec2 screenPoint);
