@@ -1,0 +1,9 @@
+#include "app/GameTypes.h"
+
+namespace Tofkin {
+
+void RegisterGameTypes() {
+    // One line for each folder.
+}
+
+}

@@ -1,0 +1,138 @@
+#include "platform/data/Preferences.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Global.h"
+#include "platform/core/Log.h"
+#include "platform/data/Files.h"
+#include "platform/data/Numbers.h"
+#include "platform/data/Value.h"
+
+namespace Platform::Preferences {
+
+namespace {
+
+class Store : public Object {
+public:
+    Store() : _file(Engine::Current().GetOptions().dataFolder / "preferences.json") {
+        try {
+            Load();
+        } catch (const std::exception& problem) {
+            KeepAside(problem.what());
+        }
+        Engine::Current().Quitting.Add(this, [this] { Save(); });
+        Engine::Current().PauseChanged.Add(this, [this](bool paused) {
+            if (paused)
+                Save();
+        });
+    }
+
+    const Value& Read() const { return _values; }
+    Value& Edit() {
+        _changed = true;
+        return _values;
+    }
+
+    bool Save() {
+        if (!_changed)
+            return true;
+        try {
+            if (_fileIsInTheWay)
+                throw std::runtime_error("an unreadable file is in the way");
+            std::filesystem::create_directories(_file.parent_path());
+            Files::Replace(_file, _values.ToJson(true) + "\n", Files::Access::OwnerOnly);
+            _changed = false;
+        } catch (const std::exception& problem) {
+            Log::Error("The preferences were not saved: {}", problem.what());
+        }
+        return !_changed;
+    }
+
+private:
+    void Load() {
+        if (!std::filesystem::exists(_file))
+            return;
+        Value values = Value::ParseJson(Files::Read(_file), "preferences.json");
+        if (!values.IsMap())
+            throw DataError("expected an object");
+        _values = std::move(values);
+    }
+
+    void KeepAside(std::string_view problem) {
+        std::error_code failure;
+        std::string aside = _file.string() + ".unreadable";
+        for (int number = 2; std::filesystem::exists(aside, failure); ++number)
+            aside = fmt::format("{}.unreadable-{}", _file.string(), number);
+        std::filesystem::rename(_file, aside, failure);
+        _fileIsInTheWay = static_cast<bool>(failure);
+        Log::Error("The preferences can't be read ({}); they are kept in {}", problem,
+                   failure ? _file.string() : aside);
+    }
+
+    std::filesystem::path _file;
+    Value _values = Value::Map();
+    bool _changed = false;
+    bool _fileIsInTheWay = false;
+};
+
+template <class T> T GetNumber(std::string_view key, T fallback) {
+    const Value* value = All().Find(key);
+    if (!value || value->GetKind() != Value::Kind::Number)
+        return fallback;
+    return ParseNumber<T>(value->ScalarText()).value_or(fallback);
+}
+
+void Set(std::string key, Value value) {
+    const Value* old = All().Find(key);
+    if (!old || old->GetKind() != value.GetKind() || old->ScalarText() != value.ScalarText())
+        Global<Store>().Edit().Set(std::move(key), std::move(value));
+}
+
+}
+
+const Value& All() {
+    return Global<Store>().Read();
+}
+
+bool HasKey(std::string_view key) {
+    return All().Find(key) != nullptr;
+}
+
+std::string GetString(std::string_view key, std::string fallback) {
+    const Value* value = All().Find(key);
+    return value && value->GetKind() == Value::Kind::Text ? value->AsText() : fallback;
+}
+
+int GetInt(std::string_view key, int fallback) {
+    return GetNumber(key, fallback);
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    return GetNumber(key, fallback);
+}
+
+void SetString(std::string key, std::string value) {
+    Set(std::move(key), std::move(value));
+}
+
+void SetInt(std::string key, int value) {
+    Set(std::move(key), value);
+}
+
+void SetFloat(std::string key, float value) {
+    Set(std::move(key), value);
+}
+
+void DeleteKey(std::string_view key) {
+    if (HasKey(key))
+        Global<Store>().Edit().Remove(key);
+}
+
+void DeleteAll() {
+    Global<Store>().Edit() = Value::Map();
+}
+
+bool Save() {
+    return Global<Store>().Save();
+}
+
+}

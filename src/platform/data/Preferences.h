@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Platform {
+class Value;
+}
+
+// The player's key-value store: preferences.json in the data folder, a flat object that only its owner can read.
+//
+// Changes reach the disk on Save, and when the game is paused or quits. A file that can't be read is never
+// overwritten: it is kept aside as preferences.json.unreadable, and the store starts empty.
+namespace Platform::Preferences {
+
+bool HasKey(std::string_view key);
+// These give the fallback for a missing key and for a value of another type.
+std::string GetString(std::string_view key, std::string fallback = {});
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+
+void SetString(std::string key, std::string value);
+void SetInt(std::string key, int value);
+void SetFloat(std::string key, float value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+// Writes atomically and syncs, if anything has changed. A failure is logged and leaves the old file as it was.
+bool Save();
+
+// The whole store as a map, for tools.
+const Value& All();
+
+}

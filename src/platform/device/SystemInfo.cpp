@@ -1,0 +1,49 @@
+#include "platform/device/SystemInfo.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Global.h"
+#include "platform/core/Random.h"
+#include "platform/data/Files.h"
+
+#include <fmt/core.h>
+
+namespace Platform {
+
+SystemLanguage LanguageOfLocale(std::string_view locale) {
+    using enum SystemLanguage;
+    static constexpr std::pair<std::string_view, SystemLanguage> Codes[] = {
+        {"", English},      {"C", English},  {"POSIX", English}, {"en", English}, {"ru", Russian}, {"ar", Arabic},
+        {"be", Belarusian}, {"zh", Chinese}, {"fr", French},     {"de", German},  {"it", Italian}, {"ja", Japanese},
+        {"ko", Korean},     {"pl", Polish},  {"pt", Portuguese}, {"es", Spanish}, {"tr", Turkish}, {"uk", Ukrainian}};
+    for (const auto& [code, language] : Codes)
+        if (code == locale.substr(0, locale.find_first_of("_.@:")))
+            return language;
+    return Unknown;
+}
+
+SystemInfo& SystemInfo::Current() {
+    return Global<SystemInfo>();
+}
+
+std::string SystemInfo::DeviceId() {
+    const Engine::Options& options = Engine::Current().GetOptions();
+    const auto file = options.dataFolder / "device-id";
+    if (!std::filesystem::exists(file)) {
+        Random random(~options.seed);
+        const uint64_t high = random.Bits();
+        Files::Replace(file, fmt::format("{:016x}{:016x}", high, random.Bits()), Files::Access::OwnerOnly);
+    }
+    return Files::Read(file);
+}
+
+Orientation& Orientation::Current() {
+    return Global<Orientation>();
+}
+
+void Orientation::Set(ScreenOrientation orientation) {
+    _autoRotating = orientation == ScreenOrientation::AutoRotation;
+    if (!_autoRotating)
+        _turned = orientation;
+}
+
+}
