@@ -1,0 +1,184 @@
+#include "base/di/Container.h"
+
+#include "support/EngineTest.h"
+
+using namespace testing;
+using namespace VendraDI;
+
+namespace Zoo {
+
+class NeverDefined;
+
+struct IFood {
+    virtual ~IFood() = default;
+    virtual int Calories() const = 0;
+};
+// IFood comes second, so that a wrong pointer conversion shows.
+struct Honey : Object, IFood {
+    int Calories() const override { return 300; }
+};
+
+struct Cage : SceneObject, IDependent {
+    void OnInjected() override { ++injections; }
+    void Awake() override { injectionsAtAwake = injections; }
+
+    Dependency<IFood> Food{this};
+    int injections = 0;
+    int injectionsAtAwake = 0;
+};
+
+struct Keeper : DependencyObject {
+    Dependency<IFood> Food{this};
+    int calories = Food->Calories();
+};
+
+struct Visitor : DependencyObject {
+    Dependency<NeverDefined> Ghost{this};
+    Dependency<Zoo::Cage> Cage{this};
+};
+
+struct Hen;
+struct Egg : DependencyObject {
+    Dependency<Hen> Mother{this};
+};
+struct Hen : DependencyObject {
+    Dependency<Egg> Child{this};
+};
+
+struct Tail;
+struct Dog : Injectable, IInitializable {
+    void Initialize() override;
+    Dependency<Tail> Chased{this};
+    bool wasWhole = false;
+};
+struct Tail : Injectable, IDependent {
+    void OnInjected() override { injected = true; }
+    Dependency<Dog> Owner{this};
+    bool injected = false;
+};
+void Dog::Initialize() {
+    wasWhole = Chased->injected;
+}
+
+}
+
+using namespace Zoo;
+
+class ContainerTest : public EngineTest {
+protected:
+    ContainerTest() { container.RegisterSingleton<IFood, Honey>(); }
+
+    Container& container = SceneObjectBuilder::Create();
+};
+
+TEST_F(ContainerTest, KeysMatchByExactTypeAndName) {
+    const auto first = container.Resolve<IFood>();
+    EXPECT_EQ(first->Calories(), 300);
+    EXPECT_EQ(container.Resolve<IFood>().Get(), first.Get());
+    EXPECT_FALSE(container.TryResolve<Honey>());
+    EXPECT_EQ(ErrorOf([&] { container.Resolve<IFood>(""); }), "Can't resolve type Zoo.IFood registered with name \"\"");
+
+    container.RegisterType<IFood, Honey>();
+    EXPECT_FALSE(first);
+    const auto fresh = container.Resolve<IFood>();
+    EXPECT_NE(container.Resolve<IFood>().Get(), fresh.Get());
+
+    const auto given = std::make_shared<Honey>();
+    EXPECT_EQ(container.RegisterInstance<IFood>(given, "jar").Resolve<IFood>("jar").Get(), given.get());
+}
+
+TEST_F(ContainerTest, ComponentIsBuiltUpOnceBeforeItWakes) {
+    const auto cage = Node::Create("Cage")->AddComponent<Cage>();
+    cage->BuildUp();
+    EXPECT_EQ(cage->injectionsAtAwake, 1);
+    EXPECT_EQ(cage->injections, 1);
+    EXPECT_EQ(cage->Food.Get(), container.Resolve<IFood>().Get());
+}
+
+TEST_F(ContainerTest, ServiceIsFilledWhileConstructedAndCopiesOutliveIt) {
+    container.RegisterType<IFood, Honey>();
+    auto original = std::make_unique<Keeper>();
+    EXPECT_EQ(original->calories, 300);
+    IFood* const food = original->Food.Get();
+
+    Keeper copy = *original;
+    Keeper assigned;
+    assigned = *original;
+    original.reset();
+    EXPECT_EQ(copy.Food.Get(), food);
+    EXPECT_EQ(assigned.Food.Get(), food);
+    container.BuildUp(copy);
+    EXPECT_EQ(copy.Food->Calories(), 300);
+
+    Restart();
+    EXPECT_THROW(Keeper(), ContainerException);
+}
+
+TEST_F(ContainerTest, FailedDependencyIsLoggedAndFoundLater) {
+    container.RegisterSceneObject<Cage>("Cage");
+    Visitor visitor;
+    EXPECT_THAT(TakeErrors(), ElementsAre("Can't resolve type Zoo.NeverDefined for Zoo.Visitor.NeverDefined",
+                                          "Can't find game object \"Cage\" for Zoo.Visitor.Cage"));
+    EXPECT_FALSE(visitor.Ghost);
+
+    const auto node = Node::Create("Cage");
+    EXPECT_EQ(ErrorOf([&] { visitor.Cage->BuildUp(); }), "Can't find component \"Zoo.Cage\" of game object \"Cage\"");
+    const auto first = node->AddComponent<Cage>();
+    EXPECT_EQ(visitor.Cage.Get(), first.Get());
+
+    node->Destroy();
+    Step();
+    EXPECT_FALSE(visitor.Cage);
+    const auto second = Node::Create("Cage")->AddComponent<Cage>();
+    EXPECT_EQ(visitor.Cage.Get(), second.Get());
+}
+
+TEST_F(ContainerTest, SingletonsThatConstructEachOtherAreReportedAndThenMeet) {
+    const auto hen = container.RegisterSingleton<Hen>().RegisterSingleton<Egg>().Resolve<Hen>();
+    EXPECT_THAT(TakeErrors(), Contains("Circular construction of singleton Zoo.Hen for Zoo.Egg.Hen"));
+    EXPECT_EQ(hen->Child->Mother.Get(), hen.Get());
+}
+
+TEST_F(ContainerTest, SingletonIsStoredBeforeItsBuildUpAndInitializedAfter) {
+    const auto dog = container.RegisterSingleton<Dog>().RegisterSingleton<Tail>().Resolve<Dog>();
+    EXPECT_EQ(dog->Chased->Owner.Get(), dog.Get());
+    EXPECT_TRUE(dog->wasWhole);
+}
+
+TEST_F(ContainerTest, ResourceIsCopiedOnceAndAMissingOneReportedOnce) {
+    Platform::RegisterTypes<Cage>();
+    Platform::Content::Provide("templates/cage", "Zoo.Cage: {}");
+    container.RegisterResource<Cage>("cage").RegisterResource<Cage>("nowhere", "lost");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(container.Resolve<Cage>());
+        EXPECT_FALSE(container.Resolve<Cage>("lost"));
+    }
+    EXPECT_THAT(Scenes::FindComponents<Cage>(), SizeIs(1));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Can't load resource 'nowhere'"));
+}
+
+TEST_F(ContainerTest, MaskFinderFollowsPaths) {
+    Build("{active: false, children: {Lost: {}}}");
+    Build("children: {Off: {active: false, children: {B: {}}}, On: {children: {B: {}}}}")->SetName("A");
+    const std::pair<const char*, const char*> cases[] = {
+        {"B", "A/Off/B"},
+        {"/A/*/B", "A/On/B"},
+        {"A/Off", "A/Off"},
+        {"Lost", "Can't find game object \"Lost\""},
+        {"/On", "Can't find game object \"/On\""},
+        {"On/C", "Can't find game object \"/A/On/C\""},
+        {"", "Invalid path: "},
+        {"/", "Invalid path: /"},
+        {"A/", "Invalid path: A/"},
+        {"/A//B", "Invalid path: /A//B"},
+        {"*/B", "Path can't start with symbol \"*\"!"},
+    };
+    const Finders::MaskFinder finder;
+    for (const auto& [path, expected] : cases) {
+        std::string found;
+        const std::string error = ErrorOf([&] { found = finder.Find(path)->Path(); });
+        EXPECT_EQ(found + error, expected);
+    }
+    EXPECT_EQ(finder.Find("On/B", finder.Find("A"))->Path(), "A/On/B");
+    EXPECT_THROW(finder.Find("/On", finder.Find("A")), ContainerException);
+}
