@@ -1,0 +1,106 @@
+#include "platform/data/Content.h"
+#include "platform/data/Files.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Platform;
+using testing::HasSubstr;
+
+NAMED_ENUM(Metal, Tin, Gold = 5, Lead);
+
+struct Toy {
+    virtual ~Toy() = default;
+    static void Describe(Fields<Toy>& fields) {
+        fields.Add("_id", &Toy::id).SavedAs("Id").Required();
+        fields.Add("Price", &Toy::price).NotSaved();
+        fields.Check([](const Toy& toy) {
+            if (toy.price < 0)
+                throw std::invalid_argument("Price must not be negative");
+        });
+    }
+    std::string id;
+    int price = 0;
+};
+
+struct Drum : Toy {
+    static void Describe(Fields<Drum>& fields) {
+        fields.Base<Toy>();
+        fields.Add("Rim", &Drum::rim);
+    }
+    Metal rim = Metal::Tin;
+};
+
+struct ToyBox {
+    static void Describe(Fields<ToyBox>& fields) {
+        fields.Add("Toys", &ToyBox::toys);
+        fields.Add("Best", &ToyBox::best);
+        fields.Add("Coins", &ToyBox::coins);
+        fields.Add("Label", &ToyBox::label);
+        fields.Computed("Count", [](const ToyBox& box) { return static_cast<int>(box.toys.size()); });
+    }
+    std::vector<std::shared_ptr<Toy>> toys;
+    std::shared_ptr<Toy> best;
+    std::map<Metal, float> coins;
+    std::optional<std::string> label;
+};
+
+class DataTest : public EngineTest {
+protected:
+    DataTest() { RegisterTypes<Toy, Drum, ToyBox>(); }
+};
+
+TEST_F(DataTest, NamedRecordsAreSharedAndSaveWithTheirRunTimeClass) {
+    Content::Provide("toys", "{ball: {_id: ball, Price: 3}, drum: {type: Drum, _id: drum, Rim: Lead}}");
+    Content::Provide("box", "{Toys: toys, Best: 'toys#drum', Coins: {Gold: 100}}");
+    const auto box = Content::Load<ToyBox>("box");
+    EXPECT_EQ(box->best, box->toys.at(1));
+
+    const std::string json = WriteValue(*box, DataFormat::Saved).ToJson();
+    EXPECT_THAT(json, HasSubstr(R"("Best":{"$type":"Drum, Tofkin","Id":"drum","Rim":6})"));
+    EXPECT_THAT(json, HasSubstr(R"("Gold":100.0},"Label":null,"Count":2})"));
+
+    ToyBox loaded;
+    ReadValue(loaded, Value::ParseJson(json), {DataFormat::Saved});
+    EXPECT_EQ(loaded.toys.at(0)->price, 0);
+    EXPECT_EQ(WriteValue(loaded, DataFormat::Saved).ToJson(), json);
+}
+
+TEST_F(DataTest, RefusesBadContentAndForeignTypes) {
+    Content::Provide("bad", "a: {Price: 1}\nb: {_id: b, Price: -1}\nc: {type: Drum, _id: c, Rim: Wood}");
+    const auto load = [](const char* name) { return ErrorOf([=] { Content::Load<Toy>(name); }); };
+    EXPECT_EQ(load("bad#a"), "bad.yaml:1: Toy needs '_id'");
+    EXPECT_EQ(load("bad#b"), "bad.yaml:2: Toy: Price must not be negative");
+    EXPECT_THAT(load("bad#c"), HasSubstr("bad.yaml:3: 'Wood' is not a Metal"));
+    EXPECT_THAT(load("../outside"), HasSubstr("outside the content folder"));
+
+    const auto read = [](const std::string& json) {
+        ToyBox box;
+        return ErrorOf([&] { ReadValue(box, Value::ParseJson(json), {DataFormat::Saved}); });
+    };
+    EXPECT_EQ(read(R"({"Newer": 1})"), "");
+    EXPECT_THAT(read(R"({"Best": {"$type": "ToyBox, Tofkin"}})"), HasSubstr("expected Toy, found ToyBox"));
+    EXPECT_THAT(read("{\n\"Label\": 7\n}"), HasSubstr("JSON:2: expected a text"));
+    EXPECT_THAT(read(R"({"Label": )"), HasSubstr("not valid JSON"));
+    EXPECT_THAT(read(std::string(5000, '[')), HasSubstr("nested too deeply"));
+}
+
+TEST_F(DataTest, DatesReadBackAsWritten) {
+    for (const char* text : {"0001-01-01T00:00:00", "2024-02-29T08:03:42.5Z", "9999-12-31T23:59:59.9999999Z"})
+        EXPECT_EQ(DateTime::ParseIso(text).value().ToIso(), text);
+    for (const char* text : {"2026-02-29T00:00:00", "2026-01-01", "2026-01-01T12:00:00X"})
+        EXPECT_FALSE(DateTime::ParseIso(text)) << text;
+    EXPECT_EQ(DateTime::ParseIso("1970-01-01T03:00:00+03:00")->ticks, 621'355'968'000'000'000);
+    EXPECT_EQ(DateTime::ParseGeneral("12/20/2026 08:03:42")->ToIso(), "2026-12-20T08:03:42");
+}
+
+TEST_F(DataTest, AFailedReplaceLeavesTheOldFile) {
+    const auto file = dataFolder / "save";
+    Files::Replace(file, "old", Files::Access::OwnerOnly);
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0600));
+    std::filesystem::create_directories(dataFolder / "save.part/in-the-way");
+    EXPECT_THROW(Files::Replace(file, "new"), std::system_error);
+    EXPECT_EQ(Files::Read(file), "old");
+}
+
+}

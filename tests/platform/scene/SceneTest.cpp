@@ -1,0 +1,189 @@
+#include "platform/data/Content.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Platform::Content::Provide;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string& Trace() {
+    return Global<std::string>();
+}
+
+// Notes each callback as its label and a sign.
+struct Probe : Component {
+    static void Describe(Fields<Probe>& fields) {
+        fields.Add("label", &Probe::label);
+        fields.Add("order", &Probe::order);
+        fields.Add("other", &Probe::other);
+        fields.Add("vanishes", &Probe::vanishes);
+        fields.Add("then", &Probe::then);
+        fields.Command("Ping", [](Probe& probe) { probe.Note("ping"); });
+    }
+
+    int ExecutionOrder() const override { return order; }
+    void Note(const char* what) { Trace() += label + "." + what + " "; }
+    void Awake() override {
+        Note("awake");
+        if (vanishes)
+            GetNode().DestroyNow();
+    }
+    void OnEnable() override { Note("on"); }
+    void Start() override { Note("start"); }
+    void Update() override { updated.Raise(); }
+    void OnDisable() override { Note("off"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnQuit() override { Note("quit"); }
+
+    std::string label;
+    int order = 0;
+    bool vanishes = false;
+    Ref<Probe> other;
+    Platform::Command then;
+    Event<> updated;
+};
+
+class SceneTest : public EngineTest {
+protected:
+    SceneTest() { Platform::RegisterTypes<Probe>(); }
+    static std::string Heard() { return std::exchange(Trace(), ""); }
+};
+
+TEST_F(SceneTest, WakesInsideTheCallAndStartsLaterInExecutionOrder) {
+    const auto root = Build(R"(
+Probe: {label: a, order: 1}
+children:
+  B: {Probe: {label: b}}
+  C: {active: false, Probe: {label: c}})");
+    EXPECT_EQ(Heard(), "b.awake b.on a.awake a.on ");
+    Step();
+    EXPECT_EQ(Heard(), "b.start a.start ");
+    root->Find("C")->SetActive(true);
+    root->Find("C")->SetActive(false);
+    Step();
+    EXPECT_EQ(Heard(), "c.awake c.on c.off ");
+    engine->Quit();
+    EXPECT_EQ(Heard(), "b.quit a.quit b.off a.off a.destroy b.destroy c.destroy ");
+}
+
+TEST_F(SceneTest, DestructionIsDeferredButLookupsSkipTheDoomed) {
+    const auto root = Build("children: {A: {Probe: {label: a}}}");
+    const auto probe = root->GetComponentInChildren<Probe>();
+    Step();
+    Heard();
+    probe->updated.Add(this, [&] {
+        probe->GetNode().Destroy();
+        probe->GetNode().Destroy();
+        EXPECT_TRUE(probe);
+        EXPECT_FALSE(root->Find("A"));
+        EXPECT_FALSE(Scenes::FindComponent<Probe>());
+        throw std::runtime_error("oops");
+    });
+    Step(2);
+    EXPECT_EQ(Heard(), "a.off a.destroy ");
+    EXPECT_FALSE(probe);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("oops")));
+}
+
+TEST_F(SceneTest, ANodeMayVanishDuringItsOwnWake) {
+    EXPECT_FALSE(Build("{Probe: {label: a, vanishes: true}, Probe#2: {label: b}}"));
+    Step();
+    EXPECT_EQ(Heard(), "a.awake a.destroy ");
+}
+
+TEST_F(SceneTest, LinksStayWithinTheFileThatWritesThemAndFollowAClone) {
+    Provide("templates/pair", "{Probe: {other: Inner, then: Inner.Ping}, children: {Inner: {Probe: {label: i}}}}");
+    const auto root = Build(R"(
+children:
+  First: {template: pair}
+  Second:
+    template: pair
+    children: {Inner: {Probe: {label: j, other: First}}})");
+    const auto second = root->Find("Second")->GetComponent<Probe>();
+    const auto first = root->Find("First")->GetComponent<Probe>();
+    EXPECT_EQ(second->other->label, "j");
+    EXPECT_EQ(second->other->other, first);
+
+    second->updated.Add(this, [] {});
+    second->other->label = "changed";
+    const auto copy = second->GetNode().Clone(root)->GetComponent<Probe>();
+    second->other->label = "j";
+    EXPECT_EQ(copy->GetNode().Name(), "Second(Clone)");
+    EXPECT_TRUE(copy->other->GetNode().IsWithin(copy->GetNode()));
+    EXPECT_EQ(copy->other->other, first);
+    EXPECT_FALSE(copy->updated.HasObservers());
+    Heard();
+    copy->then();
+    EXPECT_EQ(Heard(), "changed.ping ");
+}
+
+TEST_F(SceneTest, BrokenContentIsRefusedWithFileAndLine) {
+    Provide("templates/ring", "children: {A: {template: ring}}");
+    const std::pair<const char*, const char*> cases[] = {
+        {"tag: x\nNoSuchThing: {}", ".yaml:2: unknown type 'NoSuchThing'"},
+        {"Probe:\n  lable: a", ".yaml:2: Probe has no field 'lable'"},
+        {"Probe:\n  order: many", ".yaml:2: expected a whole number"},
+        {"Probe:\n  other: Nowhere", ".yaml:2: the link 'Nowhere' leads nowhere"},
+        {"Probe: {other: A}\nchildren: {A: }", ".yaml:1: 'A' has no Probe"},
+        {"Probe: {then: .Pong}", "has the command 'Pong'"},
+        {"tag: x\ntemplate: gone", ".yaml:2: there is no content file templates/gone.yaml"},
+        {"template: ring", "includes itself"},
+        {"tag: x\npostion: [1, 2]", ".yaml:2: Node has no field 'postion'"},
+        {"tag: x\ntag: y", ".yaml:2: 'tag' is given twice"},
+    };
+    for (const auto& testCase : cases)
+        EXPECT_THAT(ErrorOf([&] { Build(testCase.first); }), HasSubstr(testCase.second));
+    EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(SceneTest, ASingleLoadEndsTheOldSceneFirstAndKeepsSurvivors) {
+    Provide("scenes/Old", "children: {A: {Probe: {label: a}}, Kept: }");
+    Provide("scenes/New", "children: {B: {Probe: {label: b}}}");
+    Provide("scenes/Broken", "children: {C: {Nonsense: }}");
+    Scenes::Load("Old");
+    Step(2);
+    Scenes::FindNode("Kept")->KeepAcrossScenes();
+    Scenes::Loaded().Add(this, [] { Trace() += "loaded "; });
+    Heard();
+
+    Scenes::Load("Broken");
+    const auto load = Scenes::LoadAsync("New");
+    load->allowActivation = false;
+    Step(10);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Nonsense")));
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_EQ(Heard(), "");
+    load->allowActivation = true;
+    Step(2);
+    EXPECT_EQ(Heard(), "a.off a.destroy b.awake b.on loaded b.start ");
+    EXPECT_TRUE(Scenes::FindNode("/Kept"));
+
+    Scenes::Load("Old", Scenes::Mode::Additive);
+    Step();
+    Scenes::Unload("Old");
+    Step();
+    EXPECT_FALSE(Scenes::FindNode("A"));
+    EXPECT_TRUE(Scenes::FindNode("B"));
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAndRectsFollowInTheSameCall) {
+    const auto frame = Build(R"(
+{position: [10, 0], rotation: -90, scale: 2, size: [100, 50],
+ children: {Strip: {anchor: stretch-top, pivot: [0.5, 1], size: [-20, 10]}}})");
+    EXPECT_NEAR(frame->Euler().z, 270, 1e-3);
+    const auto strip = frame->Find("Strip");
+    EXPECT_EQ(strip->GetRect().size, Vec2(80, 10));
+    frame->SetSizeDelta({200, 100});
+    EXPECT_EQ(strip->GetRect().size, Vec2(180, 10));
+    EXPECT_NEAR(strip->Position().x, 110, 1e-3);
+
+    const auto loose = Build("position: [1, 2, 3]");
+    loose->SetParent(frame);
+    EXPECT_NEAR(glm::distance(loose->Position(), Vec3(1, 2, 3)), 0, 1e-4);
+    EXPECT_EQ(loose->LocalScale(), Vec3(0.5f));
+    loose->SetAsFirstSibling();
+    EXPECT_EQ(strip->SiblingIndex(), 1);
+}
+
+}
