@@ -1,0 +1,136 @@
+#include "platform/render/Picture.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Global.h"
+#include "platform/data/Files.h"
+#include "platform/render/Texture.h"
+
+#include <charconv>
+#include <fmt/core.h>
+
+namespace Platform {
+
+namespace {
+
+std::string_view TakeUpTo(std::string_view& text, char separator) {
+    const std::string_view head = text.substr(0, text.find(separator));
+    text.remove_prefix(std::min(head.size() + 1, text.size()));
+    return head;
+}
+
+std::string NoSuchPicture(std::string_view name) {
+    return fmt::format("there is no picture '{}'", name);
+}
+
+}
+
+// The baker's manifest. A line is parsed only when its picture is first asked for.
+struct Picture::Catalogue {
+    struct Entry {
+        std::string_view line;
+        std::shared_ptr<const Data> data;
+    };
+
+    Catalogue() {
+        folder = (Engine::IsRunning() ? Engine::Current().GetOptions().shareFolder : Engine::DefaultShareFolder()) /
+                 "pictures";
+        text = Files::Read(folder / "manifest.txt");
+        for (std::string_view rest = text; !rest.empty();) {
+            std::string_view line = TakeUpTo(rest, '\n');
+            const std::string_view name = TakeUpTo(line, ' ');
+            entries[name].line = line;
+        }
+    }
+
+    Data Parse(std::string_view name, std::string_view line) const {
+        const auto number = [&] {
+            const std::string_view word = TakeUpTo(line, ' ');
+            float value = 0;
+            if (std::from_chars(word.begin(), word.end(), value).ec != std::errc())
+                throw DataError(fmt::format("pictures/manifest.txt: the line of '{}' is broken", name));
+            return value;
+        };
+        Data data{std::string(name),
+                  {number(), number()},
+                  {number(), number()},
+                  {number(), number(), number(), number()},
+                  std::make_shared<Texture>(folder / fmt::format("{}.png", name))};
+        data.texture->opaque = number() != 0;
+        data.texture->mipmaps = number() != 0;
+        return data;
+    }
+
+    std::filesystem::path folder;
+    std::string text;
+    std::unordered_map<std::string_view, Entry> entries;
+};
+
+Picture::Picture(std::string_view name) : Picture(Find(name)) {
+    if (!_data)
+        throw DataError(NoSuchPicture(name));
+}
+
+Picture Picture::Find(std::string_view name) {
+    auto& catalogue = Global<Catalogue>();
+    Picture picture;
+    if (const auto found = catalogue.entries.find(name); found != catalogue.entries.end()) {
+        Catalogue::Entry& entry = found->second;
+        if (!entry.data)
+            entry.data = std::make_shared<Data>(catalogue.Parse(name, entry.line));
+        picture._data = entry.data;
+    }
+    return picture;
+}
+
+std::vector<std::string> Picture::AllNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : Global<Catalogue>().entries)
+        names.emplace_back(name);
+    std::ranges::sort(names);
+    return names;
+}
+
+Picture Picture::FromBitmap(Bitmap pixels) {
+    return FromTexture(std::make_shared<Texture>(std::move(pixels)));
+}
+
+Picture Picture::FromTexture(std::shared_ptr<Texture> texture) {
+    Picture picture;
+    picture._data = std::make_shared<Data>(Data{.size = {texture->Width(), texture->Height()}, .texture = texture});
+    return picture;
+}
+
+Picture Picture::Decode(std::string_view bytes) {
+    auto pixels = Bitmap::Decode(bytes);
+    if (!pixels)
+        return {};
+    Picture picture = FromBitmap(std::move(*pixels));
+    picture.GetTexture()->mipmaps = true;
+    return picture;
+}
+
+Picture Picture::InSheetOf(const Picture& other) const {
+    if (!*this || !other)
+        return *this;
+    const std::string sheet = other.Name().substr(0, other.Name().rfind('/') + 1);
+    const Picture twin = Find(sheet + Name().substr(Name().rfind('/') + 1));
+    return twin ? twin : *this;
+}
+
+const Picture::Data& Picture::Get() const {
+    static const Data none;
+    return _data ? *_data : none;
+}
+
+void Serial<Picture>::Read(Picture& target, const Value& value, const Reading&) {
+    if (value.IsNull())
+        target = {};
+    else if (!(target = Picture::Find(value.AsText())))
+        value.Fail(NoSuchPicture(value.AsText()));
+}
+
+Value Serial<Picture>::Write(const Picture& source, DataFormat) {
+    return source.Name().empty() ? Value() : Value(source.Name());
+}
+
+}
