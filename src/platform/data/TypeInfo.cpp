@@ -27,6 +27,10 @@ std::string_view LastName(std::string_view name) {
     return name.substr(name.rfind('.') + 1);
 }
 
+int AsciiLower(char letter) {
+    return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter;
+}
+
 const char* TypeKey(DataFormat format) {
     return format == DataFormat::Content ? "type" : "$type";
 }
@@ -152,7 +156,15 @@ TypeInfo::Bound<Field> TypeInfo::FindField(void* object, std::string_view fieldN
         if (format == DataFormat::Content ? field.authored && field.name == fieldName
                                           : field.saved && field.savedName == fieldName)
             return {&field, object};
-    return base ? base->FindField(toBase(object), fieldName, format) : Bound<Field>();
+    const Bound<Field> inherited = base ? base->FindField(toBase(object), fieldName, format) : Bound<Field>();
+    if (format == DataFormat::Content || (inherited.row && inherited.row->savedName == fieldName))
+        return inherited;
+    // JSON may spell a member in another case.
+    for (const Field& field : fields)
+        if (field.saved && field.savedName.size() == fieldName.size() &&
+            std::ranges::equal(field.savedName, fieldName, {}, AsciiLower, AsciiLower))
+            return {&field, object};
+    return inherited;
 }
 
 TypeInfo::Bound<TypeInfo::CommandRow> TypeInfo::FindCommand(void* object, std::string_view commandName) const {

@@ -1,0 +1,11 @@
+#include "base/BaseTypes.h"
+
+#include "base/time/RuntimeTimer.h"
+
+namespace Qel {
+
+void RegisterBaseTypes() {
+    Platform::RegisterTypes<TimeManagement::TimerUpdater>();
+}
+
+}

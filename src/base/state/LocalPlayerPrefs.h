@@ -1,0 +1,80 @@
+#pragma once
+
+#include "base/state/JsonUtils.h"
+
+namespace Qel::State {
+
+// The signed-in user's store on the account server.
+class ICloudPrefs {
+public:
+    virtual ~ICloudPrefs() = default;
+    virtual bool IsSignedIn() const = 0;
+    // Empty for a missing key.
+    virtual std::string GetString(const std::string& key) const = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    // Starts the upload.
+    virtual void Save() = 0;
+};
+
+// The game's key-value store. All keys live in one record, which is loaded on first use and reaches the device's
+// preferences, and the cloud, only on Save.
+//
+// At load, the cloud copy of a signed-in user wins whatever its age. A copy that can't be read is reported, kept in
+// the device's preferences under "PlayerPrefsSaveKey.unreadable", and passed over.
+class LocalPlayerPrefs {
+public:
+    static constexpr const char* GameDataSaveKey = "PlayerPrefsSaveKey";
+
+    // Without one, there is only the local copy.
+    static void SetCloudStore(std::shared_ptr<ICloudPrefs> cloud);
+
+    static void SetString(std::string_view key, std::string value);
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+
+    // The default serves a missing key. A value that can't be converted throws a DataError: numbers and the texts of
+    // numbers can, but a number is not a text.
+    static std::string GetString(std::string_view key, std::string defaultValue = {});
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0);
+    // The value itself if it is a T, or else the T whose JSON it is.
+    template <class T> static T GetObject(std::string_view key, T defaultValue = {}) {
+        namespace Json = Tofkin::GameState::JsonUtils;
+        const Platform::Value* stored = TryGetValue(key);
+        if (!stored)
+            return defaultValue;
+        const bool isJson = stored->GetKind() == Platform::Value::Kind::Text && !std::is_same_v<T, std::string>;
+        const auto value = isJson ? Json::Parse(stored->AsText(), Json::ContractResolver::DictionaryFriendly) : *stored;
+        T result{};
+        if (!value.IsNull())
+            Platform::ReadValue(result, value, {Platform::DataFormat::Saved});
+        return result;
+    }
+
+    static bool HasKey(std::string_view key) { return TryGetValue(key) != nullptr; }
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // False when the local copy could not be written, which is logged.
+    static bool Save(bool withCloudSaves);
+    // The record as it is stored: Base64 of its JSON.
+    static std::string ExtractSave();
+    // Forgets unsaved changes: the next access loads again.
+    static void SetInstanceNull();
+
+    static void Describe(Platform::Fields<LocalPlayerPrefs>& fields);
+
+private:
+    static LocalPlayerPrefs& Instance();
+    static LocalPlayerPrefs Load();
+    static LocalPlayerPrefs Decode(const std::string& stored);
+    static const Platform::Value* TryGetValue(std::string_view key);
+    static void AddObject(std::string_view key, Platform::Value value);
+
+    std::optional<size_t> IndexOf(std::string_view key) const;
+
+    std::vector<std::string> _keys;
+    std::vector<Platform::Value> _values;
+};
+
+}

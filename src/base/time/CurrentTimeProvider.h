@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace Qel::TimeManagement {
+
+class ICurrentTimeProvider {
+public:
+    virtual ~ICurrentTimeProvider() = default;
+    virtual DateTime CurrentTimeUtc() const = 0;
+};
+
+// The clock of every timestamp and timer of the game. Setting the device's clock by hand doesn't move it.
+class CurrentTimeProvider : public Object, public ICurrentTimeProvider {
+public:
+    // Local time under a UTC label. Saves are in this time base, so don't convert it.
+    DateTime CurrentTimeUtc() const override {
+        const TimeSpan manualChange{Time::Clock().ManualChangeSeconds() * TimeSpan::TicksPerSecond};
+        return (Time::LocalNow() - manualChange).WithKind(DateTime::Kind::Utc);
+    }
+
+    // Never raised.
+    Event<int64_t> OnOffsetChange;
+};
+
+class ILocalTimeProvider {
+public:
+    virtual ~ILocalTimeProvider() = default;
+    virtual DateTime GetLocalTime() const = 0;
+};
+
+// The device's clock, uncorrected.
+class LocalTimeProvider : public ILocalTimeProvider {
+public:
+    DateTime GetLocalTime() const override { return Time::LocalNow(); }
+};
+
+}

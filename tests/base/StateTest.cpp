@@ -1,0 +1,127 @@
+#include "base/state/LocalPlayerPrefs.h"
+#include "base/state/SceneState.h"
+#include "platform/data/Crypto.h"
+#include "platform/data/Preferences.h"
+#include "support/EngineTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using namespace Qel::State;
+using namespace Tofkin::GameState::JsonUtils;
+using Platform::Value;
+using Platform::Crypto::ToBase64;
+using Prefs = LocalPlayerPrefs;
+namespace Preferences = Platform::Preferences;
+
+namespace {
+
+struct Cloud : ICloudPrefs {
+    bool IsSignedIn() const override { return signedIn; }
+    std::string GetString(const std::string&) const override { return text; }
+    void SetString(const std::string&, const std::string& value) override { text = value; }
+    void Save() override { ++uploads; }
+
+    bool signedIn = true;
+    std::string text;
+    int uploads = 0;
+};
+
+class LocalPlayerPrefsTest : public EngineTest {
+protected:
+    LocalPlayerPrefsTest() { Prefs::SetCloudStore(cloud); }
+
+    std::shared_ptr<Cloud> cloud = std::make_shared<Cloud>();
+};
+
+}
+
+TEST(JsonUtils, BothContractsRoundTripAndDifferInForm) {
+    GroupState group{.GroupId = "toys"};
+    group.Items[7] = {{"Ball", "g1", true}, {{"Colour", "red"}}};
+
+    for (const auto contract : {ContractResolver::Default, ContractResolver::DictionaryFriendly}) {
+        const auto read = GetObjectFromJson<GroupState>(GetJsonString(group, contract), contract);
+        EXPECT_EQ(read->GroupId, "toys");
+        EXPECT_EQ(read->Items.at(7).UniqueId.ToString(), "Name: Ball Guid: g1 Extra: True");
+        EXPECT_EQ(read->Items.at(7).State.at("Colour").AsText(), "red");
+    }
+    const Value plain = Value::ParseJson(GetJsonString(group));
+    EXPECT_EQ(plain.At("$type").AsText(), "Qel.State.GroupState, Tofkin");
+    EXPECT_TRUE(plain.At("Items").Find("7"));
+    const Value friendly = Value::ParseJson(GetJsonString(group, ContractResolver::DictionaryFriendly));
+    EXPECT_TRUE(friendly.At("items").At("$values").Items().at(0).At("value").Find("uniqueId"));
+
+    EXPECT_EQ(GetObjectFromJson<GroupState>(" "), nullptr);
+    EXPECT_THROW(GetObjectFromJson<GroupState>(GetJsonString(UniqueId())), Platform::DataError);
+}
+
+TEST(SceneState, PopsTheFirstMatchingGroup) {
+    SceneState state(1);
+    state.GroupStates = {{"a", "same"}, {"b", "same"}};
+    EXPECT_EQ(state.PopGroupByName("same")->GroupId, "a");
+    EXPECT_FALSE(state.PopGroupById("a"));
+    EXPECT_TRUE(state.PopGroupById("b"));
+}
+
+TEST_F(LocalPlayerPrefsTest, OnlySavedValuesSurviveARestart) {
+    Prefs::SetInt("gone", 1);
+    Prefs::SetInt("int", 4);
+    Prefs::SetFloat("float", 2.5f);
+    Prefs::SetString("date", "2026-01-01T12:00:00Z");
+    Prefs::SetString("digits", "12");
+    Prefs::SetString("json", GetJsonString(UniqueId{"Ball"}));
+    Prefs::SetInt("int", 5);
+    Prefs::DeleteKey("gone");
+    EXPECT_TRUE(Prefs::Save(false));
+    Prefs::SetInt("unsaved", 1);
+    Restart();
+
+    EXPECT_FALSE(Prefs::HasKey("gone") || Prefs::HasKey("unsaved"));
+    EXPECT_EQ(Prefs::GetInt("gone", 9), 9);
+    EXPECT_EQ(Prefs::GetInt("int"), 5);
+    EXPECT_EQ(Prefs::GetFloat("float"), 2.5f);
+    EXPECT_EQ(Prefs::GetInt("float"), 2);
+    EXPECT_EQ(Prefs::GetInt("digits"), 12);
+    EXPECT_EQ(Prefs::GetString("date"), "2026-01-01T12:00:00Z");
+    EXPECT_EQ(Prefs::GetObject<UniqueId>("json").Name, "Ball");
+    EXPECT_THROW(Prefs::GetString("int"), Platform::DataError);
+    EXPECT_THROW(Prefs::GetInt("date"), Platform::DataError);
+}
+
+TEST_F(LocalPlayerPrefsTest, CloudCopyWinsWhileSignedIn) {
+    Prefs::SetString("name", "older");
+    Prefs::Save(true);
+    Prefs::SetString("name", "newer");
+    Prefs::Save(false);
+    Prefs::SetInstanceNull();
+    EXPECT_EQ(Prefs::GetString("name"), "older");
+
+    cloud->signedIn = false;
+    Prefs::SetInstanceNull();
+    EXPECT_EQ(Prefs::GetString("name"), "newer");
+    Prefs::Save(true);
+    EXPECT_EQ(cloud->uploads, 1);
+}
+
+TEST_F(LocalPlayerPrefsTest, BadCloudCopyGivesWayToTheLocalOne) {
+    Prefs::SetString("name", "Tobbo");
+    Prefs::Save(true);
+    for (const std::string& bad : {std::string("not Base64!"), cloud->text.substr(0, 40), ToBase64("{}"), ToBase64(" "),
+                                   ToBase64("\xff\xfe"), ToBase64(R"({"keys": ["name"], "values": []})")}) {
+        cloud->text = bad;
+        Prefs::SetInstanceNull();
+        EXPECT_EQ(Prefs::GetString("name"), "Tobbo");
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cloud copy")));
+        EXPECT_THAT(Preferences::All().ToJson(), HasSubstr('"' + bad + '"'));
+    }
+}
+
+TEST_F(LocalPlayerPrefsTest, BadLocalCopyOutlastsTheNextSave) {
+    Preferences::SetString(Prefs::GameDataSaveKey, "garbled");
+    Prefs::SetInt("new", 1);
+    Prefs::Save(false);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("local copy")));
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("new"), 1);
+    EXPECT_EQ(Preferences::GetString("PlayerPrefsSaveKey.unreadable"), "garbled");
+}

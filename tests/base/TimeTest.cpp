@@ -1,0 +1,83 @@
+#include "base/di/Container.h"
+#include "base/time/CurrentTimeProvider.h"
+#include "base/time/NotificationAndroidService.h"
+#include "base/time/RuntimeTimer.h"
+#include "platform/device/Notifications.h"
+#include "support/EngineTest.h"
+
+using testing::IsEmpty;
+using testing::SizeIs;
+using namespace Qel::TimeManagement;
+
+class RuntimeTimerTest : public EngineTest {
+public:
+    void Ring() { ran += "ring "; }
+
+protected:
+    RuntimeTimerTest() {
+        VendraDI::SceneObjectBuilder::Create()
+            .RegisterSingleton<CurrentTimeProvider>()
+            .RegisterSingleton<RuntimeTimer>();
+        timer = Node::Create("TimeUpdater")->AddComponent<TimerUpdater>()->RunTimeTimer.Get();
+    }
+
+    Action Note(std::string word) {
+        return {this, [this, word] { ran += word + " "; }};
+    }
+
+    RuntimeTimer* timer;
+    std::string ran;
+};
+
+TEST_F(RuntimeTimerTest, ClockIsLocalTimeLabelledUtcAndIgnoresManualChanges) {
+    clock.zoneOffset = TimeSpan::FromHours(3);
+    clock.Advance(500);
+    clock.manualChangeSeconds = 500;
+    EXPECT_EQ(timer->CurrentTimeProvider->CurrentTimeUtc().ToIso(), "2026-01-01T15:00:00Z");
+}
+
+TEST_F(RuntimeTimerTest, EachActionHasOneEntryAndRunsOnceItIsPast) {
+    timer->Invoke(Note("a"), 10);
+    timer->Invoke(Note("a"), 10);
+    timer->Invoke({this, &RuntimeTimerTest::Ring}, 5);
+    timer->Invoke({this, &RuntimeTimerTest::Ring}, 20);
+    clock.Advance(10);
+    timer->Update();
+    EXPECT_EQ(ran, "");
+    Run(1);
+    EXPECT_EQ(ran, "a a ");
+    Run(15);
+    EXPECT_EQ(ran, "a a ring ");
+}
+
+TEST_F(RuntimeTimerTest, PassSurvivesWhatItsActionsDo) {
+    const Action cancelled = Note("cancelled");
+    timer->Invoke({this, [&] { timer->Cancel(cancelled); }}, -1);
+    timer->Invoke({this, [&] { timer->Invoke(Note("new"), -1); }}, -1);
+    timer->Invoke(cancelled, -1);
+    timer->Invoke({this, [] { throw std::runtime_error("broken"); }}, -1);
+    timer->Invoke(Note("last"), -1);
+    EXPECT_EQ(ErrorOf([&] { timer->Update(); }), "broken");
+    EXPECT_EQ(ran, "");
+    timer->Update();
+    EXPECT_EQ(ran, "last new ");
+}
+
+using NotificationServiceTest = EngineTest;
+
+TEST_F(NotificationServiceTest, SchedulesOnTheMainChannelAndCancels) {
+    using namespace Qel::NotificationAndroid;
+    NotificationAndroidService::Init();
+    Notification hungry{.Message = "Hungry"};
+    Notification sleepy{.Message = "Sleepy", .RepeatTime = TimeSpan::FromDays(1)};
+    NotificationAndroidService::Create(hungry);
+    NotificationAndroidService::Create(sleepy);
+    NotificationAndroidService::CancelScheduledNotification(hungry.NotificationId);
+
+    ASSERT_THAT(Platform::Notifications::Scheduled(), SizeIs(1));
+    const auto left = Platform::Notifications::Scheduled().front();
+    EXPECT_EQ(std::tie(left.id, left.channel, left.text, left.repeatInterval),
+              std::tuple(sleepy.NotificationId, "main", "Sleepy", sleepy.RepeatTime));
+    NotificationAndroidService::CancelAllScheduledNotifications();
+    EXPECT_THAT(Platform::Notifications::Scheduled(), IsEmpty());
+}
