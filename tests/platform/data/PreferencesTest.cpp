@@ -1,0 +1,66 @@
+#include "platform/data/Preferences.h"
+
+#include "platform/data/Files.h"
+#include "support/EngineTest.h"
+
+using namespace Platform;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using PreferencesTest = EngineTest;
+
+TEST_F(PreferencesTest, ReachTheDiskOnSavePauseAndQuitButNotOnACrash) {
+    const std::pair<std::function<void()>, int> endings[] = {
+        {[] {}, 0},
+        {[] { Preferences::Save(); }, 7},
+        {[&] { engine->SetPaused(true); }, 7},
+        {[&] { engine->Quit(); }, 7},
+    };
+    for (const auto& [ending, kept] : endings) {
+        std::filesystem::remove(dataFolder / "preferences.json");
+        Restart();
+        Preferences::SetInt("count", 7);
+        ending();
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("count"), kept);
+    }
+}
+
+TEST_F(PreferencesTest, KeepTheirTypesInAPrivateFile) {
+    Preferences::SetString("digits", "12");
+    Preferences::SetFloat("volume", 0.3f);
+    Preferences::SetInt("gone", 1);
+    Preferences::DeleteKey("gone");
+    Preferences::Save();
+    Restart();
+
+    EXPECT_EQ(Preferences::GetString("digits"), "12");
+    EXPECT_EQ(Preferences::GetInt("digits", -1), -1);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.3f);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+    EXPECT_EQ(std::filesystem::status(dataFolder / "preferences.json").permissions(), std::filesystem::perms(0600));
+}
+
+TEST_F(PreferencesTest, EveryUnreadableFileIsKeptAside) {
+    for (const char* broken : {"{\"cut\": ", "[1]"}) {
+        Files::Replace(dataFolder / "preferences.json", broken);
+        Restart();
+        Preferences::SetInt("fresh", 1);
+        EXPECT_TRUE(Preferences::Save());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json.unreadable")));
+    }
+    EXPECT_EQ(Files::Read(dataFolder / "preferences.json.unreadable"), "{\"cut\": ");
+    EXPECT_EQ(Files::Read(dataFolder / "preferences.json.unreadable-2"), "[1]");
+}
+
+TEST_F(PreferencesTest, AFailedSaveIsReportedAndCanBeTriedAgain) {
+    std::filesystem::create_directories(dataFolder / "preferences.json.part/blocker");
+    Preferences::SetInt("count", 7);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
+
+    std::filesystem::remove_all(dataFolder / "preferences.json.part");
+    EXPECT_TRUE(Preferences::Save());
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 7);
+}
