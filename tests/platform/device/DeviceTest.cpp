@@ -12,7 +12,8 @@ using DeviceTest = EngineTest;
 TEST_F(DeviceTest, OnlyWebAddressesAreOpened) {
     std::vector<std::string> opened;
     App::UrlOpened().Add(this, [&](const std::string& url) { opened.push_back(url); });
-    for (const char* url : {"file:///etc/passwd", "--help", "/bin/sh", "", "https://a.example/\nb", "HTTPS://a.example"})
+    for (const char* url :
+         {"file:///etc/passwd", "--help", "/bin/sh", "", "https://a.example/\nb", "HTTPS://a.example"})
         App::OpenUrl(url);
     EXPECT_THAT(opened, ElementsAre("HTTPS://a.example"));
 }
@@ -28,8 +29,8 @@ TEST_F(DeviceTest, NotificationsFallDueOnceAndRepeatsSkipWhatWasMissed) {
     EXPECT_TRUE(Notifications::TakeDue().empty());
 
     clock.Advance(2.5 * 86400);
-    EXPECT_THAT(Notifications::TakeDue(),
-                ElementsAre(testing::Field(&LocalNotification::id, once), testing::Field(&LocalNotification::id, daily)));
+    EXPECT_THAT(Notifications::TakeDue(), ElementsAre(testing::Field(&LocalNotification::id, once),
+                                                      testing::Field(&LocalNotification::id, daily)));
     EXPECT_THAT(Notifications::Scheduled(),
                 ElementsAre(testing::Field(&LocalNotification::fireTime, soon + TimeSpan::FromDays(3))));
 }

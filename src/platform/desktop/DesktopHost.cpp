@@ -1,0 +1,168 @@
+#include "platform/desktop/DesktopHost.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/data/Preferences.h"
+#include "platform/desktop/DesktopShell.h"
+#include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/SystemClock.h"
+#include "platform/desktop/Window.h"
+#include "platform/device/App.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+
+#include <SDL.h>
+#include <random>
+
+namespace Platform {
+
+namespace {
+
+constexpr int DefaultFrameRate = 60;
+// How often a minimised game looks for signals and for notifications that are due.
+constexpr int PausedWakeMilliseconds = 500;
+
+std::filesystem::path MakeDataFolder(const char* name) {
+    std::filesystem::path folder;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
+        folder = data;
+    else if (const char* home = std::getenv("HOME"))
+        folder = std::filesystem::path(home) / ".local/share";
+    else
+        throw std::runtime_error("There is nowhere to keep the game: set HOME or XDG_DATA_HOME");
+    folder /= name;
+    if (std::filesystem::create_directories(folder))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    return folder;
+}
+
+uint64_t FreshSeed() {
+    std::random_device device;
+    return std::uniform_int_distribution<uint64_t>()(device);
+}
+
+std::optional<Key> KeyOf(SDL_Scancode code) {
+    static constexpr std::pair<SDL_Scancode, Key> Keys[] = {
+        {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+        {SDL_SCANCODE_RETURN, Key::Return}, {SDL_SCANCODE_KP_ENTER, Key::Return},
+        {SDL_SCANCODE_SPACE, Key::Space},   {SDL_SCANCODE_GRAVE, Key::BackQuote},
+        {SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_RIGHT, Key::Right},
+        {SDL_SCANCODE_UP, Key::Up},         {SDL_SCANCODE_DOWN, Key::Down}};
+    for (const auto& [known, key] : Keys)
+        if (known == code)
+            return key;
+    return std::nullopt;
+}
+
+class DesktopHost {
+public:
+    explicit DesktopHost(const std::filesystem::path& dataFolder)
+        : _clock(dataFolder / "clock"), _engine({.dataFolder = dataFolder, .clock = &_clock, .seed = FreshSeed()}),
+          _shell(_window) {
+        _window.FitScreen();
+        ConnectSdlAudio();
+    }
+
+    void Run() {
+        while (!_engine.IsQuitRequested()) {
+            if (_engine.IsPaused())
+                Rest();
+            else
+                RunFrame();
+            for (SDL_Event event; SDL_PollEvent(&event);)
+                Handle(event);
+        }
+        _engine.Quit();
+        // Components may have written while they were being destroyed.
+        Preferences::Save();
+    }
+
+private:
+    void RunFrame() {
+        _window.FitScreen();
+        _engine.Step(_pacer.Lap());
+        Log::Guard([this] { _window.Draw(); });
+        _shell.ShowAlerts();
+        // Left on, an input method would pop up over a game that has nothing to type into.
+        if (const bool wanted = Input::IsTextWanted(); wanted != static_cast<bool>(SDL_IsTextInputActive()))
+            wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+        _pacer.Wait(_engine.targetFrameRate > 0 ? _engine.targetFrameRate : DefaultFrameRate);
+    }
+
+    void Rest() {
+        _shell.ShowDueNotifications();
+        SDL_WaitEventTimeout(nullptr, PausedWakeMilliseconds);
+    }
+
+    void Handle(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_QUIT:
+            return _engine.RequestQuit();
+        case SDL_WINDOWEVENT:
+            return Handle(event.window);
+        case SDL_MOUSEMOTION:
+            return Input::InjectTouchMove(0, _window.ToScreen(event.motion.x, event.motion.y));
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return Handle(event.button);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            // A held Escape must not back out of one window after another.
+            if (const auto key = KeyOf(event.key.keysym.scancode); key && (!event.key.repeat || key == Key::Backspace))
+                Input::InjectKey(*key, event.type == SDL_KEYDOWN);
+            return;
+        case SDL_TEXTINPUT:
+            return Input::InjectText(event.text.text);
+        }
+    }
+
+    void Handle(const SDL_MouseButtonEvent& event) {
+        if (event.button != SDL_BUTTON_LEFT)
+            return;
+        const Vec2 place = _window.ToScreen(event.x, event.y);
+        if (event.state == SDL_RELEASED)
+            Input::InjectTouchUp(0, place);
+        // Things that wait just off the screen must not be touched through the bars.
+        else if (Rect{{0, 0}, Screen::Size()}.Contains(place))
+            Input::InjectTouchDown(0, place);
+    }
+
+    void Handle(const SDL_WindowEvent& event) {
+        switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            Input::InjectCancel();
+            _engine.SetFocused(false);
+            return _engine.SetPaused(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            return _engine.SetPaused(false);
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return _engine.SetFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        }
+    }
+
+    Window _window{Window::Kind::Shown, 540, 960};
+    SystemClock _clock;
+    Engine _engine;
+    DesktopShell _shell;
+    FramePacer _pacer;
+};
+
+}
+
+int RunOnDesktop(const char* folderName, void (*launch)()) {
+    try {
+        DesktopHost host(MakeDataFolder(folderName));
+        launch();
+        host.Run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& problem) {
+        Log::Error(problem.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Platform {
+
+// Runs an engine in a desktop window until the game quits, the window is closed, or SIGINT or SIGTERM comes. The left
+// mouse button is the finger, and minimising pauses. `launch` starts the game. Returns the program's exit status.
+//
+// The player's data lives in $XDG_DATA_HOME/<folderName>, by default under ~/.local/share.
+int RunOnDesktop(const char* folderName, void (*launch)());
+
+}

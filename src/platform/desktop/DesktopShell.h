@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/events/Object.h"
+
+namespace Platform {
+
+class Window;
+
+// Joins the running engine's device to the desktop around its window: the title and icon, the facts about the
+// computer, the browser, message boxes and notifications.
+class DesktopShell : public Object {
+public:
+    explicit DesktopShell(Window& window);
+    ~DesktopShell() override;
+
+    // Returns when the user has answered them all.
+    void ShowAlerts();
+    void ShowDueNotifications();
+
+private:
+    void SetIcon();
+
+    Window& _window;
+};
+
+}
