@@ -1,7 +1,11 @@
 #include "platform/PlatformTypes.h"
 
+#include "platform/animation/AnimationTypes.h"
+
 namespace Platform {
 
-void RegisterPlatformTypes() {}
+void RegisterPlatformTypes() {
+    RegisterAnimationTypes();
+}
 
 }
