@@ -1,11 +1,13 @@
 #include "platform/PlatformTypes.h"
 
 #include "platform/animation/AnimationTypes.h"
+#include "platform/render/RenderTypes.h"
 
 namespace Platform {
 
 void RegisterPlatformTypes() {
     RegisterAnimationTypes();
+    RegisterRenderTypes();
 }
 
 }

@@ -42,6 +42,8 @@ public:
     // Null for the overlay.
     explicit DrawList(const Camera* camera);
     const Camera* GetCamera() const { return _camera; }
+    // False while a canvas is drawing.
+    bool IsInWorld() const { return _inWorld; }
 
     // A rectangle of the xy plane of the space that `toWorld` leads out of.
     void AddRect(const Paint& paint, const Mat4& toWorld, const Rect& rect, const Rect& uv = {Vec2(0), Vec2(1)});

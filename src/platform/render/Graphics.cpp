@@ -1,0 +1,112 @@
+#include "platform/render/Graphics.h"
+
+#include "platform/core/Global.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DebugShapes.h"
+#include "platform/render/Painter.h"
+#include "platform/render/Screen.h"
+
+#include <GLES3/gl3.h>
+
+namespace Platform::Graphics {
+
+namespace {
+
+// Empty until the first frame is drawn.
+struct Device {
+    std::optional<Painter> painter;
+};
+
+// A framebuffer as large as the Screen, bound for as long as it lives.
+class OffscreenTarget {
+public:
+    OffscreenTarget() {
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &_previous);
+        glGenFramebuffers(1, &_framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        glGenRenderbuffers(2, _buffers);
+        Attach(_buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        Attach(_buffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    }
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+    ~OffscreenTarget() {
+        glBindFramebuffer(GL_FRAMEBUFFER, _previous);
+        glDeleteFramebuffers(1, &_framebuffer);
+        glDeleteRenderbuffers(2, _buffers);
+    }
+
+private:
+    static void Attach(GLuint buffer, GLenum format, GLenum role) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, Screen::Width(), Screen::Height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, role, GL_RENDERBUFFER, buffer);
+    }
+
+    GLint _previous = 0;
+    GLuint _framebuffer = 0;
+    GLuint _buffers[2] = {};
+};
+
+void Clear(Color color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}
+
+void DrawFrame(int surfaceWidth, int surfaceHeight) {
+    auto& painter = Global<Device>().painter;
+    if (!painter)
+        painter.emplace();
+    painter->drawCalls = 0;
+
+    const glm::ivec2 origin((surfaceWidth - Screen::Width()) / 2, (surfaceHeight - Screen::Height()) / 2);
+    const auto draw = [&](const Camera* camera) {
+        DrawList list(camera);
+        list.AddScenes();
+        DebugShapes::Draw(list);
+        painter->Draw(list, origin);
+    };
+    glViewport(origin.x, origin.y, Screen::Width(), Screen::Height());
+    glDisable(GL_SCISSOR_TEST);
+    Clear({0, 0, 0});
+    for (const Ref<Camera>& camera : Camera::All()) {
+        if (camera->clearColor) {
+            // A clear without scissors is far quicker in software.
+            origin == glm::ivec2(0) ? glDisable(GL_SCISSOR_TEST) : glEnable(GL_SCISSOR_TEST);
+            glScissor(origin.x, origin.y, Screen::Width(), Screen::Height());
+            Clear(*camera->clearColor);
+        }
+        draw(camera.Get());
+    }
+    draw(nullptr);
+    glDisable(GL_SCISSOR_TEST);
+    painter->textures.ReleaseUnused();
+}
+
+Bitmap Capture() {
+    const OffscreenTarget target;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("Can't draw off screen: there is no OpenGL ES 3.0 context");
+    Bitmap shot(Screen::Width(), Screen::Height());
+    DrawFrame(shot.width, shot.height);
+    glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, shot.rgba.data());
+    // GL's rows run from the bottom up.
+    for (int y = 0; y < shot.height / 2; ++y)
+        std::swap_ranges(shot.At(0, y), shot.At(0, y + 1), shot.At(0, shot.height - 1 - y));
+    for (size_t alpha = 3; alpha < shot.rgba.size(); alpha += 4)
+        shot.rgba[alpha] = 255;
+    return shot;
+}
+
+Statistics GetStatistics() {
+    Statistics statistics;
+    if (const auto& painter = Global<Device>().painter) {
+        statistics.drawCalls = painter->drawCalls;
+        painter->textures.Count(statistics);
+    }
+    return statistics;
+}
+
+}

@@ -1,0 +1,97 @@
+#include "platform/render/TextureCache.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+#include <GLES3/gl3.h>
+#include <SDL_surface.h>
+
+namespace Platform {
+
+namespace {
+
+// Long enough to keep the frames of a blink loaded; when memory is short, only what is in view stays.
+constexpr double KeepSeconds = 10;
+constexpr double KeepSecondsWhenFull = 0.5;
+constexpr size_t FullBytes = 32 << 20;
+
+void Premultiply(const uint8_t* from, uint8_t* to, int width, int rows) {
+    // SDL knows only this format, but all that matters is that alpha is the fourth byte.
+    constexpr auto Format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_PremultiplyAlpha(width, rows, Format, from, width * 4, Format, to, width * 4);
+}
+
+void SetWrap(bool repeat) {
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+}
+
+TextureCache::~TextureCache() {
+    for (const auto& [texture, copy] : _copies)
+        glDeleteTextures(1, &copy.name);
+}
+
+bool TextureCache::Bind(Texture& texture, bool repeat) {
+    const auto [place, isNew] = _copies.try_emplace(texture.shared_from_this());
+    Copy& copy = place->second;
+    if (isNew)
+        glGenTextures(1, &copy.name);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    if (isNew || texture._changedEnd > 0)
+        Log::Guard([&] { Upload(texture, copy); });
+    if (std::exchange(copy.repeat, repeat) != repeat || isNew)
+        SetWrap(repeat);
+    copy.lastDrawn = Time::RealNow();
+    return copy.bytes > 0;
+}
+
+void TextureCache::Upload(Texture& texture, Copy& copy) {
+    const int begin = std::exchange(texture._changedBegin, 0);
+    const int end = std::exchange(texture._changedEnd, 0);
+    if (copy.bytes > 0 && copy.width == texture.Width() && copy.height == texture.Height()) {
+        const uint8_t* rows = texture._pixels.At(0, begin);
+        Bitmap premultiplied;
+        if (!texture.opaque) {
+            premultiplied = Bitmap(copy.width, end - begin);
+            Premultiply(rows, premultiplied.rgba.data(), copy.width, end - begin);
+            rows = premultiplied.rgba.data();
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, copy.width, end - begin, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+    } else {
+        Bitmap pixels = texture.Read();
+        if (!texture.opaque)
+            Premultiply(pixels.rgba.data(), pixels.rgba.data(), pixels.width, pixels.height);
+        copy.width = pixels.width;
+        copy.height = pixels.height;
+        copy.bytes = pixels.rgba.size() * (texture.mipmaps ? 4 : 3) / 3;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.rgba.data());
+        // Blending two mipmaps would double the work of a software driver.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    }
+    if (texture.mipmaps && copy.bytes > 0)
+        glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void TextureCache::ReleaseUnused() {
+    Graphics::Statistics held;
+    Count(held);
+    const double oldest = Time::RealNow() - (held.textureBytes > FullBytes ? KeepSecondsWhenFull : KeepSeconds);
+    std::erase_if(_copies, [&](const auto& entry) {
+        const auto& [texture, copy] = entry;
+        const bool unused = texture.expired() || copy.lastDrawn < oldest;
+        if (unused)
+            glDeleteTextures(1, &copy.name);
+        return unused;
+    });
+}
+
+void TextureCache::Count(Graphics::Statistics& statistics) const {
+    statistics.textures += static_cast<int>(_copies.size());
+    for (const auto& [texture, copy] : _copies)
+        statistics.textureBytes += copy.bytes;
+}
+
+}
