@@ -106,6 +106,9 @@ bool IsEnabled();
 // After a finger lifts over a button, no button is clicked for this many frames. Zero, the default, for no limit.
 void SetButtonLockout(int frames);
 
+// For Input, which calls it when it is first used.
+void Listen();
+
 }
 
 }

@@ -1,0 +1,94 @@
+#include "platform/canvas/TextLayout.h"
+
+#include "platform/canvas/Font.h"
+#include "platform/core/Global.h"
+#include "platform/data/Utf8.h"
+
+namespace Platform {
+
+namespace {
+
+// The tags that are open at a place in a text.
+struct OpenTags {
+    std::vector<Color> colors;
+    int link = -1;
+
+    // Takes what stands between the angle brackets. False when that is no tag, and so is text.
+    bool Read(std::string tag, std::vector<std::string>& links) {
+        std::erase(tag, '"');
+        if (const auto color = tag.starts_with("color=") ? Color::FromHex(tag.substr(6)) : std::nullopt) {
+            colors.push_back(*color);
+        } else if (tag == "/color") {
+            if (!colors.empty())
+                colors.pop_back();
+        } else if (tag.starts_with("link=")) {
+            link = static_cast<int>(links.size());
+            links.push_back(tag.substr(5));
+        } else if (tag == "/link") {
+            link = -1;
+        } else {
+            return false;
+        }
+        return true;
+    }
+};
+
+}
+
+TextLayout::TextLayout(std::string_view text, bool readTags) {
+    const std::u32string codes = Utf8::Decode(text);
+    OpenTags open;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const size_t close = readTags && codes[i] == '<' ? codes.find('>', i) : codes.npos;
+        if (close != codes.npos && open.Read(Utf8::Encode(codes.substr(i + 1, close - i - 1)), links))
+            i = close;
+        else if (codes[i] >= ' ' || codes[i] == '\n' || codes[i] == '\t')
+            characters.push_back({codes[i] == '\t' ? U' ' : codes[i], 0,
+                                  open.colors.empty() ? std::nullopt : std::optional(open.colors.back()), open.link});
+    }
+    for (size_t i = 0; i < characters.size(); ++i) {
+        const char32_t next = i + 1 < characters.size() ? characters[i + 1].code : 0;
+        if (characters[i].code != '\n')
+            characters[i].advance = Global<Font>().Advance(characters[i].code, next == '\n' ? 0 : next);
+    }
+}
+
+TextLayout::Lines TextLayout::Break(float maxWidth) const {
+    Lines result;
+    size_t begin = 0;
+    while (begin <= characters.size()) {
+        // The line as far as its last ink, and as far as the last place where it may be broken.
+        Line line{begin, begin};
+        Line wholeWords = line;
+        size_t afterWholeWords = begin;
+        size_t next = characters.size() + 1;
+        float pen = 0;
+        for (size_t i = begin; i < characters.size(); ++i) {
+            const char32_t code = characters[i].code;
+            pen += characters[i].advance;
+            if (code == '\n') {
+                next = i + 1;
+                break;
+            }
+            if (code != ' ' && pen > maxWidth && i > begin) {
+                const bool splitsWord = wholeWords.end == begin;
+                result.splitsWord |= splitsWord;
+                line = splitsWord ? line : wholeWords;
+                next = splitsWord ? i : afterWholeWords;
+                break;
+            }
+            if (code != ' ')
+                line = {begin, i + 1, pen};
+            if (code == ' ' || (code == '-' && i > begin && characters[i - 1].code != ' ')) {
+                wholeWords = line;
+                afterWholeWords = i + 1;
+            }
+        }
+        result.lines.push_back(line);
+        result.width = std::max(result.width, line.width);
+        begin = next;
+    }
+    return result;
+}
+
+}

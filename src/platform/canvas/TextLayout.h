@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/core/Math.h"
+
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+// A text as characters with their widths, ready to be broken into lines. Lengths are in ems.
+class TextLayout {
+public:
+    struct Character {
+        char32_t code = 0;
+        float advance = 0;
+        std::optional<Color> color;
+        // An index into `links`, or -1.
+        int link = -1;
+    };
+    // A run of characters, without the spaces or the line break that end it.
+    struct Line {
+        size_t begin = 0;
+        size_t end = 0;
+        float width = 0;
+    };
+    struct Lines {
+        std::vector<Line> lines;
+        float width = 0;
+        // Whether a word was too long for a line.
+        bool splitsWord = false;
+    };
+
+    TextLayout() = default;
+    TextLayout(std::string_view text, bool readTags);
+
+    // Always at least one line.
+    Lines Break(float maxWidth) const;
+
+    std::vector<Character> characters;
+    std::vector<std::string> links;
+};
+
+}
