@@ -21,6 +21,7 @@ namespace Microphone {
 
 // The one rate at which it records.
 constexpr int Frequency = 44100;
+constexpr const char* Permission = "android.permission.RECORD_AUDIO";
 
 // For the host; without a device there is no microphone.
 void SetDevice(std::unique_ptr<IMicrophoneDevice> device);

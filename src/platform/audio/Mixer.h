@@ -13,7 +13,7 @@ NAMED_ENUM(Bus, Effects, Music, Direct);
 // Changes a block of samples on its way out. It runs on the sound card's thread.
 using AudioFilter = std::function<void(std::span<float> samples)>;
 
-// One playing of a clip. The mixer plays it until it ends, is stopped, or its starter lets go of it.
+// One playing of a clip. The mixer plays it until it ends or its starter lets go of it.
 class Voice {
 public:
     Voice(std::shared_ptr<const AudioClip> clip, Bus bus, float delaySeconds = 0, AudioFilter filter = {});
@@ -35,7 +35,7 @@ private:
     friend class Mixer;
 
     // Moves on by that many output samples, and adds them to `out` unless that is empty.
-    void Advance(int count, std::span<float> out);
+    void Advance(int count, std::span<float> out, bool silenced);
     double Step() const;
     double BehindMicrophone(double position) const;
 
@@ -88,8 +88,10 @@ public:
 private:
     void Advance(int count, std::span<float> out);
 
+    // The card's thread shares only this list with the game, so neither waits for the other's work.
     std::mutex _mutex;
-    std::vector<std::weak_ptr<Voice>> _voices;
+    std::vector<std::shared_ptr<Voice>> _started;
+    std::vector<std::shared_ptr<Voice>> _voices;
     std::array<std::atomic<bool>, 3> _muted{};
     FrameSamples _frameSamples;
     std::unique_ptr<ISoundCard> _card;

@@ -18,7 +18,11 @@ namespace Physics {
 constexpr uint32_t AllLayers = ~0u;
 constexpr float Unlimited = std::numeric_limits<float>::infinity();
 
-// `layers` has the bit 1 << layer for each layer of nodes that counts. Nearest first.
+constexpr uint32_t LayerMask(int layer) {
+    return 1u << (layer & 31);
+}
+
+// `layers` is a mask of the layers of the nodes that count. Nearest first.
 std::vector<RaycastHit> RaycastAll(const Ray& ray, uint32_t layers = AllLayers, float maxDistance = Unlimited);
 std::optional<RaycastHit> Raycast(const Ray& ray, uint32_t layers = AllLayers, float maxDistance = Unlimited);
 
