@@ -1,12 +1,14 @@
 #include "app/GameTypes.h"
 
 #include "base/BaseTypes.h"
+#include "presentation/sound/SoundTypes.h"
 
 namespace Tofkin {
 
 void RegisterGameTypes() {
     // One line for each folder.
     Qel::RegisterBaseTypes();
+    RegisterSoundTypes();
 }
 
 }

@@ -3,6 +3,9 @@
 #include "platform/animation/AnimationTypes.h"
 #include "platform/canvas/CanvasTypes.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/video/VideoTypes.h"
 
 namespace Platform {
 
@@ -10,6 +13,9 @@ void RegisterPlatformTypes() {
     RegisterAnimationTypes();
     RegisterCanvasTypes();
     RegisterRenderTypes();
+    RegisterAudioTypes();
+    RegisterPhysicsTypes();
+    RegisterVideoTypes();
 }
 
 }

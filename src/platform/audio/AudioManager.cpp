@@ -208,7 +208,8 @@ void PlaylistController::PlayNextTune() {
 void PlaylistController::Update() {
     if (_tune && !_tune->IsPlaying())
         PlayNextTune();
-    std::erase_if(_fading, [](const auto& tune) { return (tune->volume -= Time::RealDelta() / MusicFadeSeconds) <= 0; });
+    std::erase_if(_fading,
+                  [](const auto& tune) { return (tune->volume -= Time::RealDelta() / MusicFadeSeconds) <= 0; });
 }
 
 }

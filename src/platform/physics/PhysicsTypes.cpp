@@ -6,7 +6,8 @@
 namespace Platform {
 
 void RegisterPhysicsTypes() {
-    RegisterTypes<BoxCollider, SphereCollider, CapsuleCollider, BoxCollider2D, CircleCollider2D, Rigidbody, PhysicsRaycaster>();
+    RegisterTypes<BoxCollider, SphereCollider, CapsuleCollider, BoxCollider2D, CircleCollider2D, Rigidbody,
+                  PhysicsRaycaster>();
 }
 
 }

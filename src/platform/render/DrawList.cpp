@@ -103,6 +103,8 @@ Vec4 DrawList::Shade(const Paint& paint, State& state) const {
             state.glow += _worldGlow;
     }
     const float alpha = Clamp01(color.a);
+    if (paint.texture)
+        paint.texture->beforeDraw();
     state.texture = paint.texture;
     state.mask = _maskStack.empty() ? -1 : _maskStack.back();
     state.bent = _inWorld && material.bent;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/events/Callback.h"
 #include "platform/render/Bitmap.h"
 
 #include <memory>
@@ -29,6 +30,8 @@ public:
     bool opaque = false;
     // Worth it for what is drawn much smaller than it is. Set it before the first drawing.
     bool mipmaps = false;
+    // Called each time it is about to be drawn, for pixels that are only worth making when they are seen.
+    Action beforeDraw;
 
 private:
     friend class TextureCache;
