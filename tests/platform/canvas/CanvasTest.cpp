@@ -1,0 +1,115 @@
+#include "platform/canvas/CanvasTest.h"
+
+#include "platform/canvas/Image.h"
+#include "platform/canvas/Text.h"
+#include "platform/data/Utf8.h"
+#include "platform/headless/OffscreenGl.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+
+using namespace Platform;
+using testing::ElementsAre;
+
+namespace {
+
+TEST_F(CanvasTest, TheRootFillsTheScreenAtAHeightOf1920) {
+    Show("Corner: {anchor: top-right}");
+    EXPECT_EQ(canvas->GetRect().size, Vec2(1080, 1920));
+    EXPECT_EQ(canvas->Find("Corner")->Position(), Vec3(540, 960, 0));
+    Screen::SetSize(360, 480);
+    Step();
+    EXPECT_EQ(canvas->GetRect().size, Vec2(1440, 1920));
+    EXPECT_EQ(canvas->Find("Corner")->Position(), Vec3(360, 480, 0));
+}
+
+TEST_F(CanvasTest, ACameraCanvasCoversTheSamePixelsAndLiesUnderTheOverlay) {
+    Show("Over: {position: [300, 600], size: 20, Image: {}}");
+    Show("Box: {position: [300, 600], size: 100, Image: {}}");
+    const auto camera = Build("{position: [3, 2, 10], rotation: [10, 20, 0], Camera: {}}")->GetComponent<Camera>();
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        canvas->GetComponent<Canvas>()->SetRenderMode(RenderMode::Camera, camera);
+        EXPECT_LT(glm::distance(Canvas::LocalToScreen(*canvas->Find("Box"), {0, 0}), OnScreen({300, 600})), 0.1f);
+        EXPECT_EQ(TouchedAt({300, 600}), "Over");
+        EXPECT_EQ(TouchedAt({345, 600}), "Box");
+        EXPECT_EQ(TouchedAt({355, 600}), "");
+    }
+}
+
+TEST_F(CanvasTest, WhatStopsAFinger) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Image: {color: '#00000000'}", "Front"},
+        {"Image: {}, CanvasGroup: {alpha: 0, interactable: false}", "Front"},
+        {"Button: {}", "Front"},
+        {"Button: {}, Image: {raycastTarget: false}", "Back"},
+        {"Text: {text: Hello}", "Back"},
+        {"Image: {}, scale: 0", "Back"},
+        {"Image: {}, CanvasGroup: {blocksRaycasts: false}", "Back"},
+        {"Image: {}, Canvas: {enabled: false}", "Back"},
+        {"Image: {}, Canvas: {overrideSorting: true, sortingOrder: -1}", "Back"},
+        {"position: [200, 0], children: {Wide: {size: 900, Image: {}}}", "Wide"},
+        {"position: [200, 0], Mask: {}, children: {Wide: {size: 900, Image: {}}}", "Back"},
+    };
+    for (const auto& [front, touched] : cases) {
+        Show(fmt::format("Back: {{size: 100, Image: {{}}}}, Front: {{size: 100, {}}}", front));
+        EXPECT_EQ(TouchedAt({0, 0}), touched) << front;
+        canvas->DestroyNow();
+    }
+}
+
+TEST_F(CanvasTest, DrawsFillsMasksGroupsAndNestedOrders) {
+    Show(R"(Back: {anchor: stretch, Image: {color: "#000000"}},
+            Lifted: {size: 50, Canvas: {overrideSorting: true, sortingOrder: 1}, Image: {color: "#FF0000"}},
+            Dial: {size: 400, Image: {fill: Radial, fillAmount: 0.75}},
+            Bar: {position: [0, 400], size: [400, 100], Image: {fill: Horizontal, fillAmount: 0.25}},
+            Window: {position: [0, -600], size: 100, Mask: {}, CanvasGroup: {alpha: 0.5},
+                     children: {Wide: {size: 300, Image: {}}}},
+            Letter: {position: [0, 750], Text: {text: I, size: 300, color: "#FF0000", outline: 20,
+                                                outlineColor: "#FFFFFF"}})");
+    RequireOffscreenGl();
+    const Bitmap shot = Graphics::Capture();
+    const std::tuple<Vec2, int, int> redAndGreen[] = {
+        {{10, 10}, 255, 0},      {{100, 100}, 255, 255}, {{-100, -100}, 255, 255}, {{-100, 100}, 0, 0},
+        {{-150, 400}, 255, 255}, {{-50, 400}, 0, 0},     {{0, -600}, 128, 128},    {{100, -600}, 0, 0},
+        {{0, 750}, 255, 0},      {{28, 750}, 255, 255},  {{-28, 750}, 255, 255},   {{50, 750}, 0, 0},
+    };
+    for (const auto& [point, red, green] : redAndGreen) {
+        const glm::ivec2 at = OnScreen(point);
+        const uint8_t* pixel = shot.At(at.x, shot.height - 1 - at.y);
+        EXPECT_NEAR(pixel[0], red, 2) << point.x << ", " << point.y;
+        EXPECT_NEAR(pixel[1], green, 2) << point.x << ", " << point.y;
+    }
+}
+
+TEST_F(CanvasTest, TextWrapsAtWordsAndShrinksRatherThanSplitOne) {
+    Show("Label: {size: [300, 400], Text: {size: 60}}");
+    Text& label = Get<Text>("Label");
+    label.text = "Привет, <color=#FF0000>мишка</color>\n\n1 <b> 2";
+    EXPECT_THAT(label.DrawnLines(), ElementsAre("Привет,", "мишка", "", "1 <b> 2"));
+    EXPECT_EQ(label.DrawnSize(), 60);
+
+    label.text = "Поздравляем";
+    EXPECT_THAT(label.DrawnLines(), ElementsAre("Поздравляем"));
+    EXPECT_NEAR(label.DrawnSize() / 60 * label.PreferredSize().x, 294, 7);
+    label.minScale = 1;
+    EXPECT_EQ(label.DrawnLines().size(), 2u);
+    label.GetNode().SetSize({1, 1});
+    EXPECT_EQ(label.DrawnLines().size(), 11u);
+}
+
+TEST_F(CanvasTest, ALinkIsFoundUnderItsOwnWords) {
+    Show(R"(Label: {Text: {text: "Please read\n<link=\"rules\">the rules</link>", size: 60}})");
+    EXPECT_EQ(Get<Text>("Label").LinkAt(OnScreen({0, -30})), "rules");
+    EXPECT_EQ(Get<Text>("Label").LinkAt(OnScreen({0, 30})), std::nullopt);
+    EXPECT_EQ(Get<Text>("Label").LinkAt(OnScreen({300, -30})), std::nullopt);
+}
+
+TEST(Utf8Test, CountsCharactersAndSurvivesBrokenBytes) {
+    EXPECT_EQ(Utf8::Length("Ёж\xFF!"), 4);
+    EXPECT_EQ(Utf8::ToUpper("ёжик a"), "ЁЖИК A");
+    EXPECT_EQ(Utf8::ToLower("ЁЖ"), "ёж");
+    EXPECT_EQ(Utf8::Substring("мишка", 1, 2), "иш");
+    EXPECT_EQ(Utf8::Substring("мишка", 9), "");
+}
+
+}
