@@ -139,7 +139,20 @@ TEST_F(AudioTest, TheMicrophoneRecordsRoundItsClipAndASourceKeepsBehindIt) {
 
     Microphone::End();
     EXPECT_FALSE(Microphone::IsRecording());
-    EXPECT_GT(audio.Speak("tests/playthroughs/common/phrase.wav"), 1);
+}
+
+TEST_F(AudioTest, ASpokenFileReachesTheTapsInTheBandOfAVoice) {
+    const auto source = Play(Microphone::Start(30), "{loop: true, mute: true}");
+    const float seconds = audio.Speak("tests/playthroughs/common/phrase.wav");
+    int voiced = 0;
+    std::array<float, 1024> bins;
+    while (source->Time() < seconds && Time::Now() < 10) {
+        Step();
+        source->GetSpectrumData(bins);
+        const float level = std::accumulate(&bins[8], &bins[35], 0.0f) / 27;
+        voiced += level > 0.002f && level < 0.05f;
+    }
+    EXPECT_GT(voiced, 45);
 }
 
 TEST_F(AudioTest, TheMicrophoneNeedsPermissionAndADevice) {
@@ -203,10 +216,10 @@ TEST_F(AudioTest, TheDesktopCardPlaysWhatTheDesktopMicrophoneHears) {
     setenv("SDL_DISKAUDIOFILEIN", in.c_str(), 1);
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
     ConnectSdlAudio();
+    const auto source = Play(Microphone::Start(30), "{loop: true}");
     for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILEIN", "SDL_DISKAUDIOFILE"})
         unsetenv(name);
 
-    const auto source = Play(Microphone::Start(30), "{loop: true}");
     for (int frame = 0; frame < 2000 && source->Time() < 0.5f; ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         Step();
