@@ -21,6 +21,31 @@ void Premultiply(const uint8_t* from, uint8_t* to, int width, int rows) {
     SDL_PremultiplyAlpha(width, rows, Format, from, width * 4, Format, to, width * 4);
 }
 
+Bitmap Halved(Bitmap& pixels) {
+    Bitmap half(std::max(pixels.width / 2, 1), std::max(pixels.height / 2, 1));
+    const auto wrap = [](Bitmap& bitmap) {
+        return std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>(
+            SDL_CreateRGBSurfaceWithFormatFrom(bitmap.rgba.data(), bitmap.width, bitmap.height, 32, bitmap.width * 4,
+                                               SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface);
+    };
+    SDL_SoftStretchLinear(wrap(pixels).get(), nullptr, wrap(half).get(), nullptr);
+    return half;
+}
+
+// Makes the mipmaps itself: a software driver takes several milliseconds a texture for that. Returns the bytes sent.
+size_t SendLevels(Bitmap pixels, bool mipmaps) {
+    size_t bytes = 0;
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.rgba.data());
+        bytes += pixels.rgba.size();
+        if (!mipmaps || pixels.width * pixels.height <= 1)
+            return bytes;
+        pixels = Halved(pixels);
+    }
+}
+
 void SetWrap(bool repeat) {
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -50,7 +75,7 @@ bool TextureCache::Bind(Texture& texture, bool repeat) {
 void TextureCache::Upload(Texture& texture, Copy& copy) {
     const int begin = std::exchange(texture._changedBegin, 0);
     const int end = std::exchange(texture._changedEnd, 0);
-    if (copy.bytes > 0 && copy.width == texture.Width() && copy.height == texture.Height()) {
+    if (copy.bytes > 0 && !texture.mipmaps && copy.width == texture.Width() && copy.height == texture.Height()) {
         const uint8_t* rows = texture._pixels.At(0, begin);
         Bitmap premultiplied;
         if (!texture.opaque) {
@@ -65,14 +90,10 @@ void TextureCache::Upload(Texture& texture, Copy& copy) {
             Premultiply(pixels.rgba.data(), pixels.rgba.data(), pixels.width, pixels.height);
         copy.width = pixels.width;
         copy.height = pixels.height;
-        copy.bytes = pixels.rgba.size() * (texture.mipmaps ? 4 : 3) / 3;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.rgba.data());
         // Blending two mipmaps would double the work of a software driver.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        copy.bytes = SendLevels(std::move(pixels), texture.mipmaps);
     }
-    if (texture.mipmaps && copy.bytes > 0)
-        glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void TextureCache::ReleaseUnused() {

@@ -225,6 +225,14 @@ TEST_F(DrawingTest, ChangesToATextureShow) {
     EXPECT_TRUE(Shows(Green));
 }
 
+TEST_F(DrawingTest, MipmapsAverageWhatIsDrawnSmall) {
+    const auto sprite = Square(White);
+    sprite->picture = Picture::FromBitmap(Pixels(256, 256, [](int x, int) { return x % 8 ? Black : White; }));
+    sprite->picture.GetTexture()->mipmaps = true;
+    sprite->pixelsPerUnit = 1600;
+    EXPECT_TRUE(Shows({0.125f, 0.125f, 0.125f}));
+}
+
 TEST_F(DrawingTest, APictureIsLoadedOnlyWhileItIsBeingShown) {
     const auto node = Build("{active: false, SpriteRenderer: {picture: cub/body/belly}}");
     const auto loaded = [] { return Graphics::Capture(), Graphics::GetStatistics().textures; };
