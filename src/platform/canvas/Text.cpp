@@ -13,6 +13,8 @@ namespace Platform {
 namespace {
 
 constexpr Color Ink{0x4A / 255.0f, 0x2C / 255.0f, 0x17 / 255.0f};
+// At the typeface's own spacing, accents touch the line above.
+constexpr float Leading = 1.12f;
 constexpr float ShrinkStep = 0.96f;
 // Keeps a text from wrapping in a rectangle of just its preferred width.
 constexpr float Slack = 0.1f;
@@ -49,7 +51,7 @@ Text::Text() {
 }
 
 float Text::HeightInEms(size_t lineCount) const {
-    return Global<Font>().LineHeight() * (1 + (lineCount - 1) * lineSpacing);
+    return Global<Font>().LineHeight() * (1 + (lineCount - 1) * lineSpacing * Leading);
 }
 
 const Text::Fitted& Text::Fit() const {
@@ -72,9 +74,11 @@ const Text::Fitted& Text::Fit() const {
     bool fits = tryOut(room.size);
     _fitted.preferredSize =
         Vec2(_fitted.layout.Break(INFINITY).width, HeightInEms(_fitted.lines.lines.size())) * room.size;
-    const float smallest = std::max(room.size * minScale, 1.0f);
-    while (!fits && _fitted.size > smallest)
-        fits = tryOut(std::max(_fitted.size * ShrinkStep, smallest));
+    const auto smallest = [&] {
+        return std::max(room.size * minScale * (_fitted.lines.splitsWord ? minScale : 1), 1.0f);
+    };
+    while (!fits && _fitted.size > smallest())
+        fits = tryOut(std::max(_fitted.size * ShrinkStep, smallest()));
     return _fitted;
 }
 

@@ -17,7 +17,7 @@ public:
     float size = 48;
     Alignment alignment = Alignment::Center;
     bool wrap = true;
-    // A text that doesn't fit shrinks, at most to this share of its size.
+    // A text that doesn't fit shrinks to this share of its size; and once more by as much rather than split a word.
     float minScale = 0.5f;
     float lineSpacing = 1;
     // A line around the letters, this many canvas units thick at the full size.

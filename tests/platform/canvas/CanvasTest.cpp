@@ -91,6 +91,8 @@ TEST_F(CanvasTest, TextWrapsAtWordsAndShrinksRatherThanSplitOne) {
     label.text = "Поздравляем";
     EXPECT_THAT(label.DrawnLines(), ElementsAre("Поздравляем"));
     EXPECT_NEAR(label.DrawnSize() / 60 * label.PreferredSize().x, 294, 7);
+    label.minScale = 0.8f;
+    EXPECT_THAT(label.DrawnLines(), ElementsAre("Поздравляем"));
     label.minScale = 1;
     EXPECT_EQ(label.DrawnLines().size(), 2u);
     label.GetNode().SetSize({1, 1});
