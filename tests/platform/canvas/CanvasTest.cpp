@@ -67,7 +67,10 @@ TEST_F(CanvasTest, DrawsFillsMasksGroupsAndNestedOrders) {
             Letter: {position: [0, 750], Text: {text: I, size: 300, color: "#FF0000", outline: 20,
                                                 outlineColor: "#FFFFFF"}})");
     RequireOffscreenGl();
-    const Bitmap shot = Graphics::Capture();
+    const Bitmap onOverlay = Graphics::Capture();
+    const auto camera = Build("{position: [3, 2, 10], rotation: [10, 20, 0], Camera: {}}")->GetComponent<Camera>();
+    canvas->GetComponent<Canvas>()->SetRenderMode(RenderMode::Camera, camera);
+    const Bitmap throughCamera = Graphics::Capture();
     const std::tuple<Vec2, int, int> redAndGreen[] = {
         {{10, 10}, 255, 0},      {{100, 100}, 255, 255}, {{-100, -100}, 255, 255}, {{-100, 100}, 0, 0},
         {{-150, 400}, 255, 255}, {{-50, 400}, 0, 0},     {{0, -600}, 128, 128},    {{100, -600}, 0, 0},
@@ -75,9 +78,11 @@ TEST_F(CanvasTest, DrawsFillsMasksGroupsAndNestedOrders) {
     };
     for (const auto& [point, red, green] : redAndGreen) {
         const glm::ivec2 at = OnScreen(point);
-        const uint8_t* pixel = shot.At(at.x, shot.height - 1 - at.y);
-        EXPECT_NEAR(pixel[0], red, 2) << point.x << ", " << point.y;
-        EXPECT_NEAR(pixel[1], green, 2) << point.x << ", " << point.y;
+        for (const Bitmap* shot : {&onOverlay, &throughCamera}) {
+            const uint8_t* pixel = shot->At(at.x, shot->height - 1 - at.y);
+            EXPECT_NEAR(pixel[0], red, 2) << point.x << ", " << point.y;
+            EXPECT_NEAR(pixel[1], green, 2) << point.x << ", " << point.y;
+        }
     }
 }
 
