@@ -1,0 +1,73 @@
+#pragma once
+
+#include <fmt/core.h>
+#include <map>
+#include <memory>
+#include <ranges>
+#include <stdexcept>
+#include <vector>
+
+namespace Qel::Generic {
+
+// A pair or a triple. QelTuple("apple", 3) deduces its types.
+template <class T1, class T2, class T3 = void> struct QelTuple {
+    T1 First{};
+    T2 Second{};
+    T3 Third{};
+};
+template <class T1, class T2> struct QelTuple<T1, T2, void> {
+    T1 First{};
+    T2 Second{};
+};
+template <class... T> QelTuple(T...) -> QelTuple<T...>;
+
+// A read-only view of a map, which shows the changes that the map's maker goes on making.
+template <class TKey, class TValue> class ImmutableDictionary {
+public:
+    using Map = std::map<TKey, TValue>;
+
+    explicit ImmutableDictionary(std::shared_ptr<const Map> inner) : _inner(std::move(inner)) {}
+
+    // Throws std::out_of_range for a missing key.
+    const TValue& operator[](const TKey& key) const { return _inner->at(key); }
+    // Null for a missing key.
+    const TValue* TryGetValue(const TKey& key) const { return ContainsKey(key) ? &_inner->at(key) : nullptr; }
+    bool ContainsKey(const TKey& key) const { return _inner->contains(key); }
+    int Count() const { return static_cast<int>(_inner->size()); }
+    auto Keys() const { return std::views::keys(*_inner); }
+    auto Values() const { return std::views::values(*_inner); }
+    auto begin() const { return _inner->begin(); }
+    auto end() const { return _inner->end(); }
+
+private:
+    std::shared_ptr<const Map> _inner;
+};
+
+// A map from a key to its values, in the order added. The Fetch calls take values out, and throw std::out_of_range
+// for a missing key; a key leaves with its last value.
+template <class Key, class Value> class MultiValueDictionary : public std::map<Key, std::vector<Value>> {
+public:
+    void Add(const Key& key, Value value) { (*this)[key].push_back(std::move(value)); }
+
+    std::vector<Value> FetchAll(const Key& key) { return std::move(this->extract(Require(key)).mapped()); }
+
+    Value FetchFirst(const Key& key) {
+        const auto entry = Require(key);
+        std::vector<Value>& values = entry->second;
+        Value first = std::move(values.at(0));
+        values.erase(values.begin());
+        if (values.empty())
+            this->erase(entry);
+        return first;
+    }
+
+private:
+    auto Require(const Key& key) {
+        const auto entry = this->find(key);
+        if (entry == this->end())
+            throw std::out_of_range(fmt::format("The key '{}' was not present", key));
+        return entry;
+    }
+};
+
+}
