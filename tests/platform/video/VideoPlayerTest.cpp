@@ -1,8 +1,11 @@
 #include "platform/video/VideoPlayer.h"
 
+#include "platform/canvas/Image.h"
 #include "platform/data/Content.h"
 #include "platform/data/Files.h"
 #include "platform/headless/HeadlessAudio.h"
+#include "platform/headless/OffscreenGl.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Texture.h"
 #include "support/EngineTest.h"
 
@@ -21,12 +24,14 @@ protected:
     }
 
     std::vector<uint8_t> Drawn() {
-        Texture& texture = *player->GetPicture().GetTexture();
-        texture.beforeDraw();
-        return texture.Read().rgba;
+        screen->picture = player->GetPicture();
+        RequireOffscreenGl();
+        return Graphics::Capture().rgba;
     }
 
     Ref<VideoPlayer> player = Build("VideoPlayer: {}")->GetComponent<VideoPlayer>();
+    Ref<Image> screen =
+        Build("{Canvas: {}, children: {Screen: {anchor: stretch, Image: {}}}}")->GetComponentInChildren<Image>();
     std::vector<std::string> events;
 };
 
@@ -39,12 +44,13 @@ TEST_F(VideoPlayerTest, PlaysPicturesAndSoundToTheEndAndDecodesOnlyWhatIsDrawn) 
     EXPECT_EQ(player->GetPicture().Size(), Vec2(540, 960));
     EXPECT_EQ(std::ranges::max(audio.output), 0);
     const auto first = Drawn();
+    const auto decoded = player->GetPicture().GetTexture()->Read().rgba;
 
     player->Play();
     Run(2);
     EXPECT_TRUE(player->IsPlaying());
     EXPECT_GT(std::ranges::max(audio.output), 0.05);
-    EXPECT_TRUE(player->GetPicture().GetTexture()->Read().rgba == first);
+    EXPECT_TRUE(player->GetPicture().GetTexture()->Read().rgba == decoded);
     EXPECT_FALSE(Drawn() == first);
 
     Run(1);
