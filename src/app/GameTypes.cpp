@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "base/BaseTypes.h"
+#include "core/CoreTypes.h"
 #include "presentation/sound/SoundTypes.h"
 
 namespace Tofkin {
@@ -8,6 +9,7 @@ namespace Tofkin {
 void RegisterGameTypes() {
     // One line for each folder.
     Qel::RegisterBaseTypes();
+    RegisterCoreTypes();
     RegisterSoundTypes();
 }
 

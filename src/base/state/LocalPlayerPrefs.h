@@ -51,6 +51,11 @@ public:
         return result;
     }
 
+    // The value as it is, of whatever kind; null for a missing key.
+    static Platform::Value GetStored(std::string_view key) {
+        return HasKey(key) ? *TryGetValue(key) : Platform::Value();
+    }
+
     static bool HasKey(std::string_view key) { return TryGetValue(key) != nullptr; }
     static void DeleteKey(std::string_view key);
     static void DeleteAll();

@@ -1,0 +1,26 @@
+#include "core/CoreTypes.h"
+
+#include "core/EnvironmentStateController.h"
+#include "core/config/ConfigProvider.h"
+#include "core/config/PrefabProvider.h"
+#include "core/needs/TimeParamsController.h"
+#include "core/state/SaveController.h"
+#include "economy/chests/ChestConfig.h"
+#include "economy/purchases/ConfigPurchases.h"
+#include "rooms/upgrades/UpgradeParams.h"
+
+namespace Tofkin {
+
+void RegisterCoreTypes() {
+    Platform::RegisterTypes<ConfigProviderProxy, PrefabProviderProxy, SaveController, EnvironmentStateController,
+                            TimeUtils::TimeParamsController, Character::Actions::ActionEventMono>();
+
+    using namespace ::Config::TofkinConfig::Chest;
+    using namespace Config::Purchases;
+    Platform::RegisterTypes<EnvironmentItem, UpgradeItem, CustomizationItem>();
+    Platform::RegisterTypes<CurrencyItem, EatableItem, StickerItem, StickerPackItem>();
+    Platform::RegisterTypes<PurchaseConsumable, PurchaseNonConsumable, PurchaseHardMoney, PurchaseCustomizationItem,
+                            PurchaseMinigamesSoftMultiplier>();
+}
+
+}

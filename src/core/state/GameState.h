@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/needs/Parametr.h"
+#include "economy/ItemsParams.h"
+#include "economy/album/AlbumParams.h"
+#include "economy/money/Money.h"
+#include "minigames/MinigamesParams.h"
+#include "rooms/upgrades/UpgradeParams.h"
+
+namespace Config::TofkinConfig::DefferredOffer {
+struct DefferredGameState;
+}
+
+namespace Config::TofkinConfig::RateApp {
+
+struct RateAppConfig {
+    static void Describe(Fields<RateAppConfig>& fields);
+
+    NAMED_MEMBER_ENUM(State, None, Later, Never, Rated);
+
+    int Level = 0;
+    int AlbumBlock = 0;
+};
+
+}
+
+namespace Tofkin::GameState {
+
+// All that the game remembers of the child's play. docs/save-format.md says how it is stored.
+class GameState {
+public:
+    static void Describe(Fields<GameState>& fields);
+
+    using RateState = ::Config::TofkinConfig::RateApp::RateAppConfig::State;
+
+    // A new game, or a blank record for a save to fill.
+    explicit GameState(bool firstInit = false);
+
+    // Throws for values that the game could not go on with.
+    void Validate() const;
+
+    int Version = 1;
+    bool TuttorialComplete = false;
+    bool MovieShown = false;
+    bool IsAnyPurchaseSucceeded = false;
+    // The pet's name.
+    std::string Name;
+    RateState RateAppState = RateState::Never;
+    Character::CharacterParams CharacterParams;
+    Store::ItemsParams ItemsParams;
+    Store::Money Money;
+    Upgrades::UpgradeState::UpgradeParams UpgradeParams;
+    Minigames::MinigamesParams MinigamesParams;
+    Album::AlbumParams AlbumParams;
+    DateTime LastGameEnd;
+    // Null while no deferred offer runs.
+    std::shared_ptr<::Config::TofkinConfig::DefferredOffer::DefferredGameState> CurrentOffer;
+
+private:
+    void InitUpgradesParams();
+};
+
+}

@@ -1,0 +1,34 @@
+#include "core/state/GameStateProvider.h"
+
+#include "core/state/SaveController.h"
+
+namespace Tofkin {
+
+static Ref<GameStateProvider> lastLoaded;
+
+GameState::GameState* GameStateProvider::Loaded() {
+    return lastLoaded ? lastLoaded->_state.get() : nullptr;
+}
+
+GameState::GameState& GameStateProvider::Init() {
+    _state = PlayerPrefsSerializer::Load();
+    lastLoaded = this;
+    return *_state;
+}
+
+GameState::GameState& GameStateProvider::GameState() const {
+    if (!_state)
+        throw std::logic_error("No game state is loaded");
+    return *_state;
+}
+
+float GameStateProvider::PotionParamsSum() const {
+    return Hunger().Value + Purity().Value + PurityFace().Value + Happiness().Value + Fatigue().Value;
+}
+
+void GameStateProvider::SetName(const std::string& name) {
+    GameState().Name = name;
+    NameSubject.OnNext(name);
+}
+
+}

@@ -1,0 +1,87 @@
+#include "economy/album/AlbumParams.h"
+
+#include "core/state/Notifier.h"
+#include "core/state/SaveController.h"
+#include "economy/album/AlbumConfig.h"
+
+#include <algorithm>
+
+namespace Tofkin::Album {
+
+void AlbumParams::Describe(Fields<AlbumParams>& fields) {
+    fields.Add("IsDailyCristalsAvailable", &AlbumParams::IsDailyCristalsAvailable);
+    fields.Add("IsSingleStickerAvailable", &AlbumParams::IsSingleStickerAvailable);
+    fields.Add("TimerEnd", &AlbumParams::TimerEnd);
+    fields.Add("HasNew", &AlbumParams::HasNew);
+    fields.Add("HasNewStickers", &AlbumParams::HasNewStickers);
+    fields.Add("SelectedPageIndex", &AlbumParams::SelectedPageIndex);
+    fields.Add("PacksAddedWithLevelCount", &AlbumParams::PacksAddedWithLevelCount);
+    fields.Add("StickerPackOpenedIndex", &AlbumParams::StickerPackOpenedIndex);
+    fields.Add("StickerPackBlockIndex", &AlbumParams::StickerPackBlockIndex);
+    fields.Add("_stickersHand", &AlbumParams::_stickersHand);
+    fields.Add("_stickersAlbum", &AlbumParams::_stickersAlbum);
+    fields.Add("_stickerPackCount", &AlbumParams::_stickerPackCount);
+    fields.Computed("_hasNewStickers", &AlbumParams::HasNewStickers);
+    fields.Computed("StickerPackCount", &AlbumParams::StickerPackCount);
+    fields.Computed("StickerCount", &AlbumParams::StickerCount);
+    fields.Computed("StickerHandCount", &AlbumParams::StickerHandCount);
+    AddNotifier(fields, "SubjectHandChanged", &AlbumParams::SubjectHandChanged);
+    AddNotifier(fields, "SubjectStickerPackChanged", &AlbumParams::SubjectStickerPackChanged);
+}
+
+void AlbumParams::AddStickerPacks(int number) {
+    if (number <= 0)
+        return Log::Error("Can't add negative number of sticker packs.");
+    SubjectStickerPackChanged.OnNext(_stickerPackCount += number);
+    HasNew = true;
+    SaveController::SaveState();
+}
+
+void AlbumParams::DecrementStickerPacks() {
+    if (_stickerPackCount <= 0)
+        return Log::Error("Sticker packs count can't be less than zero.");
+    SubjectStickerPackChanged.OnNext(--_stickerPackCount);
+}
+
+void AlbumParams::AddNewSticker(std::string id) {
+    _stickersHand.push_back(std::move(id));
+    SubjectHandChanged.OnNext(StickerHandCount());
+    HasNew = HasNewStickers = true;
+    SaveController::SaveState();
+}
+
+void AlbumParams::MoveStickerToAlbum(std::string id) {
+    if (const auto found = std::ranges::find(_stickersHand, id); found != _stickersHand.end())
+        _stickersHand.erase(found);
+    SubjectHandChanged.OnNext(StickerHandCount());
+    _stickersAlbum.push_back(std::move(id));
+    SaveController::SaveState();
+}
+
+bool AlbumParams::HasStickerHand(std::string_view id) const {
+    return std::ranges::count(_stickersHand, id) > 0;
+}
+
+bool AlbumParams::HasStickerAlbum(std::string_view id) const {
+    return std::ranges::count(_stickersAlbum, id) > 0;
+}
+
+std::vector<std::string> AlbumParams::GetHandStickersToShow() const {
+    if (_stickersHand.empty())
+        return {};
+    return {_stickersHand.front()};
+}
+
+bool AlbumParams::IsImageComplete(const Config::Album::CollectibleImage& image) const {
+    return std::ranges::all_of(image.Slots, [this](const auto& slot) { return HasStickerAlbum(slot.Id); });
+}
+
+bool AlbumParams::IsPageComplete(const Config::Album::Page& page) const {
+    return std::ranges::all_of(page.Images, [this](const auto& image) { return IsImageComplete(image); });
+}
+
+bool AlbumParams::IsBlockComplete(const Config::Album::Block& block) const {
+    return std::ranges::all_of(block.Pages, [this](const auto& page) { return IsPageComplete(page); });
+}
+
+}

@@ -1,0 +1,92 @@
+#include "platform/data/Localization.h"
+
+#include "platform/core/Global.h"
+#include "platform/data/Content.h"
+#include "platform/data/Preferences.h"
+
+#include <algorithm>
+#include <map>
+
+namespace Platform::Localization {
+
+namespace {
+
+struct Table {
+    bool loaded = false;
+    std::vector<std::string> languages;
+    std::map<std::string, std::vector<std::string>, std::less<>> texts;
+};
+
+const Table& LoadedTable() {
+    if (!Global<Table>().loaded)
+        LoadCsv(Content::ReadText("text/Localization.csv").value_or(""));
+    return Global<Table>();
+}
+
+}
+
+std::string Get(std::string_view key) {
+    const Table& table = LoadedTable();
+    const auto row = table.texts.find(key);
+    if (row == table.texts.end())
+        return std::string(key);
+    const auto language = std::ranges::find(table.languages, Language());
+    return row->second[language == table.languages.end() ? 0 : language - table.languages.begin()];
+}
+
+bool Has(std::string_view key) {
+    return LoadedTable().texts.contains(key);
+}
+
+const std::vector<std::string>& KnownLanguages() {
+    return LoadedTable().languages;
+}
+
+std::string Language() {
+    return Preferences::HasKey("Language") ? Preferences::GetString("Language") : "English";
+}
+
+void SelectLanguage(const std::string& language) {
+    Preferences::SetString("Language", language);
+}
+
+void LoadCsv(std::string_view csv) {
+    Table& table = Global<Table>() = {.loaded = true};
+    const auto rows = ParseCsv(csv);
+    if (rows.empty() || rows[0].size() < 2)
+        return;
+    table.languages.assign(rows[0].begin() + 1, rows[0].end());
+    for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
+        std::vector<std::string> texts(row->begin() + 1, row->end());
+        texts.resize(table.languages.size());
+        table.texts.emplace(row->front(), std::move(texts));
+    }
+}
+
+std::vector<std::vector<std::string>> ParseCsv(std::string_view csv) {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> row(1);
+    const auto endRow = [&] {
+        if (row.size() > 1 || !row[0].empty())
+            rows.push_back(row);
+        row.assign(1, "");
+    };
+    bool quoted = false;
+    for (size_t i = 0; i < csv.size(); ++i) {
+        const char c = csv[i];
+        if (quoted && csv.substr(i, 2) == "\"\"")
+            row.back() += csv[i++];
+        else if (c == '"' && (quoted || row.back().empty()))
+            quoted = !quoted;
+        else if (!quoted && c == ',')
+            row.emplace_back();
+        else if (!quoted && c == '\n')
+            endRow();
+        else if (c != '\r')
+            row.back() += c;
+    }
+    endRow();
+    return rows;
+}
+
+}
