@@ -2,6 +2,7 @@
 
 #include "base/BaseTypes.h"
 #include "core/CoreTypes.h"
+#include "presentation/animation/AnimationTypes.h"
 #include "presentation/sound/SoundTypes.h"
 
 namespace Tofkin {
@@ -11,6 +12,7 @@ void RegisterGameTypes() {
     Qel::RegisterBaseTypes();
     RegisterCoreTypes();
     RegisterSoundTypes();
+    Qel::Animation::RegisterAnimationTypes();
 }
 
 }

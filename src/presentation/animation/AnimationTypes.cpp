@@ -1,0 +1,19 @@
+#include "presentation/animation/AnimationTypes.h"
+
+#include "presentation/animation/AnimationRotation.h"
+#include "presentation/animation/BaseAnimationController.h"
+#include "presentation/effects/FXContainer.h"
+#include "presentation/effects/PrefabFX.h"
+#include "presentation/effects/StretchFX.h"
+#include "presentation/pool/PoolManager.h"
+
+namespace Qel::Animation {
+
+void RegisterAnimationTypes() {
+    Platform::RegisterTypes<BaseAnimationController, AnimationRotation, FXContainer, StretchFX, Vendra::PrefabFX,
+                            Vendra::AnimationUtils::RootMotionStateEnterBehaviour,
+                            Vendra::AnimationUtils::RootMotionStateExitBehaviour,
+                            Vendra::ObjectPool::PoolPreloadInterface>();
+}
+
+}

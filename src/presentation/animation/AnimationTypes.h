@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Qel::Animation {
+
+// Those of animation controllers, effects and the object pool.
+void RegisterAnimationTypes();
+
+}
