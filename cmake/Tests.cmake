@@ -20,6 +20,15 @@ endfunction()
 
 tofkin_tests(platform-tests FOLDERS tests/platform LINK platform)
 tofkin_tests(base-tests FOLDERS tests/base LINK base)
-tofkin_tests(game-tests LINK app
+tofkin_tests(game-tests LINK play
     FOLDERS tests/core tests/ui tests/presentation tests/rooms tests/economy tests/minigames tests/promo tests/account
-            tests/app)
+            tests/app tests/tools)
+
+# Screenshots with a relative name, and those of failures, land in the build folder's shots/.
+file(GLOB playthroughs CONFIGURE_DEPENDS tests/playthroughs/*.play)
+foreach(script ${playthroughs})
+    cmake_path(GET script STEM name)
+    add_test(NAME Playthrough.${name} COMMAND tofkin-play --shots ${CMAKE_BINARY_DIR}/shots ${script})
+endforeach()
+
+add_test(NAME Layers COMMAND ${CMAKE_SOURCE_DIR}/tools/dev/check-layers)
