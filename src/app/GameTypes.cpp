@@ -4,6 +4,7 @@
 #include "core/CoreTypes.h"
 #include "presentation/animation/AnimationTypes.h"
 #include "presentation/sound/SoundTypes.h"
+#include "ui/UiTypes.h"
 
 namespace Tofkin {
 
@@ -12,6 +13,7 @@ void RegisterGameTypes() {
     Qel::RegisterBaseTypes();
     RegisterCoreTypes();
     RegisterSoundTypes();
+    RegisterUiTypes();
     Qel::Animation::RegisterAnimationTypes();
 }
 

@@ -1,11 +1,15 @@
 #include "platform/data/Localization.h"
 
 #include "platform/core/Global.h"
+#include "platform/core/Log.h"
 #include "platform/data/Content.h"
+#include "platform/data/Files.h"
 #include "platform/data/Preferences.h"
+#include "platform/device/App.h"
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace Platform::Localization {
 
@@ -17,9 +21,31 @@ struct Table {
     std::map<std::string, std::vector<std::string>, std::less<>> texts;
 };
 
+struct LanguageChanged : Event<> {};
+
+std::string ShippedCsv() {
+    return Content::ReadText("text/Localization.csv").value_or("");
+}
+
+// Content is checked against these, so that a poor replacement table can't keep the game from loading.
+struct ShippedKeys : std::set<std::string> {
+    ShippedKeys() {
+        for (const auto& row : ParseCsv(ShippedCsv()))
+            insert(row.front());
+    }
+};
+
 const Table& LoadedTable() {
-    if (!Global<Table>().loaded)
-        LoadCsv(Content::ReadText("text/Localization.csv").value_or(""));
+    if (Global<Table>().loaded)
+        return Global<Table>();
+    if (const auto stored = PathToPersistentFile(); std::filesystem::exists(stored)) {
+        Log::Info("[Localization] Найден файл локализации {}", stored.string());
+        LoadCsv(Files::Read(stored));
+    } else {
+        Log::Info("[Localization] Серверный файл локализации {} не найден. Использую вшитый в ресурсы.",
+                  stored.string());
+        LoadCsv(ShippedCsv());
+    }
     return Global<Table>();
 }
 
@@ -48,6 +74,41 @@ std::string Language() {
 
 void SelectLanguage(const std::string& language) {
     Preferences::SetString("Language", language);
+}
+
+void SetLanguage(const std::string& language) {
+    SelectLanguage(std::ranges::count(KnownLanguages(), language) ? language : "English");
+    ChangeLanguage().Raise();
+}
+
+Event<>& ChangeLanguage() {
+    return Global<LanguageChanged>();
+}
+
+std::string Fill(std::string pattern, std::string_view value) {
+    for (size_t at = 0; (at = pattern.find("{p}", at)) != std::string::npos; at += value.size())
+        pattern.replace(at, 3, value);
+    return pattern;
+}
+
+std::filesystem::path PathToPersistentFile() {
+    return App::FilesFolder() / "ServerLocalization/Localization.txt";
+}
+
+void UpdateLocalizationFile(std::string_view newFile) {
+    try {
+        const auto stored = PathToPersistentFile();
+        if (!std::filesystem::exists(stored)) {
+            Log::Warning("Old file doesn't exist");
+            std::filesystem::create_directories(stored.parent_path());
+        }
+        if (const auto rows = ParseCsv(newFile); rows.empty() || rows[0].size() < 2)
+            return Log::Error("Wrong CSV file");
+        Files::Replace(stored, newFile);
+        Log::Info("Successful update localization file");
+    } catch (const std::exception&) {
+        Log::Error("Can not update persistent localization file!");
+    }
 }
 
 void LoadCsv(std::string_view csv) {
@@ -87,6 +148,16 @@ std::vector<std::vector<std::string>> ParseCsv(std::string_view csv) {
     }
     endRow();
     return rows;
+}
+
+}
+
+namespace Platform {
+
+void Serial<TextKey>::Read(TextKey& target, const Value& value, const Reading& reading) {
+    ReadValue<std::string>(target, value, reading);
+    if (!target.empty() && !Global<Localization::ShippedKeys>().contains(target))
+        value.Fail(fmt::format("text/Localization.csv has no key \"{}\"", std::string_view(target)));
 }
 
 }

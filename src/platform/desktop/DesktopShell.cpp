@@ -35,7 +35,8 @@ std::string GlText(GLenum name) {
 }
 
 void DescribeComputer(SystemInfo& info) {
-    info.language = LanguageOfLocale(MessagesLocale());
+    info.locale = MessagesLocale();
+    info.language = LanguageOfLocale(info.locale);
     if (utsname system; uname(&system) == 0) {
         info.operatingSystem = fmt::format("{} {}", system.sysname, system.release);
         info.processorType = system.machine;

@@ -18,6 +18,8 @@ struct SystemInfo {
     static std::string DeviceId();
 
     SystemLanguage language = SystemLanguage::English;
+    // As the system names it: "pt_BR.UTF-8".
+    std::string locale = "en_US";
     bool internetReachable = true;
     // In g, along the screen's axes: a desktop stands upright.
     Vec3 acceleration{0, -1, 0};

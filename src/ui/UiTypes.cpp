@@ -1,0 +1,26 @@
+#include "ui/UiTypes.h"
+
+#include "ui/Localizers.h"
+#include "ui/UiController.h"
+#include "ui/loading/StartLogoController.h"
+#include "ui/widgets/AnimatedNumber.h"
+#include "ui/widgets/Feedback.h"
+#include "ui/widgets/TimerView.h"
+#include "ui/widgets/ToggleWithClick.h"
+#include "ui/windows/NavigationButton.h"
+#include "ui/windows/WindowViews.h"
+
+namespace Tofkin {
+
+void RegisterUiTypes() {
+    using namespace Ui::Common;
+    using namespace UI::View;
+    using namespace VendraUi::Localization;
+    Platform::RegisterTypes<UiController, Window, StandartWindow, StandardFadeInWindow, NavigationButton, EditNameView,
+                            ErrorView, PermissionWindowView, StartLogoView>();
+    Platform::RegisterTypes<LocalizationInitializer, UiTextLocalizer, UiTextCodeLocalizer, UiImageLocalizer>();
+    Platform::RegisterTypes<SceneFader, Ui::SystemFaderRotator, ClickSound, PopIn, ButtonListener, AnimatedNumberText,
+                            AnimatedSlider, TimerView, ToggleWithClick, ::UI::Common::TouchTest>();
+}
+
+}

@@ -1,0 +1,51 @@
+#include "ui/widgets/TimerView.h"
+
+#include "base/time/CurrentTimeProvider.h"
+#include "platform/canvas/Slider.h"
+#include "platform/canvas/Text.h"
+
+namespace Tofkin::UI::View {
+
+void TimerView::Describe(Fields<TimerView>& fields) {
+    fields.Add("_timeText", &TimerView::_timeText);
+    fields.Add("_slider", &TimerView::_slider);
+    fields.Add("_isDecreasingSlider", &TimerView::_isDecreasingSlider);
+    fields.Add("_workOnDisable", &TimerView::_workOnDisable);
+}
+
+void TimerView::Init(DateTime endTime, float totalSeconds, Action endAction) {
+    // Its node may not have been shown yet.
+    BuildUp();
+    DisposeTimer();
+    if (_slider)
+        _slider->SetMaxValue(totalSeconds);
+    UpdateValues(endTime - CurrentTimeProvider->CurrentTimeUtc(), totalSeconds);
+    const auto tick = [=, this] {
+        const TimeSpan remaining = endTime - CurrentTimeProvider->CurrentTimeUtc();
+        UpdateValues(remaining, totalSeconds);
+        if (remaining.ticks <= 0) {
+            DisposeTimer();
+            endAction();
+        }
+    };
+    _timer = Timers::Every(1, {this, tick});
+}
+
+void TimerView::UpdateValues(TimeSpan deltaTime, float totalSeconds) {
+    const auto left = static_cast<float>(deltaTime.TotalSeconds());
+    if (_slider)
+        _slider->SetValue(_isDecreasingSlider ? left : std::abs(left - totalSeconds));
+    if (_timeText)
+        UpdateLabel(deltaTime);
+}
+
+void TimerView::UpdateLabel(TimeSpan delta) {
+    _timeText->text = fmt::format("{}:{}:{}", delta.Hours(), delta.Minutes(), delta.Seconds());
+}
+
+void TimerView::OnDisable() {
+    if (!_workOnDisable)
+        DisposeTimer();
+}
+
+}
