@@ -91,9 +91,13 @@ Poser::Poser(const ClipSet& clips, Node& root) {
 void Poser::BindField(Binding& binding, const ClipSet::Target& target) {
     if (target.component.empty())
         binding.field = TypeOf<Node>().FindField(binding.node.Get(), target.field);
+    // "RigSlot#2" is the second of its class.
+    const auto nameAndNumber = Detail::SplitText(target.component, '#');
+    const std::string& name = nameAndNumber[0];
+    float number = nameAndNumber.size() > 1 ? Detail::NumberInKey(nameAndNumber[1], target.place) : 1;
     for (const auto& component : binding.node->Components()) {
         const TypeInfo& type = component->GetType();
-        if (binding.field.row || !(target.component.empty() || ("." + type.name).ends_with("." + target.component)))
+        if (binding.field.row || !(name.empty() || (("." + type.name).ends_with("." + name) && --number == 0)))
             continue;
         binding.owner = *component;
         if (target.field == "enabled")

@@ -41,7 +41,7 @@ children:
   Body:
     children:
       Head: {position: [0, 100], rotation: 10, scale: 2, PuppetFace: {}}
-      Ear: {active: false}
+      Ear: {active: false, PuppetFace: {}, PuppetFace#2: {}}
 )");
         head = root->Find("Body/Head");
         face = head->GetComponent<PuppetFace>();
@@ -95,6 +95,7 @@ states:
     Head.mood: {0.25: glad}
     Head.PuppetFace.enabled: false
     Ear.active: {0: true, 0.75: rest}
+    Ear.PuppetFace#2.mood: alert
 )");
     const Ref<Node> ear = root->Find("Body/Ear");
     animator->SetBool("Tap", true);
@@ -109,6 +110,7 @@ states:
     EXPECT_EQ(face->mood, "glad");
     EXPECT_FALSE(face->IsEnabled());
     EXPECT_TRUE(ear->IsActiveSelf());
+    EXPECT_EQ(ear->GetComponents<PuppetFace>()[1]->mood, "alert");
 
     head->SetLocalPosition({7, head->LocalPosition().y, 0});
     animator->Advance(0.25f);
