@@ -18,7 +18,7 @@ Platform::Value Read() {
     VendraDI::SceneObjectBuilder::Create()
         .RegisterSingleton<ActionsHandler>()
         .RegisterSingleton<ConfigProviderProxy>()
-        .RegisterSingleton<EnvironmentStateController>();
+        .RegisterInstance(std::make_shared<EnvironmentStateController>());
     return Platform::WriteValue(GameState::GameState(true), Platform::DataFormat::Saved);
 }
 

@@ -1,6 +1,7 @@
 #include "core/EnvironmentStateController.h"
 
 #include "core/state/SaveController.h"
+#include "ui/UiController.h"
 
 namespace Tofkin {
 
@@ -18,6 +19,7 @@ void EnvironmentStateController::Describe(Fields<EnvironmentStateController>& fi
 
 void EnvironmentStateController::Init() {
     SetStartState();
+    UiController->OnChangeStateToEmpty.Add(this, &EnvironmentStateController::OnChangeStateToEmpty);
 }
 
 void EnvironmentStateController::ChangeState(EnviromentEnum state) {
@@ -29,6 +31,8 @@ void EnvironmentStateController::ChangeState(EnviromentEnum state) {
     if (!room)
         throw std::logic_error(fmt::format("The scene has no room for the state {}", EnumName(state)));
     SaveController::SaveState();
+    if (state != EnviromentEnum::Grow)
+        UiController->CloseOnStateChange();
     Enter(state, room);
 }
 

@@ -3,6 +3,10 @@
 #include "base/di/Dependency.h"
 #include "core/Enums.h"
 
+namespace Tofkin::Ui {
+class UiController;
+}
+
 namespace Tofkin {
 
 // Knows which room is showing and switches the rooms' nodes on and off. Every change except to Empty saves the game.
@@ -10,7 +14,7 @@ class EnvironmentStateController : public SceneObject {
 public:
     static void Describe(Fields<EnvironmentStateController>& fields);
 
-    // Enters the start room.
+    // Enters the start room, and from then on makes way for full-screen windows.
     void Init();
     // Ignores None and the current state.
     void ChangeState(EnviromentEnum state);
@@ -23,6 +27,8 @@ public:
 
     // Raised with the new state, after the switch.
     Event<EnviromentEnum> ChangeEnviroment;
+
+    Dependency<Ui::UiController> UiController{this};
 
 private:
     Ref<Node> RoomOf(EnviromentEnum state) const;

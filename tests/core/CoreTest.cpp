@@ -4,6 +4,7 @@
 #include "base/state/LocalPlayerPrefs.h"
 #include "base/time/CurrentTimeProvider.h"
 #include "core/state/SaveController.h"
+#include "ui/UiController.h"
 
 using namespace Tofkin;
 
@@ -12,6 +13,8 @@ void CoreTest::Boot() {
     container = VendraDI::SceneObjectBuilder::Create();
     container->RegisterSceneObject<ConfigProviderProxy>("ConfigProvider");
     container->RegisterSceneObject<EnvironmentStateController>("Rooms");
+    // A window manager without a scene, and so without windows.
+    container->RegisterInstance(std::make_shared<UiController>());
     container->RegisterSingleton<GameStateProvider>();
     container->RegisterSingleton<ActionsHandler>();
     container->RegisterSingleton<Qel::TimeManagement::CurrentTimeProvider>();

@@ -1,4 +1,5 @@
 #include "core/CoreTest.h"
+#include "ui/UiController.h"
 
 namespace {
 
@@ -8,6 +9,7 @@ using RoomStateTest = CoreTest;
 
 TEST_F(RoomStateTest, ShowsOneRoomAtATimeAndSavesOnRealChanges) {
     Boot();
+    const auto& coverRoom = container->Resolve<Tofkin::UiController>()->OnChangeStateToEmpty;
     std::vector<std::string> shown;
     rooms->ChangeEnviroment.Add(this, [&](Tofkin::EnviromentEnum state) {
         EXPECT_EQ(rooms->CurrentState(), state);
@@ -22,11 +24,11 @@ TEST_F(RoomStateTest, ShowsOneRoomAtATimeAndSavesOnRealChanges) {
     EXPECT_FALSE(Saves([&] {
         rooms->ChangeState(Kitchen);
         rooms->ChangeState(None);
-        rooms->OnChangeStateToEmpty(true);
-        rooms->OnChangeStateToEmpty(true);
+        coverRoom.Raise(true);
+        coverRoom.Raise(true);
     }));
-    EXPECT_TRUE(Saves([&] { rooms->OnChangeStateToEmpty(false); }));
-    rooms->OnChangeStateToEmpty(false);
+    EXPECT_TRUE(Saves([&] { coverRoom.Raise(false); }));
+    coverRoom.Raise(false);
     EXPECT_THAT(ErrorOf([&] { rooms->ChangeState(Wath); }), HasSubstr("Wath"));
     EXPECT_EQ(rooms->CurrentState(), Kitchen);
     EXPECT_THAT(shown, ElementsAre("Playroom", "Kitchen", "", "Kitchen"));
