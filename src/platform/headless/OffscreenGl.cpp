@@ -9,3 +9,10 @@ void RequireOffscreenGl() {
 }
 
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// The software driver leaks a little when it starts, which is not for our tests to report.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libLLVM\nleak:libEGL_mesa\n";
+}
+#endif
