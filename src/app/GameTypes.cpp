@@ -1,6 +1,8 @@
 #include "app/GameTypes.h"
 
+#include "app/GameDependency.h"
 #include "base/BaseTypes.h"
+#include "core/GameController.h"
 #include "core/CoreTypes.h"
 #include "presentation/animation/AnimationTypes.h"
 #include "presentation/sound/SoundTypes.h"
@@ -9,6 +11,7 @@
 namespace Tofkin {
 
 void RegisterGameTypes() {
+    Platform::RegisterTypes<Game::GameDependency, GameController>();
     // One line for each folder.
     Qel::RegisterBaseTypes();
     RegisterCoreTypes();

@@ -5,6 +5,7 @@
 #include "platform/device/App.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "ui/hud/MainInterfaceView.h"
 #include "ui/loading/StartLogoController.h"
 
 namespace Tofkin::Ui {
@@ -172,6 +173,11 @@ void UiController::HideMainInterface() {
 void UiController::ShowMainInterface() {
     if (_mainUi)
         _mainUi->SetActive(true);
+}
+
+void UiController::HideParts(bool isOn) {
+    if (_mainUi)
+        _mainUi->GetComponent<MainInterfaceView>()->SetHideable(isOn);
 }
 
 void UiController::ShowSystemFader() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/data/Localization.h"
 #include "platform/render/Picture.h"
 
 namespace Config::TofkinConfig::StartLogo {
@@ -25,8 +26,7 @@ struct StartLogoHint : StartLogoBase {
 
     std::string LocalizedText() const;
 
-    // A text key.
-    std::string Text;
+    TextKey Text;
 };
 
 // What the loading screen shows.

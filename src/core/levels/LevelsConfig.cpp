@@ -38,6 +38,15 @@ const Level& LevelsConfig::MaxLevel() const {
     return Levels.at(MaxLevelIndex >= 0 && MaxLevelIndex < std::ssize(Levels) ? MaxLevelIndex : Levels.size() - 1);
 }
 
+int LevelsConfig::ToNextLevel(int level) const {
+    if (level >= MaxLevel().LevelVal)
+        return 0;
+    for (int next = level + 1; next >= 2; --next)
+        if (const int experience = std::ranges::find(Levels, next, &Level::LevelVal)->Experience; experience > 0)
+            return experience;
+    return 25;
+}
+
 std::vector<int> LevelsConfig::GetBorderLevelValues() const {
     std::vector<int> borders;
     for (const Level& level : Levels)

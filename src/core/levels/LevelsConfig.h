@@ -40,6 +40,8 @@ struct LevelsConfig {
     static void Describe(Fields<LevelsConfig>& fields);
 
     const Level& MaxLevel() const;
+    // The experience that leads from that level to the next; 0 at the last.
+    int ToNextLevel(int level) const;
     // The levels below the last that close a stage of the map.
     std::vector<int> GetBorderLevelValues() const;
 

@@ -1,0 +1,93 @@
+#include "app/GameDependency.h"
+
+#include "base/di/Container.h"
+#include "base/input/InputController.h"
+#include "base/time/CurrentTimeProvider.h"
+#include "base/time/RuntimeTimer.h"
+#include "core/EnvironmentStateController.h"
+#include "core/GameController.h"
+#include "core/config/ConfigProvider.h"
+#include "core/config/PrefabProvider.h"
+#include "core/needs/ActionsHandler.h"
+#include "core/needs/TimeParamsController.h"
+#include "core/state/GameStateProvider.h"
+#include "core/state/SaveController.h"
+#include "presentation/sound/PlayList.h"
+#include "ui/ReplayKitController.h"
+#include "ui/UiController.h"
+#include "ui/hud/MainInterfaceView.h"
+#include "ui/loading/SceneLoaders.h"
+#include "ui/loading/StartLogoController.h"
+
+namespace Tofkin::Game {
+
+namespace {
+
+using VendraDI::Container;
+
+// Nothing is made or looked for until it is first needed, so the order of these lines doesn't matter.
+
+void RegisterShell(Container& container) {
+    container.RegisterSceneObject<GameManager>("GameManager");
+    container.RegisterSceneObject<GameController>("GameController");
+    container.RegisterSceneObject<ConfigProviderProxy>("ConfigProvider");
+    container.RegisterSceneObject<PrefabProviderProxy>("PrefabProvider");
+    container.RegisterSceneObject<UiController>("UiController");
+    container.RegisterSceneObject<MainInterfaceView>("MainInterface_WIN0012");
+    container.RegisterSceneObject<Controllers::Replay::ReplayKitController>("ReplayKitController");
+    container.RegisterSceneObject<LoadingScreen>("LoadingScreen");
+    container.RegisterSceneObject<PlayList>("PlaylistController");
+    container.RegisterSingleton<StartLogoController>();
+    container.RegisterSingleton<LoadSceneController>();
+}
+
+void RegisterTime(Container& container) {
+    container.RegisterSceneObject<TimeUtils::TimeParamsController>("TimeProvider");
+    container.RegisterSceneObject<Qel::TimeManagement::TimerUpdater>("TimeUpdater");
+    container.RegisterSingleton<Qel::TimeManagement::CurrentTimeProvider>();
+    container.RegisterSingleton<Qel::TimeManagement::RuntimeTimer>();
+    container.RegisterType<TimeUtils::IBackgroundTimeProvider, TimeUtils::UniversalTImeProvider>();
+}
+
+void RegisterPet(Container& container) {
+    container.RegisterSingleton<GameStateProvider>();
+    container.RegisterSingleton<ActionsHandler>();
+    container.RegisterSceneObject<SaveController>("SaveController");
+}
+
+void RegisterRooms(Container& container) {
+    container.RegisterSceneObject<EnvironmentStateController>("EnvironmentStateController");
+}
+
+void RegisterEconomy(Container& container) {
+    container.RegisterSingleton<Currency::CurrencyStock>();
+}
+
+void RegisterInput(Container& container) {
+    using namespace Qel::Sorrel::UserInput::Eng;
+    Log::Info("Using native touches");
+    container.RegisterSingleton<ITouchProvider, VendraTouchProvider>();
+    container.RegisterSingleton<IInputController, InputController>();
+}
+
+}
+
+void GameDependency::Awake() {
+    static Ref<GameDependency> root;
+    if (root) {
+        GetNode().DestroyNow();
+        return GameManager::LeaveRootScene();
+    }
+    root = this;
+    GetNode().KeepAcrossScenes();
+
+    Container& container = VendraDI::SceneObjectBuilder::Create();
+    RegisterShell(container);
+    RegisterTime(container);
+    RegisterPet(container);
+    RegisterRooms(container);
+    RegisterEconomy(container);
+    RegisterInput(container);
+}
+
+}

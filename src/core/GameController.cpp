@@ -1,0 +1,72 @@
+#include "core/GameController.h"
+
+#include "base/di/Container.h"
+#include "core/EnvironmentStateController.h"
+#include "core/needs/ActionsHandler.h"
+#include "core/needs/TimeParamsController.h"
+#include "core/state/GameStateProvider.h"
+#include "ui/hud/MainInterfaceView.h"
+
+namespace Tofkin {
+
+namespace {
+
+// Each service is needed here once or twice, so it is asked for on the spot.
+template <class T> VendraDI::Resolved<T> The() {
+    return SceneObject::Builder().Resolve<T>();
+}
+
+template <class T> void RegisterParametrs(const VendraDI::Resolved<T>& handler) {
+    Character::CharacterParams& pet = The<GameStateProvider>()->GameState().CharacterParams;
+    for (const Ref<Character::Parametr>& parametr : std::initializer_list<Ref<Character::Parametr>>{
+             pet.Happiness, pet.Fatigue, pet.Hunger, pet.Purity, pet.PurityFace, pet.Experience})
+        handler->RegisterParametr(parametr);
+}
+
+}
+
+void GameController::Awake() {
+    The<GameStateProvider>()->Init();
+}
+
+void GameController::Start() {
+    InitAfterMovie();
+}
+
+void GameController::InitAfterMovie() {
+    // The needs catch up with the time away before any feature looks at them.
+    if (The<GameStateProvider>()->GameState().TuttorialComplete)
+        InitAfterTutorComplete();
+
+    RegisterParametrs(The<ActionsHandler>());
+    The<ActionsHandler>()->Start();
+
+    // Stores and furniture.
+
+    // Sleep, and what follows the pet from room to room.
+
+    // The table, the voice and the chests.
+
+    // Age and levels.
+
+    // Building timers, the wardrobe and the bathroom.
+
+    // Last, because everything above listens for the start room.
+    The<EnvironmentStateController>()->Init();
+}
+
+void GameController::InitAfterTutorComplete() {
+    RegisterParametrs(The<TimeUtils::TimeParamsController>());
+
+    The<TimeUtils::TimeParamsController>()->StartTimer();
+
+    // Quick potions and hints.
+
+    The<MainInterfaceView>()->SetSoundToggle();
+}
+
+void GameController::OnDestroy() {
+    The<GameStateProvider>()->Dispose();
+}
+
+}

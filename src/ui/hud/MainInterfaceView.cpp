@@ -1,0 +1,148 @@
+#include "ui/hud/MainInterfaceView.h"
+
+#include "base/state/LocalPlayerPrefs.h"
+#include "core/EnvironmentStateController.h"
+#include "core/config/ConfigProvider.h"
+#include "core/config/ParametrConfig.h"
+#include "core/levels/LevelsConfig.h"
+#include "core/state/GameStateProvider.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/Slider.h"
+#include "platform/canvas/Text.h"
+#include "platform/device/Prompts.h"
+#include "ui/hud/CurrencyViews.h"
+#include "ui/hud/ExperienceSlider.h"
+#include "ui/widgets/ToggleWithClick.h"
+
+namespace Tofkin::UI::View {
+
+namespace {
+using Character::Parametr;
+using Qel::State::LocalPlayerPrefs;
+
+constexpr char VoiceKey[] = "VoiceToogle";
+}
+
+void MainSliderView::Describe(Fields<MainSliderView>& fields) {
+    fields.Add("Slider", &MainSliderView::Slider).Required();
+    fields.Add("Front", &MainSliderView::Front).Required();
+    fields.Add("Back", &MainSliderView::Back).Required();
+}
+
+void CurrentRoomMark::Describe(Fields<CurrentRoomMark>& fields) {
+    fields.Add("_mark", &CurrentRoomMark::_mark).Required();
+    fields.Add("_rooms", &CurrentRoomMark::_rooms);
+}
+
+void CurrentRoomMark::Start() {
+    EnvironmentStateController->ChangeEnviroment.Add(this, &CurrentRoomMark::Show);
+    Show(EnvironmentStateController->CurrentState());
+}
+
+void CurrentRoomMark::Show(EnviromentEnum room) {
+    _mark->SetActive(std::ranges::count(_rooms, room) > 0);
+}
+
+void MainInterfaceView::Describe(Fields<MainInterfaceView>& fields) {
+    fields.Add("_hideable", &MainInterfaceView::_hideable).Required();
+    fields.Add("_happiness", &MainInterfaceView::_happiness).Required();
+    fields.Add("_hunger", &MainInterfaceView::_hunger).Required();
+    fields.Add("_fatigue", &MainInterfaceView::_fatigue).Required();
+    fields.Add("_purity", &MainInterfaceView::_purity).Required();
+    fields.Add("_experienceSlider", &MainInterfaceView::_experienceSlider).Required();
+    fields.Add("_textLevel", &MainInterfaceView::_textLevel).Required();
+    fields.Add("_voiceToggle", &MainInterfaceView::_voiceToggle).Required();
+    fields.Add("_bonusButton", &MainInterfaceView::_bonusButton).Required();
+    fields.Add("_bonusText", &MainInterfaceView::_bonusText).Required();
+}
+
+void MainInterfaceView::Start() {
+    InitBonus();
+    InitNeedBar(_happiness, GameStateProvider->Happiness());
+    InitNeedBar(_hunger, GameStateProvider->Hunger());
+    InitNeedBar(_fatigue, GameStateProvider->Fatigue());
+    InitPurityBar();
+    InitExperience();
+    Timers::After(1, {this, &MainInterfaceView::SetCurrencyView});
+}
+
+void MainInterfaceView::SetHideable(bool isOn) {
+    _hideable->SetActive(isOn);
+    if (const auto currency = GetComponentInChildren<CurrencyView>(Inactive::Include))
+        currency->GetNode().SetActive(isOn);
+}
+
+void MainInterfaceView::InitBonus() {
+    const auto show = [this](float bonus) { _bonusText->text = fmt::format("{:g}", bonus); };
+    GameStateProvider->Experience().BonuSubject.Subscribe(this, show);
+    show(GameStateProvider->Experience().Bonus);
+}
+
+void MainInterfaceView::InitNeedBar(Ref<MainSliderView> bar, Ref<Parametr> need) {
+    const auto show = [=, this] { ShowNeed(*bar, *need, need->Value); };
+    need->Subject.Subscribe(this, show);
+    show();
+}
+
+void MainInterfaceView::InitPurityBar() {
+    Character::PurityFace& face = GameStateProvider->PurityFace();
+    ChangePurity(_purityVal, GameStateProvider->Purity().Value);
+    ChangePurity(_purityFaceVal, face.Value);
+    GameStateProvider->PuritySubject().Subscribe(this, [this](float change) {
+        if (change >= 0 || EnvironmentStateController->CurrentState() != EnviromentEnum::Bath)
+            ChangePurity(_purityVal, change);
+    });
+    for (Subject<float>* half : {&face.SubjectBrush, &face.SubjectCleaner})
+        half->Subscribe(this, [this](float change) { ChangePurity(_purityFaceVal, change); });
+}
+
+void MainInterfaceView::ChangePurity(float& part, float change) {
+    part = std::clamp(part + change, 0.f, Parametr::MaxValue);
+    ShowNeed(*_purity, GameStateProvider->Purity(), (_purityVal + _purityFaceVal) / 2);
+}
+
+void MainInterfaceView::ShowNeed(MainSliderView& bar, const Parametr& need, float value) const {
+    const auto& config = ConfigProviderProxy->ParametrHintConfig();
+    const bool critical = value <= static_cast<float>(config.GetParametr(need).CritValue);
+    bar.Slider->SetValue(value);
+    bar.Front->color = critical ? config.CriticalFront : config.NormalFront;
+    bar.Back->color = critical ? config.CriticalBack : config.NormalBack;
+}
+
+void MainInterfaceView::InitExperience() {
+    _experienceSlider->SetValue(ExperiencePercent(GameStateProvider->Experience().Value));
+    _textLevel->text = std::to_string(GameStateProvider->CurrentLevel());
+}
+
+float MainInterfaceView::ExperiencePercent(float experience) const {
+    const int toNextLevel = ConfigProviderProxy->LevelConfig().ToNextLevel(GameStateProvider->CurrentLevel());
+    return toNextLevel == 0 ? 100 : experience / static_cast<float>(toNextLevel) * 100;
+}
+
+void MainInterfaceView::SetCurrencyView() {
+    if (const auto currency = GetComponentInChildren<CurrencyView>(Inactive::Include))
+        currency->Construct({this, &MainInterfaceView::OnCurrencyInfoCallback});
+    else
+        Log::Info("[[<color=green>CurrencyDebug</color> MainInterfaceView] SetCurrencyView. currency == null");
+}
+
+void MainInterfaceView::OnCurrencyInfoCallback(CurrencyType type) {
+    Log::Info("[[<color=green>CurrencyDebug</color> MainInterfaceView] OnCurrencyInfoCallback. Type = {}",
+              EnumName(type));
+}
+
+void MainInterfaceView::SetSoundToggle() {
+    const bool permitted = Platform::Permissions::IsGranted("android.permission.RECORD_AUDIO");
+    Timers::After(0.2f, {this, [=, this] { ArmVoiceToggle(permitted); }});
+}
+
+void MainInterfaceView::ArmVoiceToggle(bool permitted) {
+    _voiceToggle->SetOn(permitted);
+    _voiceToggle->interactable = permitted;
+    if (!permitted)
+        return;
+    _voiceToggle->onValueChanged.Add(this, [](bool on) { LocalPlayerPrefs::SetInt(VoiceKey, on); });
+    _voiceToggle->SetOn(LocalPlayerPrefs::GetInt(VoiceKey, 1) != 0);
+}
+
+}
