@@ -6,7 +6,9 @@
 #include "core/CoreTypes.h"
 #include "presentation/animation/AnimationTypes.h"
 #include "presentation/sound/SoundTypes.h"
+#include "rooms/kitchen/KitchenTypes.h"
 #include "ui/UiTypes.h"
+#include "ui/scroll/InfiniteScrollSnapRect.h"
 
 namespace Tofkin {
 
@@ -17,6 +19,8 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterSoundTypes();
     RegisterUiTypes();
+    ScrollSnap::RegisterScrollTypes();
+    RegisterKitchenTypes();
     Qel::Animation::RegisterAnimationTypes();
 }
 
