@@ -1,10 +1,10 @@
 #include "platform/PlatformTypes.h"
 
 #include "platform/animation/AnimationTypes.h"
-#include "platform/canvas/CanvasTypes.h"
-#include "platform/render/RenderTypes.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/canvas/CanvasTypes.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/video/VideoTypes.h"
 
 namespace Platform {

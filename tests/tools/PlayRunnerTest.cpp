@@ -1,8 +1,10 @@
 #include "app/StoredGame.h"
+#include "platform/audio/AudioManager.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Text.h"
 #include "platform/data/Preferences.h"
 #include "platform/device/App.h"
+#include "platform/device/Prompts.h"
 #include "platform/input/Input.h"
 #include "play/SavedData.h"
 #include "support/EngineTest.h"
@@ -82,7 +84,7 @@ TEST_F(PlayRunnerTest, ALineThatDoesNotHoldSaysWhy) {
         {"expect visible Faded", "transparent"},
         {"expect hidden Lid", "Screen/Lid is visible"},
         {"expect text Counter \"1 tap\"", "\"0 taps\""},
-        {"expect sound CubGiggle", "none"},
+        {"expect sound CubGiggle", "so far are \"Default\""},
         {"expect not scene Booth", "Booth"},
         {"expect quit", "the game runs"},
         {"given-pref late 1", "not running"},
@@ -121,6 +123,30 @@ TEST_F(PlayRunnerTest, OnlyWhatWasSavedOutlivesARun) {
         expect pref taps == 6
     )");
     EXPECT_EQ(clock.now.ToCalendar().hour, 13);
+}
+
+TEST_F(PlayRunnerTest, SeesAndScriptsTheDevice) {
+    Lines("device language Russian\ndevice permission Camera Granted\nstart\ndevice network off\nrestart");
+    EXPECT_EQ(SystemInfo::Current().language, SystemLanguage::Russian);
+    EXPECT_FALSE(SystemInfo::Current().internetReachable);
+    EXPECT_FALSE(Permissions::IsGranted("Camera"));
+
+    AudioManager::Play("CubYay");
+    Alerts::Show({"Hello", "Visit us", "Ok", {this, [] { App::OpenUrl("https://a.example/"); }}});
+    const double before = Time::RealNow();
+    Lines(R"(
+        expect playlist Default
+        expect animation Ball Idle
+        expect not animation Ball Jump
+        expect sound CubYay
+        forget
+        expect not sound CubYay
+        expect alert "Visit"
+        press-alert
+        expect url "a.example"
+        away 100
+    )");
+    EXPECT_NEAR(Time::RealNow() - before, 100, 0.1);
 }
 
 TEST_F(PlayRunnerTest, GivenEditsTheStoredGameAndRefusesUnknownNames) {
