@@ -5,6 +5,7 @@
 #include "core/needs/ActionsHandler.h"
 #include "core/needs/TimeParamsController.h"
 #include "core/state/GameStateProvider.h"
+#include "ui/UiController.h"
 #include "ui/hud/MainInterfaceView.h"
 
 namespace Tofkin {
@@ -62,7 +63,7 @@ void GameController::InitAfterTutorComplete() {
 
     // Quick potions and hints.
 
-    The<MainInterfaceView>()->SetSoundToggle();
+    The<UiController>()->MainInterfaceGo()->GetComponent<MainInterfaceView>()->SetSoundToggle();
 }
 
 void GameController::OnDestroy() {

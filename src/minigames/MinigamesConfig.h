@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/purchases/ConfigPurchases.h"
+#include "platform/data/Localization.h"
 
 namespace Tofkin::Config::Minigames {
 
@@ -14,7 +15,7 @@ struct Minigame {
 
     std::string Name;
     // The text key of its title.
-    std::string LocKey;
+    TextKey LocKey;
     Platform::Picture Sprite;
     // Its place in the list.
     int Index = 0;

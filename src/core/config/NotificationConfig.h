@@ -2,6 +2,7 @@
 
 #include "base/time/NotificationAndroidService.h"
 #include "platform/Platform.h"
+#include "platform/data/Localization.h"
 
 namespace Config::TofkinConfig::Notification {
 
@@ -22,9 +23,8 @@ struct NotificationBear {
     std::string LocolizedTitle() const;
     std::string LocolizedMessage() const;
 
-    // Text keys.
-    std::string Title;
-    std::string Message;
+    TextKey Title;
+    TextKey Message;
 };
 
 // The reminder of a need that will have turned critical.

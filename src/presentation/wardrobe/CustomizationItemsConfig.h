@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/purchases/ConfigPurchases.h"
+#include "platform/data/Localization.h"
 #include "presentation/wardrobe/Categories.h"
 
 namespace Tofkin::Customization {
@@ -21,7 +22,7 @@ struct Item {
     // Also names its template and its skin.
     std::string Id;
     std::string Name;
-    std::string LocalizationKey;
+    TextKey LocalizationKey;
     std::string EventName;
     CustomizationItemTypes Type = CustomizationItemTypes::Free;
     float Price = 0;

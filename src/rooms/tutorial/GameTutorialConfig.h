@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/StatSender.h"
+#include "platform/data/Localization.h"
 
 namespace Config::TofkinConfig::GameTutorial {
 
@@ -17,8 +18,7 @@ struct TutorialStepConfig {
     GameTutorial::StepType StepType{};
     // The bubble.
     Template AnimBuble;
-    // A text key.
-    std::string Key;
+    TextKey Key;
     std::string ItemsId;
     // An animator parameter to set on the pet; may be empty.
     std::string AnimKey;

@@ -2,6 +2,7 @@
 
 #include "core/Enums.h"
 #include "core/services/StatSender.h"
+#include "platform/data/Localization.h"
 
 namespace Config::TofkinConfig::UpgardableItems {
 
@@ -34,7 +35,7 @@ struct Item {
     std::string DerivedId;
     std::string Description;
     // The text key of its name.
-    std::string LocKey;
+    TextKey LocKey;
 };
 
 // A piece of a room. One read from a save has its class but no texts, prices or duration: match it to the
