@@ -2,6 +2,8 @@
 
 #include "platform/data/Localization.h"
 
+#include <algorithm>
+
 namespace Config::TofkinConfig::Items {
 
 void CurrencyPrice::Describe(Fields<CurrencyPrice>& fields) {
@@ -33,6 +35,7 @@ void EnvironmentItem::Describe(Fields<EnvironmentItem>& fields) {
     fields.Add("AvailableOnStart", &EnvironmentItem::AvailableOnStart);
     fields.Add("UpgradeEndTime", &EnvironmentItem::UpgradeEndTime).NotAuthored();
     fields.Add("StatEvent", &EnvironmentItem::StatEvent);
+    fields.Add("Icon", &EnvironmentItem::Icon).NotSaved();
 }
 
 void UpgradeItem::Describe(Fields<UpgradeItem>& fields) {
@@ -61,6 +64,19 @@ std::vector<std::shared_ptr<Items::EnvironmentItem>> UpgradableItemsConfig::Envi
     std::vector<std::shared_ptr<Items::EnvironmentItem>> items(UpgradableItems.begin(), UpgradableItems.end());
     items.insert(items.end(), CustomizationItems.begin(), CustomizationItems.end());
     return items;
+}
+
+std::vector<std::shared_ptr<Items::EnvironmentItem>> UpgradableItemsConfig::ItemsOf(Tofkin::EnviromentEnum room, UpgardableItems::Categories category) const {
+    auto items = EnviromentItems();
+    std::erase_if(items, [&](const auto& item) { return item->EnviromentType != room || item->Category != category; });
+    std::ranges::stable_sort(items, {}, &Items::EnvironmentItem::Order);
+    return items;
+}
+
+std::shared_ptr<Items::EnvironmentItem> UpgradableItemsConfig::Find(std::string_view id) const {
+    const auto items = EnviromentItems();
+    const auto found = std::ranges::find(items, id, &Items::Item::Id);
+    return found == items.end() ? nullptr : *found;
 }
 
 }

@@ -3,6 +3,7 @@
 #include "core/Enums.h"
 #include "core/services/StatSender.h"
 #include "platform/data/Localization.h"
+#include "platform/render/Picture.h"
 
 namespace Config::TofkinConfig::UpgardableItems {
 
@@ -57,6 +58,7 @@ struct EnvironmentItem : Item {
     // When its timed upgrade ends.
     DateTime UpgradeEndTime;
     Tofkin::StatEvent StatEvent;
+    Platform::Picture Icon;
 };
 
 // Furniture that is built over time, or at once for more.
@@ -87,6 +89,10 @@ struct UpgradableItemsConfig {
 
     // Upgrades, then decorations.
     std::vector<std::shared_ptr<Items::EnvironmentItem>> EnviromentItems() const;
+    // The choices for one place, by their Order.
+    std::vector<std::shared_ptr<Items::EnvironmentItem>> ItemsOf(Tofkin::EnviromentEnum room, UpgardableItems::Categories category) const;
+    // Null for an unknown id.
+    std::shared_ptr<Items::EnvironmentItem> Find(std::string_view id) const;
 
     std::vector<std::shared_ptr<Items::UpgradeItem>> UpgradableItems;
     std::vector<std::shared_ptr<Items::CustomizationItem>> CustomizationItems;

@@ -44,6 +44,14 @@ bool UpgradeParams::AvailableItemsContains(std::string_view id) const {
     return std::ranges::count(_availableItems, id, &EnvironmentItem::Id) > 0;
 }
 
+CategoryParametr* UpgradeParams::FindPlace(EnviromentEnum room, UpgardableItems::Categories category) {
+    for (EnviromentParams& params : UpgradeState)
+        for (CategoryParametr& place : params.CategoryParams)
+            if (params.Enviroment == room && place.Category == category)
+                return &place;
+    return nullptr;
+}
+
 void UpgradeParams::AddNewItem(std::string id) {
     _newItems.push_back(std::move(id));
     SubjectNewItemsChanged.OnNext(static_cast<int>(_newItems.size()));

@@ -33,6 +33,9 @@ public:
     GetAvailableItemsOfCategory(UpgardableItems::Categories category) const;
     bool AvailableItemsContains(std::string_view id) const;
 
+    // Null when the save has no such place.
+    CategoryParametr* FindPlace(EnviromentEnum room, UpgardableItems::Categories category);
+
     // An id marked twice needs two removals.
     void AddNewItem(std::string id);
     void RemoveNewItem(std::string_view id);

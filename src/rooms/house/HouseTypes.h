@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Tofkin {
+
+// The rooms' objects, their furniture and the spawner.
+void RegisterHouseTypes();
+
+}
