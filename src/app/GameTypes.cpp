@@ -7,6 +7,7 @@
 #include "presentation/animation/AnimationTypes.h"
 #include "presentation/sound/SoundTypes.h"
 #include "rooms/kitchen/KitchenTypes.h"
+#include "rooms/house/HouseTypes.h"
 #include "ui/UiTypes.h"
 #include "ui/scroll/InfiniteScrollSnapRect.h"
 
@@ -21,6 +22,7 @@ void RegisterGameTypes() {
     RegisterUiTypes();
     ScrollSnap::RegisterScrollTypes();
     RegisterKitchenTypes();
+    RegisterHouseTypes();
     Qel::Animation::RegisterAnimationTypes();
 }
 
