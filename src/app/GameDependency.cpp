@@ -13,6 +13,12 @@
 #include "core/state/GameStateProvider.h"
 #include "core/state/SaveController.h"
 #include "presentation/sound/PlayList.h"
+#include "rooms/ObjectSpawner.h"
+#include "rooms/house/Playroom.h"
+#include "rooms/house/RoomObjects.h"
+#include "rooms/upgrades/EnviromentUpgradeController.h"
+#include "rooms/upgrades/NewGradeEffectHandler.h"
+#include "rooms/upgrades/TimeUpgradeController.h"
 #include "ui/ReplayKitController.h"
 #include "ui/UiController.h"
 #include "ui/hud/MainInterfaceView.h"
@@ -57,6 +63,12 @@ void RegisterPet(Container& container) {
 
 void RegisterRooms(Container& container) {
     container.RegisterSceneObject<EnvironmentStateController>("EnvironmentStateController");
+    container.RegisterSceneObject<Spawner::ObjectSpawner>("ObjectSpawner");
+    container.RegisterSceneObject<Upgrades::EnviromentUpgradeController>("EnviromentUpgradeController");
+    container.RegisterSceneObject<Upgrades::NewGradeEffectHandler>("NewGradeEffectHandler");
+    container.RegisterSceneObject<TimeUpgradeController>("TimeProvider");
+    container.RegisterSceneObject<Environment::BedroomLamp>("BedroomLamp");
+    container.RegisterSingleton<Controllers::PlayroomConsoleController>();
 }
 
 void RegisterEconomy(Container& container) {

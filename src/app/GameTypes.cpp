@@ -2,12 +2,12 @@
 
 #include "app/GameDependency.h"
 #include "base/BaseTypes.h"
-#include "core/GameController.h"
 #include "core/CoreTypes.h"
+#include "core/GameController.h"
 #include "presentation/animation/AnimationTypes.h"
 #include "presentation/sound/SoundTypes.h"
-#include "rooms/kitchen/KitchenTypes.h"
 #include "rooms/house/HouseTypes.h"
+#include "rooms/kitchen/KitchenTypes.h"
 #include "ui/UiTypes.h"
 #include "ui/scroll/InfiniteScrollSnapRect.h"
 

@@ -6,6 +6,8 @@
 #include "core/needs/TimeParamsController.h"
 #include "core/state/GameStateProvider.h"
 #include "ui/UiController.h"
+#include "rooms/upgrades/EnviromentUpgradeController.h"
+#include "rooms/upgrades/TimeUpgradeController.h"
 #include "ui/hud/MainInterfaceView.h"
 
 namespace Tofkin {
@@ -43,6 +45,7 @@ void GameController::InitAfterMovie() {
     The<ActionsHandler>()->Start();
 
     // Stores and furniture.
+    The<Upgrades::EnviromentUpgradeController>()->Init();
 
     // Sleep, and what follows the pet from room to room.
 
@@ -51,6 +54,7 @@ void GameController::InitAfterMovie() {
     // Age and levels.
 
     // Building timers, the wardrobe and the bathroom.
+    The<TimeUpgradeController>()->Init();
 
     // Last, because everything above listens for the start room.
     The<EnvironmentStateController>()->Init();

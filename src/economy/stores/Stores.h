@@ -9,6 +9,8 @@ struct EnvironmentItem;
 namespace Tofkin {
 class ConfigProviderProxy;
 class GameStateProvider;
+}
+namespace Tofkin::TimeUtils {
 class TimeUpgradeController;
 }
 namespace Tofkin::Eat {
@@ -83,7 +85,7 @@ private:
     void ReportAndFinish(const Item& item, Currencies currencies, bool timeGrade);
     void AddItemToAvailable(const Item& item);
 
-    Dependency<Tofkin::TimeUpgradeController> TimeUpgradeController{this};
+    Dependency<TimeUtils::TimeUpgradeController> TimeUpgradeController{this};
 };
 
 // Its shortfalls, of either currency, go straight to the crystal packs.

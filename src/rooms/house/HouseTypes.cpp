@@ -1,5 +1,6 @@
 #include "rooms/house/HouseTypes.h"
 
+#include "presentation/pet/AgeSlot.h"
 #include "rooms/ObjectSpawner.h"
 #include "rooms/house/EnvironmentStateCameraController.h"
 #include "rooms/house/NavigationObject.h"
@@ -7,6 +8,7 @@
 #include "rooms/house/RoomObjects.h"
 #include "rooms/upgrades/EnviromentUpgradeController.h"
 #include "rooms/upgrades/NewGradeEffectHandler.h"
+#include "rooms/upgrades/TimeUpgradeController.h"
 
 namespace Tofkin {
 
@@ -14,8 +16,12 @@ void RegisterHouseTypes() {
     using namespace Environment;
     using namespace Upgrades;
     Platform::RegisterTypes<Spawner::ObjectSpawner, Spawner::SerializableObject, Spawner::ClothesObject>();
-    Platform::RegisterTypes<EnvironmentStateCameraController, NavigationObject, SleepNavigationObject, InteractiveObject, BedroomLamp, PlayroomConsole, Environment::Album, Enviroment::CleanEffect>();
-    Platform::RegisterTypes<EnviromentUpgradeController, UpgradableItemSlot, CustomizationItemSlot, DerivedUpgSlot, DerivedCstSlot, NewGradeEffectHandler, UpgradeEffect, UpgradeFader>();
+    Platform::RegisterTypes<EnvironmentStateCameraController, NavigationObject, SleepNavigationObject,
+                            InteractiveObject, BedroomLamp, PlayroomConsole, Environment::Album,
+                            Enviroment::CleanEffect, AgeSlot>();
+    Platform::RegisterTypes<EnviromentUpgradeController, UpgradableItemSlot, CustomizationItemSlot, DerivedUpgSlot,
+                            DerivedCstSlot, NewGradeEffectHandler, UpgradeEffect, UpgradeFader,
+                            TimeUpgradeController>();
 }
 
 }

@@ -32,7 +32,8 @@ void NavigationObject::OnClick() {
         return;
     EnvironmentStateController->ChangeState(_transitionState);
     if (_windowToShow)
-        WndowShow.Raise(UiController->ShowWindow(_windowToShow, _windowToShow.Prototype().GetComponent<Window>()->OwnShowParams()));
+        WndowShow.Raise(
+            UiController->ShowWindow(_windowToShow, _windowToShow.Prototype().GetComponent<Window>()->OwnShowParams()));
     _listeners.Raise();
 }
 

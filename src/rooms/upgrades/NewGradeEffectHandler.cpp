@@ -25,7 +25,8 @@ void NewGradeEffectHandler::Describe(Fields<NewGradeEffectHandler>& fields) {
     fields.Add("_faderView", &NewGradeEffectHandler::_faderView).Required();
 }
 
-void NewGradeEffectHandler::ShowEffect(const EnvironmentItem& item, bool hideLocWindow, const ShowItem& showPrev, ShowItem showNext) {
+void NewGradeEffectHandler::ShowEffect(const EnvironmentItem& item, bool hideLocWindow, const ShowItem& showPrev,
+                                       ShowItem showNext) {
     if (!dynamic_cast<const UpgradeItem*>(&item))
         return;
     _gradeInProcess = true;

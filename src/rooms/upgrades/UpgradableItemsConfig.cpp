@@ -66,7 +66,8 @@ std::vector<std::shared_ptr<Items::EnvironmentItem>> UpgradableItemsConfig::Envi
     return items;
 }
 
-std::vector<std::shared_ptr<Items::EnvironmentItem>> UpgradableItemsConfig::ItemsOf(Tofkin::EnviromentEnum room, UpgardableItems::Categories category) const {
+std::vector<std::shared_ptr<Items::EnvironmentItem>>
+UpgradableItemsConfig::ItemsOf(Tofkin::EnviromentEnum room, UpgardableItems::Categories category) const {
     auto items = EnviromentItems();
     std::erase_if(items, [&](const auto& item) { return item->EnviromentType != room || item->Category != category; });
     std::ranges::stable_sort(items, {}, &Items::EnvironmentItem::Order);

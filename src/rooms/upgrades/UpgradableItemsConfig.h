@@ -90,7 +90,8 @@ struct UpgradableItemsConfig {
     // Upgrades, then decorations.
     std::vector<std::shared_ptr<Items::EnvironmentItem>> EnviromentItems() const;
     // The choices for one place, by their Order.
-    std::vector<std::shared_ptr<Items::EnvironmentItem>> ItemsOf(Tofkin::EnviromentEnum room, UpgardableItems::Categories category) const;
+    std::vector<std::shared_ptr<Items::EnvironmentItem>> ItemsOf(Tofkin::EnviromentEnum room,
+                                                                 UpgardableItems::Categories category) const;
     // Null for an unknown id.
     std::shared_ptr<Items::EnvironmentItem> Find(std::string_view id) const;
 
