@@ -5,6 +5,7 @@
 #include "core/CoreTypes.h"
 #include "core/GameController.h"
 #include "presentation/animation/AnimationTypes.h"
+#include "presentation/pet/PetTypes.h"
 #include "presentation/sound/SoundTypes.h"
 #include "rooms/house/HouseTypes.h"
 #include "rooms/kitchen/KitchenTypes.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
     Qel::RegisterBaseTypes();
     RegisterCoreTypes();
     RegisterSoundTypes();
+    RegisterPetTypes();
     RegisterUiTypes();
     ScrollSnap::RegisterScrollTypes();
     RegisterKitchenTypes();
