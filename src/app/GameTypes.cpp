@@ -9,6 +9,7 @@
 #include "presentation/sound/SoundTypes.h"
 #include "rooms/house/HouseTypes.h"
 #include "rooms/kitchen/KitchenTypes.h"
+#include "promo/PromoTypes.h"
 #include "ui/UiTypes.h"
 #include "ui/scroll/InfiniteScrollSnapRect.h"
 
@@ -21,6 +22,7 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterSoundTypes();
     RegisterPetTypes();
+    Promo::RegisterPromoTypes();
     RegisterUiTypes();
     ScrollSnap::RegisterScrollTypes();
     RegisterKitchenTypes();

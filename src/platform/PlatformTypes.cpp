@@ -3,6 +3,7 @@
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/canvas/CanvasTypes.h"
+#include "platform/net/NetTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/video/VideoTypes.h"
@@ -14,6 +15,7 @@ void RegisterPlatformTypes() {
     RegisterCanvasTypes();
     RegisterRenderTypes();
     RegisterAudioTypes();
+    RegisterNetTypes();
     RegisterPhysicsTypes();
     RegisterVideoTypes();
 }

@@ -9,6 +9,7 @@
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/OffscreenGl.h"
 #include "platform/input/Input.h"
+#include "platform/net/Net.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "play/Targets.h"
@@ -56,6 +57,8 @@ void Driver::MakeEngine() {
     const glm::ivec2 area = Window::GameArea(options.size);
     Screen::SetSize(area.x, area.y);
     SystemInfo::Current().language = options.language;
+    if (!options.window)
+        Net::HoldTimeForTransfers();
     for (const auto& setUp : _setUps)
         setUp();
 }

@@ -88,7 +88,8 @@ Script::Step Script::Compile(const Line& line) {
     Step step;
     if (!(step = CompileGiven(verb, words, line)) && !(step = CompileTime(verb, words)) &&
         !(step = CompileInput(verb, words, line)) && !(step = CompileDevice(verb, words)) &&
-        !(step = CompileLook(verb, words)) && !(step = CompileLogic(verb, words, line)))
+        !(step = CompileLook(verb, words)) && !(step = CompileLogic(verb, words, line)) &&
+        !(step = CompileServe(verb, words)))
         throw Failure(fmt::format("there is no line '{}'; docs/playthroughs.md lists them all", verb));
     words.RequireEnd();
     return step;

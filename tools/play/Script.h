@@ -22,6 +22,7 @@ public:
     bool trace = false;
 
 private:
+    struct Served;
     // Whether an expectation holds, and what was found either way.
     struct Finding {
         bool holds;
@@ -36,6 +37,7 @@ private:
     Step Compile(const Line& line);
     // Each of these gives nothing for a verb that is not its own.
     Step CompileGiven(const std::string& verb, Words& words, const Line& line);
+    Step CompileServe(const std::string& verb, Words& words);
     Step CompileTime(const std::string& verb, Words& words);
     Step CompileInput(const std::string& verb, Words& words, const Line& line);
     Step CompileDevice(const std::string& verb, Words& words);
@@ -52,6 +54,7 @@ private:
 
     Driver& _driver;
     std::map<std::string, Platform::Value> _remembered;
+    std::shared_ptr<Served> _served;
 };
 
 }

@@ -22,20 +22,6 @@ constexpr int DefaultFrameRate = 60;
 // How often a minimised game looks for signals and for notifications that are due.
 constexpr int PausedWakeMilliseconds = 500;
 
-std::filesystem::path MakeDataFolder(const char* name) {
-    std::filesystem::path folder;
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
-        folder = data;
-    else if (const char* home = std::getenv("HOME"))
-        folder = std::filesystem::path(home) / ".local/share";
-    else
-        throw std::runtime_error("There is nowhere to keep the game: set HOME or XDG_DATA_HOME");
-    folder /= name;
-    if (std::filesystem::create_directories(folder))
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-    return folder;
-}
-
 uint64_t FreshSeed() {
     std::random_device device;
     return std::uniform_int_distribution<uint64_t>()(device);
@@ -151,6 +137,20 @@ private:
     FramePacer _pacer;
 };
 
+}
+
+std::filesystem::path MakeDataFolder(const char* name) {
+    std::filesystem::path folder;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
+        folder = data;
+    else if (const char* home = std::getenv("HOME"))
+        folder = std::filesystem::path(home) / ".local/share";
+    else
+        throw std::runtime_error("There is nowhere to keep the game: set HOME or XDG_DATA_HOME");
+    folder /= name;
+    if (std::filesystem::create_directories(folder))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    return folder;
 }
 
 int RunOnDesktop(const char* folderName, void (*launch)()) {

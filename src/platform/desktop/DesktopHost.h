@@ -1,6 +1,11 @@
 #pragma once
 
+#include <filesystem>
+
 namespace Platform {
+
+// Where the player's data lives, as described below.
+std::filesystem::path MakeDataFolder(const char* name);
 
 // Runs an engine in a desktop window until the game quits, the window is closed, or SIGINT or SIGTERM comes. The left
 // mouse button is the finger, and minimising pauses. `launch` starts the game. Returns the program's exit status.

@@ -82,6 +82,15 @@ Picture Picture::Find(std::string_view name) {
     return picture;
 }
 
+void Picture::Provide(std::string name, const Picture& picture) {
+    auto data = std::make_shared<Data>(picture.Get());
+    data->name = std::move(name);
+    auto& entries = Global<Catalogue>().entries;
+    // A key lives in its entry, so an old one can't be kept.
+    entries.erase(data->name);
+    entries[data->name].data = data;
+}
+
 std::vector<std::string> Picture::AllNames() {
     std::vector<std::string> names;
     for (const auto& [name, entry] : Global<Catalogue>().entries)

@@ -24,6 +24,8 @@ public:
     // The same, but empty when there is none.
     static Picture Find(std::string_view name);
     static std::vector<std::string> AllNames();
+    // Gives a picture that is not shipped a name for the rest of this run.
+    static void Provide(std::string name, const Picture& picture);
 
     // These three are as large as their pixels, with the pivot in the middle.
     static Picture FromBitmap(Bitmap pixels);

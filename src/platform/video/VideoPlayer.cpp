@@ -11,6 +11,7 @@ namespace Platform {
 
 void VideoPlayer::Describe(Fields<VideoPlayer>& fields) {
     fields.Add("loop", &VideoPlayer::loop);
+    fields.Add("muted", &VideoPlayer::muted);
 }
 
 void VideoPlayer::Awake() {
@@ -78,7 +79,7 @@ void VideoPlayer::Open() {
 
 void VideoPlayer::Rewind() {
     _time = 0;
-    if (_movie->sound) {
+    if (_movie->sound && !muted) {
         _voice = std::make_shared<Voice>(_movie->sound, Bus::Effects);
         Global<Mixer>().Play(_voice);
     }

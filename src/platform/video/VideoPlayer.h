@@ -37,6 +37,7 @@ public:
     // Counts from the next Prepare. For a shipped video use Content::PathOf.
     std::filesystem::path file;
     bool loop = false;
+    bool muted = false;
 
     Event<> PrepareCompleted;
     // At the video's end, whether or not it loops.

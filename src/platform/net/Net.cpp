@@ -1,0 +1,236 @@
+#include "platform/net/Net.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Global.h"
+#include "platform/data/Content.h"
+
+#include <algorithm>
+#include <chrono>
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+namespace Platform::Net {
+
+namespace {
+
+constexpr size_t LargestDownload = 64 << 20;
+constexpr double FtpStallSeconds = 5;
+
+struct NetworkSettings {
+    static void Describe(Fields<NetworkSettings>& fields) {
+        fields.Add("trustedCertificate", &NetworkSettings::trustedCertificate);
+    }
+    std::string trustedCertificate;
+};
+
+// The connections of this run, kept open between transfers.
+struct Connections {
+    Connections() {
+        [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi.reset(curl_multi_init(), curl_multi_cleanup);
+    }
+
+    std::shared_ptr<CURLM> multi;
+    double patienceSeconds = 0;
+};
+
+class Transfer {
+public:
+    Transfer(const std::string& url, const char* protocol) {
+        Set(CURLOPT_URL, url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, protocol);
+        Set(CURLOPT_PROXY, "");
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_PRIVATE, this);
+        Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    }
+    Transfer(const Transfer&) = delete;
+    ~Transfer() {
+        curl_multi_remove_handle(_multi.get(), _easy);
+        curl_easy_cleanup(_easy);
+        curl_slist_free_all(_headers);
+    }
+
+    template <class T> void Set(CURLoption option, T value) { curl_easy_setopt(_easy, option, value); }
+    template <class T> T Get(CURLINFO info) const {
+        T value{};
+        curl_easy_getinfo(_easy, info, &value);
+        return value;
+    }
+    void AddHeader(const std::string& line) {
+        _headers = curl_slist_append(_headers, line.c_str());
+        Set(CURLOPT_HTTPHEADER, _headers);
+    }
+    void Begin() { curl_multi_add_handle(_multi.get(), _easy); }
+
+    // One frame's worth of work. True once the transfer has ended.
+    bool Advance() {
+        const double patience = Global<Connections>().patienceSeconds;
+        if (patience > 0 && !_silent)
+            _silent = !Finish(patience);
+        else
+            Pump();
+        return code.has_value();
+    }
+
+    // Blocks until the transfer has ended (true), or nothing has arrived for that long.
+    bool Finish(double stallSeconds) {
+        using Clock = std::chrono::steady_clock;
+        auto lastMoved = Clock::now();
+        for (size_t received = bytes.size(); Pump(), !code; curl_multi_poll(_multi.get(), nullptr, 0, 5, nullptr)) {
+            if (std::exchange(received, bytes.size()) != bytes.size())
+                lastMoved = Clock::now();
+            else if (std::chrono::duration<double>(Clock::now() - lastMoved).count() > stallSeconds)
+                return false;
+        }
+        return true;
+    }
+
+    float Progress() const {
+        const auto total = Get<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+        return total > 0 ? std::min(1.0f, static_cast<float>(bytes.size()) / static_cast<float>(total)) : 0;
+    }
+
+    std::string bytes;
+    std::optional<CURLcode> code;
+
+private:
+    static size_t Receive(char* data, size_t, size_t size, void* transfer) {
+        std::string& bytes = static_cast<Transfer*>(transfer)->bytes;
+        if (bytes.size() + size > LargestDownload)
+            return 0;
+        bytes.append(data, size);
+        return size;
+    }
+
+    // Moves every transfer, not only this one.
+    void Pump() {
+        int count = 0;
+        curl_multi_perform(_multi.get(), &count);
+        while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &count)) {
+            Transfer* ended = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &ended);
+            ended->code = message->data.result;
+        }
+    }
+
+    std::shared_ptr<CURLM> _multi = Global<Connections>().multi;
+    CURL* _easy = curl_easy_init();
+    curl_slist* _headers = nullptr;
+    bool _silent = false;
+};
+
+bool HasLineBreakOrNul(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos;
+}
+
+// The setting may be relative to the data folder, and its file need not exist.
+std::optional<std::filesystem::path> TrustedCertificate() {
+    const auto settings = Content::Load<NetworkSettings>("config/settings#network");
+    const auto file = Engine::Current().GetOptions().dataFolder / settings->trustedCertificate;
+    return std::filesystem::is_regular_file(file) ? std::optional(file) : std::nullopt;
+}
+
+std::unique_ptr<Transfer> BeginHttp(const HttpRequest& request) {
+    auto transfer = std::make_unique<Transfer>(request.url, "https");
+    if (const auto certificate = TrustedCertificate())
+        transfer->Set(CURLOPT_CAINFO, certificate->c_str());
+    transfer->Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    if (request.method != "GET" || !request.body.empty()) {
+        transfer->Set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+        transfer->Set(CURLOPT_COPYPOSTFIELDS, request.body.data());
+    }
+    for (const std::string& header : request.headers)
+        transfer->AddHeader(header);
+    transfer->Begin();
+    return transfer;
+}
+
+HttpResult ResultOf(Transfer& transfer) {
+    const CURLcode code = transfer.code.value_or(CURLE_OPERATION_TIMEDOUT);
+    if (code == CURLE_WRITE_ERROR)
+        return {RequestResult::DataProcessingError, "", "The answer is too long"};
+    if (code != CURLE_OK)
+        return {RequestResult::ConnectionError, std::move(transfer.bytes), curl_easy_strerror(code)};
+    if (const long status = transfer.Get<long>(CURLINFO_RESPONSE_CODE); status >= 400)
+        return {RequestResult::ProtocolError, std::move(transfer.bytes), fmt::format("HTTP status {}", status)};
+    return {RequestResult::Success, std::move(transfer.bytes), ""};
+}
+
+// The address as curl wants it, with blanks escaped. Curl itself refuses escaped line breaks.
+std::string CheckedFtpUrl(const std::string& text) {
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
+    if (curl_url_set(url.get(), CURLUPART_URL, text.c_str(),
+                     CURLU_ALLOW_SPACE | CURLU_URLENCODE | CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+        throw FtpError("Cant create uri: " + text);
+    char* whole = nullptr;
+    curl_url_get(url.get(), CURLUPART_URL, &whole, 0);
+    const std::string checked = whole ? whole : "";
+    curl_free(whole);
+    if (!checked.starts_with("ftp://"))
+        throw FtpError("Not an FTP address: " + text);
+    return checked;
+}
+
+std::unique_ptr<Transfer> BeginFtp(const FtpRequest& request) {
+    if (HasLineBreakOrNul(request.url + request.login + request.password))
+        throw FtpError("An FTP address, login or password holds a line break or NUL");
+    auto transfer = std::make_unique<Transfer>(CheckedFtpUrl(request.url), "ftp");
+    if (!request.login.empty() && !request.password.empty()) {
+        transfer->Set(CURLOPT_USERNAME, request.login.c_str());
+        transfer->Set(CURLOPT_PASSWORD, request.password.c_str());
+    }
+    transfer->Set(CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
+    // Bounds the farewell to a server that has gone silent, for which curl blocks.
+    transfer->Set(CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(FtpStallSeconds));
+    transfer->Begin();
+    return transfer;
+}
+
+std::string FileOf(Transfer& transfer) {
+    if (const CURLcode code = transfer.code.value_or(CURLE_OPERATION_TIMEDOUT); code != CURLE_OK)
+        throw FtpError(fmt::format("FTP download failed: {}", curl_easy_strerror(code)));
+    return std::move(transfer.bytes);
+}
+
+}
+
+Task<HttpResult> Send(HttpRequest request, Callback<float> progress) {
+    if (HasLineBreakOrNul(request.url) || std::ranges::any_of(request.headers, HasLineBreakOrNul))
+        co_return HttpResult{RequestResult::ConnectionError, "", "The address or a header holds a line break"};
+    const auto transfer = BeginHttp(request);
+    const double sentAt = Time::RealNow();
+    do {
+        progress(transfer->Progress());
+        co_await Wait::Frame();
+    } while (!transfer->Advance() &&
+             (request.timeOutSeconds == 0 || Time::RealNow() - sentAt < request.timeOutSeconds));
+    co_return ResultOf(*transfer);
+}
+
+Task<std::string> Download(FtpRequest request) {
+    const auto transfer = BeginFtp(request);
+    double lastMoved = Time::RealNow();
+    for (size_t received = 0; Time::RealNow() - lastMoved < FtpStallSeconds;) {
+        co_await Wait::Frame();
+        if (transfer->Advance())
+            break;
+        if (std::exchange(received, transfer->bytes.size()) != transfer->bytes.size())
+            lastMoved = Time::RealNow();
+    }
+    co_return FileOf(*transfer);
+}
+
+std::string DownloadBlocking(const FtpRequest& request) {
+    const auto transfer = BeginFtp(request);
+    const double patience = Global<Connections>().patienceSeconds;
+    transfer->Finish(patience > 0 ? patience : FtpStallSeconds);
+    return FileOf(*transfer);
+}
+
+void HoldTimeForTransfers(double patienceSeconds) {
+    Global<Connections>().patienceSeconds = patienceSeconds;
+}
+
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/async/Task.h"
+#include "platform/data/Enum.h"
+
+#include <filesystem>
+
+// HTTPS and FTP. Transfers move once a frame on the main thread, and their tasks resume there.
+namespace Platform::Net {
+
+// ProtocolError is an HTTP status of 400 or above. ConnectionError includes time-outs and untrusted certificates.
+NAMED_ENUM(RequestResult, InProgress, Success, ConnectionError, ProtocolError, DataProcessingError);
+
+struct HttpRequest {
+    std::string method = "GET";
+    // Only "https://" is spoken, and redirects are not followed.
+    std::string url;
+    // Whole lines: "Content-Type: application/json".
+    std::vector<std::string> headers;
+    std::string body;
+    // In real time; zero waits for ever.
+    int timeOutSeconds = 0;
+};
+
+struct HttpResult {
+    RequestResult result = RequestResult::InProgress;
+    // Whatever arrived, with an error status too.
+    std::string body;
+    // What went wrong, fit for the log: it quotes neither the address nor the answer.
+    std::string error;
+};
+
+// Failures are results, never exceptions. `progress` hears 0..1 on each frame that the exchange is still running.
+// The certificate is always verified: against the system's authorities, and the file that the setting
+// network.trustedCertificate names.
+Task<HttpResult> Send(HttpRequest request, Callback<float> progress = {});
+
+struct FtpError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A file to fetch in passive, binary mode. The login is anonymous unless both its parts are given.
+struct FtpRequest {
+    std::string url;
+    std::string login;
+    std::string password;
+};
+
+// Both throw FtpError: for an address that is not "ftp://…", for a line break or NUL that would reach the server
+// as a command, and for a transfer that fails or stalls for a few seconds.
+Task<std::string> Download(FtpRequest request);
+std::string DownloadBlocking(const FtpRequest& request);
+
+// For hosts whose clock runs faster than the world's: for the rest of this run a frame doesn't begin until the
+// transfers under way have ended, so each takes exactly one frame. One that has not moved for `patienceSeconds` of
+// wall time stops holding the frame, and runs into its time-out on the game's clock.
+void HoldTimeForTransfers(double patienceSeconds = 10);
+
+}

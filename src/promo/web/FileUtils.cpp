@@ -1,0 +1,59 @@
+#include "promo/web/FileUtils.h"
+
+#include "platform/Platform.h"
+#include "platform/data/Files.h"
+#include "platform/device/App.h"
+#include "platform/render/Texture.h"
+
+namespace CrossPromo::Utility::FileUtils {
+
+namespace {
+
+void LogFailure(const std::exception& problem) {
+    Log::Error("#FileUtils# Fail to save file: {}", problem.what());
+}
+
+}
+
+std::filesystem::path ConstructCacheFilePath(std::string_view filePath) {
+    const std::string_view name = filePath.substr(filePath.rfind('/') + 1);
+    if (name.empty() || name == "." || name == ".." || name.find('\0') != name.npos)
+        throw Platform::DataError("#FileUtils# The server's path doesn't end in a file name");
+    return Platform::App::FilesFolder() / name;
+}
+
+std::optional<std::string> TryLoadFile(const std::filesystem::path& filePath) {
+    std::error_code unusable;
+    return is_regular_file(filePath, unusable) ? std::optional(Platform::Files::Read(filePath)) : std::nullopt;
+}
+
+void TrySaveFile(const std::filesystem::path& filePath, std::string_view bytes) {
+    try {
+        Platform::Files::Replace(filePath, bytes);
+    } catch (const std::system_error& problem) {
+        LogFailure(problem);
+    }
+}
+
+Platform::Picture LoadSprite(std::string_view bytes) {
+    return Platform::Picture::Decode(bytes);
+}
+
+Platform::Picture TryLoadTexture(const std::filesystem::path& filePath) {
+    const auto bytes = TryLoadFile(filePath);
+    return bytes ? LoadSprite(*bytes) : Platform::Picture();
+}
+
+void TrySaveTexture(const std::filesystem::path& filePath, const Platform::Picture& texture) {
+    if (!texture)
+        throw std::invalid_argument("There is no picture to save");
+    const std::filesystem::path unfinished = filePath.string() + ".part";
+    try {
+        texture.GetTexture()->Read().SavePng(unfinished);
+        rename(unfinished, filePath);
+    } catch (const std::runtime_error& problem) {
+        LogFailure(problem);
+    }
+}
+
+}

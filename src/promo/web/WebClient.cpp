@@ -1,0 +1,97 @@
+#include "promo/web/WebClient.h"
+
+namespace Promo {
+
+namespace Net = Platform::Net;
+
+namespace {
+
+void TryShowRequestInfo(const std::string& url, const Net::HttpResult& outcome, const std::string& method) {
+    Log::Info("#WebClient# response {} to {} done {}.", method, url, EnumName(outcome.result));
+    if (outcome.result != RequestResult::Success)
+        Log::Error("#WebClient# Response {} fail: {}, {}", method, outcome.error, EnumName(outcome.result));
+}
+
+}
+
+template <class P> Task<Response<P>> WebClient<P>::Exchange(std::string apiName, Net::HttpRequest request) {
+    Net::HttpResult outcome = co_await Net::Send(request);
+    TryShowRequestInfo(request.url, outcome, apiName);
+    co_return Response<P>{outcome.result, EnumName(outcome.result), std::move(outcome.body)};
+}
+
+template <class P> Task<Response<P>> WebClient<P>::GetRemote(std::string apiName, std::string key) const {
+    Response<P> response = co_await GetPluginSettings(apiName, key);
+    response.body = Web::DecodeValue(response.body);
+    co_return response;
+}
+
+template <class P>
+Task<Response<P>> WebClient<P>::GetPluginSettings(const std::string& apiName, const std::string& key) const {
+    return Exchange(apiName, CreateWebRequest(GetHttpPath(apiName, Web::Lowered(key)), RequestType::GET));
+}
+
+template <class P> Task<Response<P>> WebClient<P>::GetRemote(const Request<P>& request) const {
+    return Exchange(request.api_name,
+                    CreateWebRequest(GetHttpPath(request.api_name), RequestType::GET, "", request.body));
+}
+
+template <class P> Task<Response<P>> WebClient<P>::GetAppSettings(const Request<P>& request) const {
+    return Exchange(request.api_name,
+                    CreateWebRequest(GetHttpPath(request.api_name), RequestType::POST, "", request.body));
+}
+
+template <class P> Task<Response<P>> WebClient<P>::GetBytesData(Request<P> request) {
+    Log::Info("#WebClient# Web address: {}", request.api_name);
+    const Net::FtpRequest file{request.api_name, request.login, request.password};
+    Response<P> response{RequestResult::Success, EnumName(RequestResult::Success)};
+    response.bytes = co_await Net::Download(file);
+    co_return response;
+}
+
+template <class P>
+Api<P>::Api(const std::string& serverPath, std::string appId) : _webClient(serverPath), _appId(std::move(appId)) {
+    if (serverPath.empty())
+        throw std::invalid_argument(fmt::format("{} Ip not entered", P::ApiName));
+    if (_appId.empty())
+        throw std::invalid_argument(fmt::format("{} appId not entered", P::ApiName));
+    Instance = this;
+}
+
+template <class P> Task<Response<P>> Api<P>::GetRemoteSettings(const std::string& remoteName) const {
+    return _webClient.GetPluginSettings("RemoteConfig", remoteName);
+}
+
+template <class P> Task<Response<P>> Api<P>::GetRemoteConfig(const std::string& remoteName) const {
+    return _webClient.GetRemote("Remoteconfig", remoteName);
+}
+
+template <class P>
+Task<Response<P>> Api<P>::GetRemoteConfig(const std::string& controllerName, const std::string& apiName) const {
+    return _webClient.GetRemote({controllerName + "/" + apiName});
+}
+
+template <class P>
+Task<Response<P>> Api<P>::GetRemoteConfig(const std::string& controllerName, const std::string& apiName,
+                                          const AppData<P>& data) const {
+    return _webClient.GetRemote({controllerName + "/" + apiName, Web::WriteRecord(data)});
+}
+
+template <class P>
+Task<Response<P>> Api<P>::GetFilePath(const std::string& controllerName, const std::string& apiName,
+                                      const AppData<P>& data) const {
+    return _webClient.GetFilePath({controllerName + "/" + apiName, Web::WriteRecord(data)});
+}
+
+template <class P>
+Task<Response<P>> Api<P>::GetBytesData(const std::string& host, const std::string& filePath, const std::string& login,
+                                       const std::string& password) const {
+    return _webClient.GetBytesData({.api_name = host + "/" + filePath, .login = login, .password = password});
+}
+
+template class WebClient<CrossPromoPackage>;
+template class WebClient<AdvertisementPackage>;
+template class Api<CrossPromoPackage>;
+template class Api<AdvertisementPackage>;
+
+}

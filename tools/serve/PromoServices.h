@@ -1,0 +1,49 @@
+#pragma once
+
+#include "serve/FtpServer.h"
+#include "serve/HttpsServer.h"
+
+#include <map>
+
+namespace Services {
+
+// A folder under the system's temporary one, removed with all it holds.
+struct TemporaryFolder {
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    std::filesystem::path path;
+};
+
+// The advertising-settings server, which answers as data/promo.json says, and the FTP server with the pictures of
+// three invented apps, a video and a popup bundle.
+class PromoServices {
+public:
+    // Port 0 takes a free one.
+    explicit PromoServices(const Certificate& certificate, int webPort = 0, int ftpPort = 0);
+
+    // Points the game at these servers, when laid over config/settings.
+    std::string SettingsYaml() const;
+    // Merges JSON into an answer, named as in data/promo.json. Null removes the answer.
+    void Change(const std::string& answer, const std::string& json);
+
+    // Where the FTP server keeps the bundle.
+    static constexpr const char* BundlePath = "AssetsBundles/Android/popups.bundle";
+
+private:
+    void StockFiles() const;
+    HttpsServer::Reply Answer(const HttpsServer::Call& call) const;
+    HttpsServer::Reply AnswerFilePath(const std::string& app) const;
+
+    std::filesystem::path _certificateFile;
+    TemporaryFolder _files;
+    // As JSON.
+    std::map<std::string, std::string> _answers;
+
+public:
+    FtpServer ftp;
+    HttpsServer web;
+};
+
+}
