@@ -1,0 +1,177 @@
+#include "platform/data/Content.h"
+#include "platform/data/Files.h"
+#include "platform/net/AssetBundle.h"
+#include "promo/web/FileUtils.h"
+#include "promo/web/Records.h"
+#include "serve/PromoServices.h"
+#include "support/EngineTest.h"
+
+using namespace CrossPromo::DTO;
+using namespace CrossPromo::Utility;
+using Platform::AssetBundle;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Web::RequestResult;
+namespace Net = Platform::Net;
+
+namespace {
+
+class PromoWebTest : public EngineTest {
+protected:
+    PromoWebTest() {
+        Platform::Content::Override("config/settings", services.SettingsYaml());
+        Net::HoldTimeForTransfers();
+    }
+
+    template <class T> T Finish(const Task<T>& task) {
+        Step();
+        return task.Result();
+    }
+
+    Services::PromoServices services{Services::Certificate(dataFolder / "trusted")};
+    PromoAPI api{services.web.Host(), "Com.Game"};
+};
+
+TEST_F(PromoWebTest, RequestsHaveTheShapeThatTheServerKnows) {
+    const RequestPayedPopupData question{{"A", "Google", "Android"}, true};
+    const Response posted = Finish(api.GetAppSettings("AdsApp", "Popup-Payed-Settings", question));
+    EXPECT_EQ(posted.reasonPhrase, "Success");
+    EXPECT_EQ(Web::ReadRecord<PopupPayedSettingsData>(posted.body)->released_version, 999);
+    EXPECT_EQ(Finish(api.GetRemoteConfig("Reward-Count")).body, "3");
+    EXPECT_THAT(Finish(api.GetRemoteSettings("Com.Game/Android/RuStore")).body, HasSubstr("plugin_state"));
+    const Response creds = Finish(api.GetRemoteConfig("AdsApp", "ftp-creds"));
+    EXPECT_EQ(Web::ReadRecord<FtpCreds>(creds.body)->password, services.ftp.password);
+
+    std::vector<std::string> calls;
+    for (const auto& call : services.web.Calls()) {
+        calls.push_back(call.method + " " + call.path + " " + call.body);
+        EXPECT_EQ(call.contentType, "application/json");
+        EXPECT_EQ(call.authorization, "");
+    }
+    EXPECT_THAT(calls, ElementsAre("POST /api/adsapp/popup-payed-settings/ "
+                                   R"({"app_id":"A","store_id":"Google","platform":"Android","vip":true})",
+                                   "GET /api/remoteconfig/reward-count ",
+                                   "GET /api/remoteconfig/com.game/android/rustore ", "GET /api/adsapp/ftp-creds/ "));
+    EXPECT_THAT(logLines, testing::Each(testing::Not(HasSubstr(services.ftp.password))));
+}
+
+TEST_F(PromoWebTest, AnErrorStatusIsAResultUnlessAKeyCantBeDecoded) {
+    EXPECT_EQ(Finish(api.GetRemoteConfig("unknown")).statusCode, RequestResult::ProtocolError);
+    services.web.Script("/api/remoteconfig/odd", {404, R"({"error":"secret"})"});
+    EXPECT_EQ(Finish(api.GetRemoteSettings("odd")).body, R"({"error":"secret"})");
+    EXPECT_THROW(Finish(api.GetRemoteConfig("odd")), Platform::DataError);
+    EXPECT_EQ(TakeErrors().size(), 3u);
+    EXPECT_THAT(logLines, testing::Each(testing::Not(HasSubstr("secret"))));
+}
+
+TEST_F(PromoWebTest, AnUntrustedServerIsNotSpokenTo) {
+    const Services::HttpsServer impostor(Services::Certificate(dataFolder / "other"), 0, [](const auto&) {
+        return Services::HttpsServer::Reply{200, "1"};
+    });
+    EXPECT_EQ(Finish(PromoAPI(impostor.Host(), "A").GetRemoteConfig("key")).statusCode, RequestResult::ConnectionError);
+    EXPECT_TRUE(impostor.Calls().empty());
+    EXPECT_EQ(Finish(Net::Send({.url = "http://" + services.web.Host()})).result, RequestResult::ConnectionError);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(PromoWebTest, ASilentServerTimesOutAndARefusingOneFailsAtOnce) {
+    Services::SilentPort port;
+    const PromoAPI silent(port.Host(), "A");
+    Net::HoldTimeForTransfers(0.05);
+    const auto request = silent.GetRemoteConfig("key");
+    const auto download = Net::Download({"ftp://" + port.Host() + "/file"});
+    EXPECT_THROW(Net::DownloadBlocking({"ftp://" + port.Host() + "/file"}), Net::FtpError);
+    Run(58.5);
+    EXPECT_THROW(download.Result(), Net::FtpError);
+    EXPECT_FALSE(request.IsDone());
+    Run(1);
+    EXPECT_EQ(request.Result().statusCode, RequestResult::ConnectionError);
+
+    port.Close();
+    Net::HoldTimeForTransfers();
+    EXPECT_EQ(Finish(silent.GetRemoteConfig("key")).statusCode, RequestResult::ConnectionError);
+    EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+TEST_F(PromoWebTest, FtpDownloadsFilesAndRefusesWhatWouldBecomeACommand) {
+    Services::FtpServer& ftp = services.ftp;
+    const std::string bytes("a\0b\r\n", 5);
+    ftp.Put("My Apps/One.bin", bytes);
+    ftp.Put("empty", "");
+    EXPECT_EQ(Finish(api.GetBytesData(ftp.Url(), "My Apps/One.bin", ftp.login, ftp.password)).bytes, bytes);
+    EXPECT_EQ(Finish(api.GetBytesData(ftp.Url(), "empty", ftp.login, ftp.password)).bytes, "");
+    EXPECT_EQ(ftp.TakeDownloads().size(), 2u);
+
+    const std::string url = ftp.Url() + "/empty";
+    const std::pair<Net::FtpRequest, const char*> refused[] = {
+        {{"host/file"}, "Cant create uri: host/file"},
+        {{"file:///etc/passwd"}, "Not an FTP address"},
+        {{url + "\r\nDELE empty", ftp.login, ftp.password}, "line break"},
+        {{url, ftp.login + "\nDELE empty", ftp.password}, "line break"},
+        {{url, ftp.login, ftp.password + std::string("\0x", 2)}, "line break"},
+        {{url + "%0d%0aRETR%20empty", ftp.login, ftp.password}, "failed"},
+        {{url, ftp.login, "wrong"}, "failed"},
+        {{url + "-not", ftp.login, ftp.password}, "failed"},
+    };
+    for (const auto& [request, problem] : refused)
+        EXPECT_THAT(ErrorOf([&] { Finish(Net::Download(request)); }), HasSubstr(problem)) << request.url;
+    EXPECT_TRUE(ftp.TakeDownloads().empty());
+}
+
+TEST(PromoRecordsTest, AnswersAreReadLenientlyAndNeverQuoted) {
+    const auto read = Web::ReadRecord<AppSettingsData>(
+        R"({"First_Timer": "7", "carousel": "True", "regular_timer": null, "ads_app_id": 12, "extra": []})");
+    EXPECT_EQ(std::tie(read->first_timer, read->carousel, read->regular_timer, read->ads_app_id),
+              std::tuple(7, true, 0, "12"));
+    EXPECT_FALSE(Web::ReadRecord<AppSettingsData>(" "));
+    for (const char* garbled : {R"({"first_timer": "secret"})", R"("secret")", "secret", R"({"app_id": ["secret"]})"})
+        EXPECT_THAT(ErrorOf([&] { Web::ReadRecord<AppSettingsData>(garbled); }),
+                    testing::AllOf(HasSubstr("answer"), testing::Not(HasSubstr("secret"))));
+}
+
+TEST(PromoRecordsTest, TheReviewBuildFollowsItsOwnSwitch) {
+    Promo::BuildSwitches switches{{}, 10, true, 8, false, false};
+    EXPECT_TRUE(switches.Allows(10, false));
+    EXPECT_FALSE(switches.Allows(11, false));
+    EXPECT_FALSE(switches.Allows(10, true));
+    EXPECT_FALSE(switches.Allows(8, false));
+    switches = {{}, 0, false, 8, true, false};
+    EXPECT_TRUE(switches.Allows(8, true));
+
+    const Promo::PluginSettings texts{"", "", 10, 8, "on", "True"};
+    EXPECT_TRUE(texts.Allows(10));
+    EXPECT_FALSE(texts.Allows(11));
+    EXPECT_FALSE(texts.Allows(8));
+}
+
+using PromoFilesTest = EngineTest;
+
+TEST_F(PromoFilesTest, TheServerCantNameAFileOutsideTheCache) {
+    EXPECT_EQ(FileUtils::ConstructCacheFilePath("../../preferences.json"), dataFolder / "files/preferences.json");
+    for (const char* path : {"", "apps/", "apps/.", ".."})
+        EXPECT_THROW(FileUtils::ConstructCacheFilePath(path), Platform::DataError) << path;
+}
+
+TEST_F(PromoFilesTest, AFailedSaveLeavesTheOldFile) {
+    const auto file = FileUtils::ConstructCacheFilePath("a.png");
+    FileUtils::TrySaveFile(file, "old");
+    std::filesystem::create_directories(file.string() + ".part/in-the-way");
+    FileUtils::TrySaveFile(file, "new");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("#FileUtils# Fail to save file: ")));
+    EXPECT_EQ(FileUtils::TryLoadFile(file), "old");
+}
+
+TEST_F(PromoFilesTest, ABundleThatIsCutShortIsNone) {
+    const AssetBundle::Assets assets{{"a b.png", std::string("\n\0 1", 4)}, {"c.yaml", "name: C"}};
+    const std::string packed = AssetBundle::Pack(assets);
+    const auto load = [&](const std::string& bytes) {
+        Platform::Files::Replace(dataFolder / "bundle", bytes);
+        return AssetBundle::LoadFromFile(dataFolder / "bundle");
+    };
+    EXPECT_EQ(load(packed)->assets, assets);
+    EXPECT_FALSE(load(packed.substr(0, packed.size() - 1)));
+    EXPECT_FALSE(load(packed + "18446744073709551615 huge\n"));
+    EXPECT_FALSE(load(packed + "3"));
+}
+
+}
