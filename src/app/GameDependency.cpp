@@ -12,7 +12,10 @@
 #include "core/needs/TimeParamsController.h"
 #include "core/state/GameStateProvider.h"
 #include "core/state/SaveController.h"
+#include "presentation/pet/DirtyController.h"
+#include "presentation/pet/FingerFollowController.h"
 #include "presentation/sound/PlayList.h"
+#include "presentation/wardrobe/CustomizationItemSelector.h"
 #include "rooms/ObjectSpawner.h"
 #include "rooms/house/Playroom.h"
 #include "rooms/house/RoomObjects.h"
@@ -59,6 +62,9 @@ void RegisterPet(Container& container) {
     container.RegisterSingleton<GameStateProvider>();
     container.RegisterSingleton<ActionsHandler>();
     container.RegisterSceneObject<SaveController>("SaveController");
+    container.RegisterSceneObject<FingerFollowController>("FingerFollowController");
+    container.RegisterSceneObject<DirtyController>("DirtyController");
+    container.RegisterSceneObject<Customization::CustomizationItemSelector>("Tobbo_customization");
 }
 
 void RegisterRooms(Container& container) {

@@ -5,6 +5,7 @@
 #include "core/needs/ActionsHandler.h"
 #include "core/needs/TimeParamsController.h"
 #include "core/state/GameStateProvider.h"
+#include "presentation/pet/FingerFollowController.h"
 #include "ui/UiController.h"
 #include "rooms/upgrades/EnviromentUpgradeController.h"
 #include "rooms/upgrades/TimeUpgradeController.h"
@@ -48,6 +49,7 @@ void GameController::InitAfterMovie() {
     The<Upgrades::EnviromentUpgradeController>()->Init();
 
     // Sleep, and what follows the pet from room to room.
+    The<FingerFollowController>()->Init();
 
     // The table, the voice and the chests.
 

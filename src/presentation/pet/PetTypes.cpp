@@ -1,17 +1,20 @@
 #include "presentation/pet/PetTypes.h"
 
-#include "presentation/pet/BodyAnimationController.h"
+#include "presentation/pet/BodySwipeAnimationController.h"
 #include "presentation/pet/CharacterAnimationController.h"
 #include "presentation/pet/Dangle.h"
 #include "presentation/pet/DirtyController.h"
 #include "presentation/pet/FingerFollowController.h"
+#include "presentation/wardrobe/AnimCloner.h"
+#include "presentation/wardrobe/CustomizationItemSelector.h"
 
 namespace Tofkin {
 
 void RegisterPetTypes() {
-    Platform::RegisterTypes<BodyPartAnimation, CharacterAnimationController, ContinueAnimation, Dangle, DirtyBody,
-                            DirtyController, DirtyHead, FingerFollowController, FingerFollowHandler,
-                            PetAnimationController>();
+    using namespace Customization;
+    Platform::RegisterTypes<AnimCloner, CustomizationItemSelector, BodyPartAnimation, BodySwipeAnimationController,
+                            CharacterAnimationController, ContinueAnimation, Dangle, DirtyBody, DirtyController,
+                            DirtyHead, FingerFollowController, FingerFollowHandler, PetAnimationController>();
 }
 
 }
