@@ -57,6 +57,9 @@ void BodySwipeAnimationController::OnDrag(const Platform::PointerEvent& event) {
 }
 
 void BodySwipeAnimationController::OnPointerClick(const Platform::PointerEvent& event) {
+    // Lifting the finger after a stroke is no tap.
+    if (event.dragging)
+        return;
     auto hits = Platform::Pointer::HitsAt(event.position);
     std::erase_if(hits, [this](const auto& hit) { return hit.node.Get() == &GetNode(); });
     if (hits.empty() || Click<BodyAnimationController>(hits[0], event))
