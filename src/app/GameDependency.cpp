@@ -14,6 +14,7 @@
 #include "core/state/SaveController.h"
 #include "presentation/pet/DirtyController.h"
 #include "presentation/pet/FingerFollowController.h"
+#include "economy/rewards/RewardFactory.h"
 #include "presentation/sound/PlayList.h"
 #include "presentation/wardrobe/CustomizationItemSelector.h"
 #include "rooms/ObjectSpawner.h"
@@ -22,6 +23,7 @@
 #include "rooms/upgrades/EnviromentUpgradeController.h"
 #include "rooms/upgrades/NewGradeEffectHandler.h"
 #include "rooms/upgrades/TimeUpgradeController.h"
+#include "rooms/kitchen/TableController.h"
 #include "ui/ReplayKitController.h"
 #include "ui/UiController.h"
 #include "ui/hud/MainInterfaceView.h"
@@ -68,6 +70,8 @@ void RegisterPet(Container& container) {
 }
 
 void RegisterRooms(Container& container) {
+    container.RegisterSceneObject<TableController>("TableController");
+    container.RegisterSingleton<ConsumableFactory>();
     container.RegisterSceneObject<EnvironmentStateController>("EnvironmentStateController");
     container.RegisterSceneObject<Spawner::ObjectSpawner>("ObjectSpawner");
     container.RegisterSceneObject<Upgrades::EnviromentUpgradeController>("EnviromentUpgradeController");
@@ -78,6 +82,7 @@ void RegisterRooms(Container& container) {
 }
 
 void RegisterEconomy(Container& container) {
+    container.RegisterSingleton<Rewards::RewardFactory>();
     container.RegisterSingleton<Currency::CurrencyStock>();
 }
 

@@ -9,6 +9,7 @@
 #include "ui/UiController.h"
 #include "rooms/upgrades/EnviromentUpgradeController.h"
 #include "rooms/upgrades/TimeUpgradeController.h"
+#include "rooms/kitchen/TableController.h"
 #include "ui/hud/MainInterfaceView.h"
 
 namespace Tofkin {
@@ -52,6 +53,7 @@ void GameController::InitAfterMovie() {
     The<FingerFollowController>()->Init();
 
     // The table, the voice and the chests.
+    The<TableController>()->Init();
 
     // Age and levels.
 

@@ -82,6 +82,13 @@ std::shared_ptr<Tofkin::Eatable> EatablesConfig::Find(std::string_view id) const
     return found == Eatables.end() ? nullptr : *found;
 }
 
+std::shared_ptr<Tofkin::Eatable> EatablesConfig::Get(std::string_view id) const {
+    auto food = Find(id);
+    if (!food)
+        throw std::out_of_range(fmt::format("No food is configured with the id '{}'", id));
+    return food;
+}
+
 void EatConfig::Describe(Fields<EatConfig>& fields) {
     fields.Add("_foodStores", &EatConfig::FoodStores);
     fields.Check([](const EatConfig& config) {

@@ -104,6 +104,8 @@ struct EatablesConfig {
 
     // Null for an unknown id.
     std::shared_ptr<Tofkin::Eatable> Find(std::string_view id) const;
+    // Throws for an unknown id.
+    std::shared_ptr<Tofkin::Eatable> Get(std::string_view id) const;
 
     std::vector<std::shared_ptr<Tofkin::Eatable>> Eatables;
 };
