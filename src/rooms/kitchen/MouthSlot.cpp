@@ -2,7 +2,7 @@
 
 #include "core/config/ConfigProvider.h"
 #include "core/state/GameStateProvider.h"
-#include "presentation/pet/CharacterAnimationController.h"
+#include "presentation/animation/BaseAnimationController.h"
 #include "rooms/kitchen/Eatable.h"
 
 using namespace Tofkin;
@@ -25,7 +25,8 @@ bool SlotAcceptor::Accept(IAcceptable& acceptable) {
 
 bool MouthSlot::Accept(IAcceptable& acceptable) {
     const bool wanted = Wants(*ConfigProviderProxy->ConfigProvider().EatablesConfig->Get(acceptable.Id()));
-    GetComponentInParent<CharacterAnimationController>()->Handler[wanted ? "Eating" : "NotHungry"] = true;
+    const auto pet = GetComponentInParent<Qel::Animation::BaseAnimationController>();
+    pet->Handler[wanted ? "Eating" : "NotHungry"] = true;
     return wanted && SlotAcceptor::Accept(acceptable);
 }
 
