@@ -40,7 +40,6 @@ public:
         Set(CURLOPT_URL, url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, protocol);
         Set(CURLOPT_PROXY, "");
-        Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_PRIVATE, this);
         Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
