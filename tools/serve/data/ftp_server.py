@@ -41,7 +41,10 @@ def leave_with_parent():
 
 logging.basicConfig(level=logging.ERROR)
 Handler.authorizer.add_user(login, password, folder)
-server = FTPServer(("127.0.0.1", int(port)), Handler)
+try:
+    server = FTPServer(("127.0.0.1", int(port)), Handler)
+except OSError as problem:
+    sys.exit(f"FTP port {port}: {problem}")
 print(server.address[1], password, sep="\n", flush=True)
 threading.Thread(target=leave_with_parent, daemon=True).start()
 server.serve_forever()
