@@ -5,6 +5,7 @@
 #include "platform/device/App.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "promo/game/BannerPlacer.h"
 #include "ui/hud/MainInterfaceView.h"
 #include "ui/loading/StartLogoController.h"
 
@@ -270,6 +271,8 @@ void UiController::OnSceneLoaded(Ref<Platform::Scene> scene) {
     if (scene->Name() != EnumName(GameScenes::GameScene))
         return;
     Scenes::Loaded().RemoveAll(this);
+    if (BannerPlacer::Instance)
+        BannerPlacer::Instance->UpdateBannerOnScene(scene->Name());
     const Template& mainInterface = PrefabProviderProxy->PrefabProvider().MainInterface;
     _mainUi = ShowWindow(mainInterface, ShowParams::None());
     // The container finds it by its own name.

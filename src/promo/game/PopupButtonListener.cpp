@@ -5,7 +5,13 @@
 
 namespace Tofkin::Ui::Common {
 
+void PopupButtonListener::Describe(Fields<PopupButtonListener>& fields) {
+    fields.Add("_hideWithoutPopups", &PopupButtonListener::_hideWithoutPopups);
+}
+
 void PopupButtonListener::Start() {
+    if (_hideWithoutPopups && !CrossPromo::Program::PopupManager::Instance)
+        GetNode().SetActive(false);
     if (const auto button = GetComponent<Platform::Button>())
         button->onClick.Add(this, &PopupButtonListener::OnClicked);
 }
