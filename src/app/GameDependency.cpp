@@ -12,6 +12,7 @@
 #include "core/needs/TimeParamsController.h"
 #include "core/state/GameStateProvider.h"
 #include "core/state/SaveController.h"
+#include "minigames/MinigamesView.h"
 #include "presentation/pet/DirtyController.h"
 #include "presentation/pet/FingerFollowController.h"
 #include "economy/rewards/RewardFactory.h"
@@ -79,6 +80,7 @@ void RegisterRooms(Container& container) {
     container.RegisterSceneObject<TimeUpgradeController>("TimeProvider");
     container.RegisterSceneObject<Environment::BedroomLamp>("BedroomLamp");
     container.RegisterSingleton<Controllers::PlayroomConsoleController>();
+    container.RegisterSingleton<Tofkin::Minigames::MinigameLauncher>();
 }
 
 void RegisterEconomy(Container& container) {

@@ -4,6 +4,7 @@
 #include "base/BaseTypes.h"
 #include "core/CoreTypes.h"
 #include "core/GameController.h"
+#include "minigames/MinigameTypes.h"
 #include "presentation/animation/AnimationTypes.h"
 #include "presentation/pet/PetTypes.h"
 #include "presentation/sound/SoundTypes.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes() {
     ScrollSnap::RegisterScrollTypes();
     RegisterKitchenTypes();
     RegisterHouseTypes();
+    RegisterMinigameTypes();
     Qel::Animation::RegisterAnimationTypes();
 }
 

@@ -5,6 +5,13 @@
 
 namespace Tofkin::Ui::Common {
 
+std::string GroupDigits(double value, int decimals) {
+    std::string digits = fmt::format("{:.{}f}", std::abs(value), decimals);
+    for (size_t end = std::min(digits.find('.'), digits.size()); end > 3; end -= 3)
+        digits.insert(end - 3, ",");
+    return value < 0 ? "-" + digits : digits;
+}
+
 void BaseAnimatedNumber::Describe(Fields<BaseAnimatedNumber>& fields) {
     fields.Add("_wholeNumbers", &BaseAnimatedNumber::_wholeNumbers);
 }
@@ -47,10 +54,7 @@ Ref<Platform::Text> AnimatedNumberText::Text() const {
 }
 
 void AnimatedNumberText::ShowValue(float value) {
-    std::string digits = fmt::format("{:.{}f}", std::abs(value), _wholeNumbers ? 0 : 2);
-    for (size_t end = std::min(digits.find('.'), digits.size()); end > 3; end -= 3)
-        digits.insert(end - 3, ",");
-    Text()->text = value < 0 ? "-" + digits : digits;
+    Text()->text = GroupDigits(value, _wholeNumbers ? 0 : 2);
 }
 
 Ref<Platform::Slider> AnimatedSlider::Slider() const {

@@ -10,6 +10,9 @@ class Text;
 
 namespace Tofkin::Ui::Common {
 
+// "1,250", or "1,250.00".
+std::string GroupDigits(double value, int decimals = 0);
+
 // A number that counts towards a new value, ticking as it goes.
 class BaseAnimatedNumber : public Component, public ISoundPlayer {
 public:
