@@ -13,6 +13,13 @@
 #include "core/state/GameStateProvider.h"
 #include "core/state/SaveController.h"
 #include "minigames/MinigamesView.h"
+#include "economy/potions/FastUsageController.h"
+#include "economy/potions/MinigameFatigueHandler.h"
+#include "economy/purchases/DefferredOffers.h"
+#include "economy/purchases/HardStoreController.h"
+#include "economy/stores/BaseStoreController.h"
+#include "economy/stores/LevelBlockHandler.h"
+#include "economy/stores/NotEnoughControllers.h"
 #include "presentation/pet/DirtyController.h"
 #include "presentation/pet/FingerFollowController.h"
 #include "economy/rewards/RewardFactory.h"
@@ -30,6 +37,7 @@
 #include "ui/hud/MainInterfaceView.h"
 #include "ui/loading/SceneLoaders.h"
 #include "ui/loading/StartLogoController.h"
+#include "ui/windows/MessageWindowController.h"
 
 namespace Tofkin::Game {
 
@@ -51,6 +59,7 @@ void RegisterShell(Container& container) {
     container.RegisterSceneObject<PlayList>("PlaylistController");
     container.RegisterSingleton<StartLogoController>();
     container.RegisterSingleton<LoadSceneController>();
+    container.RegisterSingleton<MessageWindowController>();
 }
 
 void RegisterTime(Container& container) {
@@ -86,6 +95,16 @@ void RegisterRooms(Container& container) {
 void RegisterEconomy(Container& container) {
     container.RegisterSingleton<Rewards::RewardFactory>();
     container.RegisterSingleton<Currency::CurrencyStock>();
+    container.RegisterSceneObject<InappController>("GameManager");
+    container.RegisterSceneObject<FastUsageController>("FastUsageController");
+    container.RegisterSingleton<BaseStoreController>();
+    container.RegisterSingleton<Currency::NotEnoughCurrencyController>();
+    container.RegisterSingleton<LevelBlockHandler>();
+    container.RegisterSingleton<PurchasesSucceedController>();
+    container.RegisterSingleton<PurchaseOfferControllerStandard>();
+    container.RegisterSingleton<HardStoreController>();
+    container.RegisterSingleton<DefferredOfferController>();
+    container.RegisterSingleton<MinigameFatigueHandler>();
 }
 
 void RegisterInput(Container& container) {

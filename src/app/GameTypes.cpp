@@ -5,6 +5,7 @@
 #include "core/CoreTypes.h"
 #include "core/GameController.h"
 #include "minigames/MinigameTypes.h"
+#include "economy/ShopTypes.h"
 #include "presentation/animation/AnimationTypes.h"
 #include "presentation/pet/PetTypes.h"
 #include "presentation/sound/SoundTypes.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes() {
     RegisterUiTypes();
     ScrollSnap::RegisterScrollTypes();
     RegisterKitchenTypes();
+    RegisterShopTypes();
     RegisterHouseTypes();
     RegisterMinigameTypes();
     Qel::Animation::RegisterAnimationTypes();

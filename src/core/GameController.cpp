@@ -5,6 +5,9 @@
 #include "core/needs/ActionsHandler.h"
 #include "core/needs/TimeParamsController.h"
 #include "core/state/GameStateProvider.h"
+#include "economy/potions/FastUsageController.h"
+#include "economy/purchases/DefferredOffers.h"
+#include "economy/stores/BaseStoreController.h"
 #include "presentation/pet/FingerFollowController.h"
 #include "ui/UiController.h"
 #include "rooms/upgrades/EnviromentUpgradeController.h"
@@ -32,6 +35,7 @@ template <class T> void RegisterParametrs(const VendraDI::Resolved<T>& handler) 
 
 void GameController::Awake() {
     The<GameStateProvider>()->Init();
+    The<PurchasesSucceedController>()->Init();
 }
 
 void GameController::Start() {
@@ -47,6 +51,7 @@ void GameController::InitAfterMovie() {
     The<ActionsHandler>()->Start();
 
     // Stores and furniture.
+    The<BaseStoreController>()->Init();
     The<Upgrades::EnviromentUpgradeController>()->Init();
 
     // Sleep, and what follows the pet from room to room.
@@ -66,10 +71,11 @@ void GameController::InitAfterMovie() {
 
 void GameController::InitAfterTutorComplete() {
     RegisterParametrs(The<TimeUtils::TimeParamsController>());
-
+    The<DefferredOfferController>()->Init();
     The<TimeUtils::TimeParamsController>()->StartTimer();
 
     // Quick potions and hints.
+    The<FastUsageController>()->Init();
 
     The<UiController>()->MainInterfaceGo()->GetComponent<MainInterfaceView>()->SetSoundToggle();
 }

@@ -84,4 +84,13 @@ bool AlbumParams::IsBlockComplete(const Config::Album::Block& block) const {
     return std::ranges::all_of(block.Pages, [this](const auto& page) { return IsPageComplete(page); });
 }
 
+void AlbumParams::AdvancePeriod(DateTime now, double periodHours) {
+    if (TimerEnd == DateTime())
+        TimerEnd = now + TimeSpan::FromHours(periodHours);
+    if (TimerEnd > now)
+        return;
+    IsDailyCristalsAvailable = IsSingleStickerAvailable = true;
+    TimerEnd = TimerEnd + TimeSpan::FromHours(std::ceil((now - TimerEnd).TotalHours() / periodHours) * periodHours);
+}
+
 }

@@ -37,6 +37,10 @@ public:
     bool IsPageComplete(const Config::Album::Page& page) const;
     bool IsBlockComplete(const Config::Album::Block& block) const;
 
+    // Starts the first period of the free offers. Once a period has ended, brings both back and moves TimerEnd on by
+    // whole periods, so that they always return at the same time of day. Doesn't save.
+    void AdvancePeriod(DateTime now, double periodHours);
+
     // The two free offers, which come back at TimerEnd.
     bool IsDailyCristalsAvailable = true;
     bool IsSingleStickerAvailable = true;

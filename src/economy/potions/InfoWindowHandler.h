@@ -4,11 +4,15 @@
 #include "platform/Platform.h"
 #include "platform/data/Localization.h"
 #include "platform/render/Picture.h"
+#include "platform/tween/Tween.h"
 
 namespace Platform {
 class Button;
 class CanvasGroup;
 class Image;
+}
+namespace Tofkin::Eat {
+class Eatable;
 }
 namespace VendraUi::Localization {
 class UiTextLocalizer;
@@ -26,8 +30,9 @@ struct InfoConfig {
     PotionEnum PotionType = PotionEnum::None;
     TextKey TitleLocalizationKey;
     TextKey DiscriptionLocalizationKey;
-    // For a child who can't read the rest.
+    // For a child who can't read the rest: a picture, or the potion whose picture and currency are shown.
     Platform::Picture Picture;
+    std::shared_ptr<const Eat::Eatable> Product;
 };
 
 // A panel inside a screen that explains a currency or the level bar, or shows a potion with its price. It opens and
@@ -53,6 +58,7 @@ private:
     void OnEnable() override;
     void Open(const InfoConfig& config);
     void Wire();
+    Tweens::ShakeOptions Shake() const { return {Vec3(strength), vibrato, randomness}; }
     void SetVisible(bool visible);
     void HideButtons();
     void CorrectSellText(int price);
@@ -61,6 +67,8 @@ private:
 
     Ref<Platform::CanvasGroup> _canvasGroup;
     Ref<Platform::Image> _picture;
+    Ref<Node> _softIcon;
+    Ref<Node> _hardIcon;
     Ref<Platform::Button> _closeButton;
     Ref<Platform::Button> _cornerCloseButton;
     Ref<Platform::Button> _buyButton;
@@ -70,7 +78,7 @@ private:
     Ref<Localizer> _buyButtonText;
     Ref<Localizer> _confirmButtonText;
     Ref<Localizer> _noCurrencyButtonText;
-    // How the no-currency button shakes.
+    // How the no-currency button shakes. The strength is in pixels for its place, and in percent for its size.
     int vibrato = 10;
     float duration = 1;
     float strength = 10;
@@ -81,6 +89,8 @@ private:
 
     std::string _source;
     Action _onBuyFromInfoCallback;
+    bool _isActive = false;
+    Tween _shake;
 };
 
 }

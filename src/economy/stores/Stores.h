@@ -10,6 +10,7 @@ namespace Tofkin {
 class ConfigProviderProxy;
 class GameStateProvider;
 }
+namespace Tofkin::TimeUtils {}
 namespace Tofkin::TimeUtils {
 class TimeUpgradeController;
 }

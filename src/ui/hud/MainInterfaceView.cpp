@@ -6,13 +6,18 @@
 #include "core/config/ParametrConfig.h"
 #include "core/levels/LevelsConfig.h"
 #include "core/state/GameStateProvider.h"
+#include "economy/potions/FastUsageController.h"
+#include "economy/potions/InfoWindowHandler.h"
+#include "economy/potions/SleepInfoWindowHandler.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/Text.h"
+#include "platform/device/Analytics.h"
 #include "platform/device/Prompts.h"
 #include "ui/hud/CurrencyViews.h"
 #include "ui/hud/ExperienceSlider.h"
 #include "ui/widgets/ToggleWithClick.h"
+#include "ui/windows/MessageWindowController.h"
 
 namespace Tofkin::UI::View {
 
@@ -54,9 +59,13 @@ void MainInterfaceView::Describe(Fields<MainInterfaceView>& fields) {
     fields.Add("_voiceToggle", &MainInterfaceView::_voiceToggle).Required();
     fields.Add("_bonusButton", &MainInterfaceView::_bonusButton).Required();
     fields.Add("_bonusText", &MainInterfaceView::_bonusText).Required();
+    fields.Add("_infoWindowHandler", &MainInterfaceView::_infoWindowHandler).Required();
+    fields.Add("_barInfoButton", &MainInterfaceView::_barInfoButton).Required();
+    fields.Add("_sleepInfoWindow", &MainInterfaceView::_sleepInfoWindow).Required();
 }
 
 void MainInterfaceView::Start() {
+    InitInfoPanels();
     InitBonus();
     InitNeedBar(_happiness, GameStateProvider->Happiness());
     InitNeedBar(_hunger, GameStateProvider->Hunger());
@@ -66,10 +75,25 @@ void MainInterfaceView::Start() {
     Timers::After(1, {this, &MainInterfaceView::SetCurrencyView});
 }
 
+void MainInterfaceView::OnDisable() {
+    if (_infoWindowHandler)
+        _infoWindowHandler->Dispose();
+}
+
+void MainInterfaceView::InitInfoPanels() {
+    _infoWindowHandler->Construct();
+    _sleepInfoWindow->Construct(GameStateProvider->Fatigue());
+    _barInfoButton->onClick.Add(this, [this] {
+        _infoWindowHandler->TryOpen(InfoType::LevelProgressBar);
+        Platform::Analytics::Report("progress_bar_window_opened");
+    });
+}
+
 void MainInterfaceView::SetHideable(bool isOn) {
     _hideable->SetActive(isOn);
     if (const auto currency = GetComponentInChildren<CurrencyView>(Inactive::Include))
         currency->GetNode().SetActive(isOn);
+    FastUsageController->SetFastUsageActive(isOn);
 }
 
 void MainInterfaceView::InitBonus() {
@@ -129,6 +153,8 @@ void MainInterfaceView::SetCurrencyView() {
 void MainInterfaceView::OnCurrencyInfoCallback(CurrencyType type) {
     Log::Info("[[<color=green>CurrencyDebug</color> MainInterfaceView] OnCurrencyInfoCallback. Type = {}",
               EnumName(type));
+    if (type != CurrencyType::None)
+        _infoWindowHandler->TryOpen(type == CurrencyType::Soft ? InfoType::SoftCurrency : InfoType::HardCurrency);
 }
 
 void MainInterfaceView::SetSoundToggle() {
@@ -139,8 +165,12 @@ void MainInterfaceView::SetSoundToggle() {
 void MainInterfaceView::ArmVoiceToggle(bool permitted) {
     _voiceToggle->SetOn(permitted);
     _voiceToggle->interactable = permitted;
-    if (!permitted)
+    if (!permitted) {
+        _voiceToggle->OnClick.Add(this, [this] {
+            MessageWindowController->ShowMessageWindow(SysteMessageType::None, SysteMessageType::PermissionRequest);
+        });
         return;
+    }
     _voiceToggle->onValueChanged.Add(this, [](bool on) { LocalPlayerPrefs::SetInt(VoiceKey, on); });
     _voiceToggle->SetOn(LocalPlayerPrefs::GetInt(VoiceKey, 1) != 0);
 }

@@ -15,7 +15,11 @@ class ToggleWithClick;
 namespace Tofkin {
 class ConfigProviderProxy;
 class EnvironmentStateController;
+class FastUsageController;
 class GameStateProvider;
+class InfoWindowHandler;
+class MessageWindowController;
+class SleepInfoWindowHandler;
 }
 namespace Tofkin::Character {
 class Parametr;
@@ -67,10 +71,14 @@ public:
     Dependency<Tofkin::GameStateProvider> GameStateProvider{this};
     Dependency<Tofkin::ConfigProviderProxy> ConfigProviderProxy{this};
     Dependency<Tofkin::EnvironmentStateController> EnvironmentStateController{this};
+    Dependency<Tofkin::FastUsageController> FastUsageController{this};
+    Dependency<Tofkin::MessageWindowController> MessageWindowController{this};
 
 private:
     void Start() override;
+    void OnDisable() override;
 
+    void InitInfoPanels();
     void InitBonus();
     void InitNeedBar(Ref<MainSliderView> bar, Ref<Character::Parametr> need);
     void InitPurityBar();
@@ -92,6 +100,9 @@ private:
     Ref<::Controllers::Ui::ToggleWithClick> _voiceToggle;
     Ref<Platform::Button> _bonusButton;
     Ref<Platform::Text> _bonusText;
+    Ref<InfoWindowHandler> _infoWindowHandler;
+    Ref<Platform::Button> _barInfoButton;
+    Ref<SleepInfoWindowHandler> _sleepInfoWindow;
 
     // The cleanliness bar shows the mean of the body and the face.
     float _purityVal = 0;

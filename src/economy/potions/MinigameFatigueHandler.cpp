@@ -1,0 +1,34 @@
+#include "economy/potions/MinigameFatigueHandler.h"
+
+#include "core/config/ConfigProvider.h"
+#include "core/config/ParametrConfig.h"
+#include "core/config/PrefabProvider.h"
+#include "core/state/GameStateProvider.h"
+#include "economy/potions/FastUsageController.h"
+#include "platform/canvas/Button.h"
+#include "ui/UiController.h"
+#include "ui/hud/SmallViews.h"
+
+namespace Minigames {
+
+void MinigameFatigueHandler::CheckFatgue(Action action) {
+    if (HasEnergy() && !GameStateProvider->InBed())
+        return action();
+    const auto view = Controller->ShowWindow<Tofkin::FastUsageView>(
+        PrefabProviderProxy->PrefabProvider().RestrictedByEnergy, Tofkin::ShowParams::Popup());
+    FastUsageController->ShowPotion(Tofkin::PotionEnum::EnergyPotion, view);
+    // After the listener that drinks.
+    view->Button->onClick.Add(this, [=, this] {
+        if (!HasEnergy())
+            return;
+        view->GetComponent<Tofkin::Window>()->Hide();
+        action();
+    });
+}
+
+bool MinigameFatigueHandler::HasEnergy() const {
+    const int critical = ConfigProviderProxy->ParametrHintConfig().FatigueHint.CritValue;
+    return GameStateProvider->Fatigue().Value > static_cast<float>(critical);
+}
+
+}
