@@ -1,4 +1,5 @@
 #include "core/state/GameStateProvider.h"
+#include "platform/data/Content.h"
 #include "platform/render/Renderer.h"
 #include "presentation/pet/CharacterAnimationController.h"
 #include "presentation/pet/FingerFollowController.h"
@@ -139,7 +140,8 @@ TEST_F(PetTest, EachBodyPartHasTwoAnswersAndALongOneThatNoTapInterrupts) {
 
 TEST_F(PetTest, AStillFingerEndsTheStrokeAndASceneLoadDoesNotEndStroking) {
     Begin("given CharacterParams.Happiness.Value 40");
-    Scenes::Load("Empty", Scenes::Mode::Additive);
+    Platform::Content::Provide("scenes/Blank", "children: {}");
+    Scenes::Load("Blank", Scenes::Mode::Additive);
     Step(3);
 
     Lines("press 540,700\nmove 540,800 0.2\nwait 0.5");
@@ -174,12 +176,12 @@ TEST_F(PetTest, LooksAtEmptySpaceThatIsTouchedUnlessAsleep) {
     const auto face = [&] {
         return Scenes::FindNode("Skeleton/Size/Root/Centre/Hips/Chest/Head/Face")->LocalPosition();
     };
-    Lines("hold 1026,1200 0.4");
+    Lines("press 1026,1200\nwait 0.4");
     EXPECT_NEAR(pet->Animator()->GetFloat("x_finger"), 0.9, 0.01);
     EXPECT_NEAR(pet->Animator()->GetFloat("y_finger"), 0.25, 0.01);
     EXPECT_GT(face().x, 0.1);
 
-    Lines("wait 0.5\ntap 1026,1200");
+    Lines("release\nwait 0.5\npress 1026,1200\nrelease\nwait 0.1");
     EXPECT_TRUE(Flag("Follow")) << "even a short tap holds its gaze";
     Wait(0.25);
     EXPECT_FALSE(Flag("Follow"));
