@@ -11,6 +11,7 @@
 #include "presentation/sound/SoundTypes.h"
 #include "rooms/house/HouseTypes.h"
 #include "rooms/kitchen/KitchenTypes.h"
+#include "rooms/market/MarketTypes.h"
 #include "promo/PromoTypes.h"
 #include "ui/UiTypes.h"
 #include "ui/scroll/InfiniteScrollSnapRect.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes() {
     ScrollSnap::RegisterScrollTypes();
     RegisterKitchenTypes();
     RegisterShopTypes();
+    RegisterMarketTypes();
     RegisterHouseTypes();
     RegisterMinigameTypes();
     Qel::Animation::RegisterAnimationTypes();
