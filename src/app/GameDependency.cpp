@@ -23,6 +23,8 @@
 #include "presentation/pet/DirtyController.h"
 #include "presentation/pet/FingerFollowController.h"
 #include "economy/rewards/RewardFactory.h"
+#include "economy/album/AlbumItemBlocker.h"
+#include "economy/album/AlbumStickerRandomizer.h"
 #include "presentation/sound/PlayList.h"
 #include "presentation/wardrobe/CustomizationItemSelector.h"
 #include "rooms/ObjectSpawner.h"
@@ -105,6 +107,8 @@ void RegisterEconomy(Container& container) {
     container.RegisterSingleton<HardStoreController>();
     container.RegisterSingleton<DefferredOfferController>();
     container.RegisterSingleton<MinigameFatigueHandler>();
+    container.RegisterSingleton<AlbumStickerRandomizer>();
+    container.RegisterSingleton<AlbumItemBlocker>();
 }
 
 void RegisterInput(Container& container) {

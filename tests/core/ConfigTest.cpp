@@ -89,17 +89,20 @@ TEST_F(ConfigTest, ShippedLevelsReachEveryAgeAndAllPayOut) {
 
 TEST_F(ConfigTest, AlbumBlocksBorrowTheNearestEarlierSettings) {
     const auto album = Authored<Tofkin::Config::Album::AlbumConfig>(R"(
+Chances: [1, 1, 1]
 Blocks:
-  - Pages: [{Images: [{Slots: [{Id: a, x: 2, y: 5}, {Id: b, x: 3, y: 4}]}]}]
-  - RandomSettings: {IsUsed: true}
-  - Pages: [{Images: [{Slots: [{Id: b}]}]}]
+  - RandomSettings: {OriginalStickerChances: [{StickersCollectedPercentage: 100}]}
+    Pages: [{Images: [{Slots: [{Id: a, x: 2, y: 4}, {Id: b, x: 3, y: 4}]}]}]
+  - RandomSettings: {IsUsed: true, OriginalStickerChances: [{StickersCollectedPercentage: 100}]}
+    Pages: [{Images: [{Slots: [{Id: c}]}]}]
+  - Pages: [{Images: [{Slots: [{Id: d}]}]}]
 )");
     const auto& blocks = album.Blocks;
     EXPECT_EQ(&album.GetRandomSettings(blocks[0]), &blocks[0].RandomSettings);
     EXPECT_EQ(&album.GetRandomSettings(blocks[2]), &blocks[1].RandomSettings);
     EXPECT_EQ(&album.GetRandomSettings({}), &blocks[0].RandomSettings);
     EXPECT_EQ(album.GetSlot("b"), album.GetPages()[0]->At(3, 4));
-    EXPECT_EQ(album.GetPages()[0]->At(2, 4), nullptr);
+    EXPECT_EQ(album.GetPages()[0]->At(2, 5), nullptr);
     EXPECT_EQ(std::pair(album.GetImages()[0]->X(), album.GetImages()[0]->Y()), std::pair(2, 4));
 }
 

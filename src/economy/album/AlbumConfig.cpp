@@ -3,6 +3,7 @@
 #include "core/config/Checks.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Tofkin::Config::Album {
 
@@ -31,6 +32,25 @@ int CollectibleImage::X() const {
 
 int CollectibleImage::Y() const {
     return std::ranges::min(Slots, {}, &Slot::y).y;
+}
+
+static int CountDistinct(const std::vector<Slot>& slots, int Slot::*coordinate) {
+    std::set<int> values;
+    for (const Slot& slot : slots)
+        values.insert(slot.*coordinate);
+    return static_cast<int>(values.size());
+}
+
+int CollectibleImage::Columns() const {
+    return CountDistinct(Slots, &Slot::x);
+}
+
+int CollectibleImage::Rows() const {
+    return CountDistinct(Slots, &Slot::y);
+}
+
+Vec2 CollectibleImage::Size(Vec2 uprightSlot) const {
+    return (Vertical() ? uprightSlot : Vec2(uprightSlot.y, uprightSlot.x)) * Vec2(Columns(), Rows());
 }
 
 void Page::Describe(Fields<Page>& fields) {
@@ -114,7 +134,38 @@ void PurchaseSlot::Describe(Fields<PurchaseSlot>& fields) {
     fields.Add("EventName", &PurchaseSlot::EventName);
 }
 
+static void CheckDraw(const RandomSettings& settings) {
+    Require(settings.DublicateRewards.size() == 3, "'DublicateRewards' needs one amount for each rarity");
+    Require(std::ranges::any_of(settings.OriginalStickerChances,
+                                [](const auto& row) { return row.StickersCollectedPercentage >= 100; }),
+            "'OriginalStickerChances' needs a row for 100 percent");
+    for (const SpecialConditionPack& rule : settings.SpecialConditionPacks)
+        Require(std::ssize(rule.SpecialConditionsRarity) >= settings.MinOriginalCountInPack,
+                "'SpecialConditionsRarity' needs a rarity for each of 'MinOriginalCountInPack'");
+}
+
+// What the draw and the pages' layout rely on.
+static void CheckAlbum(const AlbumConfig& album) {
+    Require(album.Chances.size() == 3 && std::ranges::min(album.Chances) > 0,
+            "'Chances' needs a positive weight for each rarity");
+    Require(album.DublicateRewards.size() == 3, "'DublicateRewards' needs one amount for each rarity");
+    Require(!album.Blocks.empty(), "'Blocks' must not be empty");
+    for (const Block& block : album.Blocks) {
+        Require(!block.Pages.empty(), "'Pages' must not be empty");
+        CheckDraw(album.GetRandomSettings(block));
+    }
+    for (const Page* page : album.GetPages())
+        Require(!page->Images.empty(), "'Images' must not be empty");
+    for (const CollectibleImage* image : album.GetImages())
+        Require(std::ssize(image->Slots) == image->Columns() * image->Rows(),
+                fmt::format("the picture of '{}' is not a full rectangle of slots", image->Slots.front().Id));
+    std::set<std::string> ids;
+    for (const Slot* slot : album.GetSlots())
+        Require(ids.insert(slot->Id).second, fmt::format("two slots have the id '{}'", slot->Id));
+}
+
 void AlbumConfig::Describe(Fields<AlbumConfig>& fields) {
+    fields.Check(CheckAlbum);
     fields.Add("Blocks", &AlbumConfig::Blocks);
     fields.Add("Chances", &AlbumConfig::Chances);
     fields.Add("DublicateRewards", &AlbumConfig::DublicateRewards);
@@ -176,10 +227,30 @@ std::vector<const Slot*> AlbumConfig::GetSlots() const {
 }
 
 const Slot* AlbumConfig::GetSlot(std::string_view id) const {
-    for (const Slot* slot : GetSlots())
-        if (slot->Id == id)
-            return slot;
-    return nullptr;
+    const auto place = Locate(id);
+    return place ? place->Slot : nullptr;
+}
+
+std::optional<StickerPlace> AlbumConfig::Locate(std::string_view id) const {
+    int blockIndex = 0, pageIndex = 0, slotIndex = 0;
+    for (const Block& block : Blocks) {
+        for (const Page& page : block.Pages) {
+            for (const CollectibleImage& image : page.Images)
+                for (const Slot& slot : image.Slots) {
+                    if (slot.Id == id)
+                        return StickerPlace{&block, &page, &image, &slot, blockIndex, pageIndex, slotIndex};
+                    ++slotIndex;
+                }
+            ++pageIndex;
+        }
+        ++blockIndex;
+    }
+    return std::nullopt;
+}
+
+float AlbumConfig::AspectRatio(const CollectibleImage& image) const {
+    const Vec2 size = image.Size({1, HeightToWidthRatio});
+    return size.x / size.y;
 }
 
 std::string StickerFromPackResult::ToString() const {

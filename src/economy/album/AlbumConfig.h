@@ -34,6 +34,10 @@ struct CollectibleImage {
     int X() const;
     int Y() const;
     bool Vertical() const { return Slots.at(0).Vertical; }
+    int Columns() const;
+    int Rows() const;
+    // Its size when an upright sticker has that size; Scale is not applied.
+    Vec2 Size(Vec2 uprightSlot) const;
 
     Currencies Currency{};
     int RewardMoney = 0;
@@ -116,6 +120,15 @@ struct PurchaseSlot {
     std::string EventName;
 };
 
+// Where a sticker belongs. The indices count from 0 through the whole album.
+struct StickerPlace {
+    const Album::Block* Block;
+    const Album::Page* Page;
+    const CollectibleImage* Image;
+    const Album::Slot* Slot;
+    int BlockIndex, PageIndex, SlotIndex;
+};
+
 struct AlbumConfig {
     static void Describe(Fields<AlbumConfig>& fields);
 
@@ -126,6 +139,12 @@ struct AlbumConfig {
     std::vector<const Slot*> GetSlots() const;
     // Null for an unknown id.
     const Slot* GetSlot(std::string_view id) const;
+    std::optional<StickerPlace> Locate(std::string_view id) const;
+    // Of its first sticker.
+    StickerPlace Locate(const CollectibleImage& image) const { return Locate(image.Slots.at(0).Id).value(); }
+    StickerPlace Locate(const Page& page) const { return Locate(page.Images.at(0)); }
+    // Width over height.
+    float AspectRatio(const CollectibleImage& image) const;
 
     std::vector<Block> Blocks;
     // Weights, by rarity.

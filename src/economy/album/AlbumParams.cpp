@@ -58,6 +58,18 @@ void AlbumParams::MoveStickerToAlbum(std::string id) {
     SaveController::SaveState();
 }
 
+bool AlbumParams::RenewOffers(DateTime now, TimeSpan period) {
+    if (TimerEnd == DateTime()) {
+        TimerEnd = now + period;
+        return true;
+    }
+    if (now < TimerEnd)
+        return false;
+    IsSingleStickerAvailable = IsDailyCristalsAvailable = true;
+    TimerEnd = TimerEnd + TimeSpan{((now - TimerEnd).ticks / period.ticks + 1) * period.ticks};
+    return true;
+}
+
 bool AlbumParams::HasStickerHand(std::string_view id) const {
     return std::ranges::count(_stickersHand, id) > 0;
 }

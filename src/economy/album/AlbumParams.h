@@ -22,6 +22,12 @@ public:
     // Doesn't save: the stickers drawn from the pack will.
     void DecrementStickerPacks();
 
+    // Forgets a sticker that the album has no place for, without saving or telling anyone.
+    void DropHandSticker(std::string_view id) { std::erase(_stickersHand, id); }
+    // Starts the first period of the two offers, or else brings both back once TimerEnd has passed and moves that on by
+    // whole periods. Returns whether a period has begun.
+    bool RenewOffers(DateTime now, TimeSpan period);
+
     int StickerPackCount() const { return _stickerPackCount; }
     int StickerHandCount() const { return static_cast<int>(_stickersHand.size()); }
     int StickerCount() const { return StickerHandCount() + static_cast<int>(_stickersAlbum.size()); }
