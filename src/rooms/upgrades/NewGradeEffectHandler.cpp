@@ -1,6 +1,7 @@
 #include "rooms/upgrades/NewGradeEffectHandler.h"
 
 #include "platform/animation/Animator.h"
+#include "rooms/upgrades/UpgradeViews.h"
 #include "ui/UiController.h"
 
 namespace Tofkin::Upgrades {
@@ -8,6 +9,11 @@ namespace Tofkin::Upgrades {
 namespace {
 
 constexpr float EffectSeconds = 2;
+
+template <class View> void CloseWindowOf() {
+    if (const auto view = Scenes::FindComponent<View>(Inactive::Include))
+        view->template GetComponent<Window>()->Hide();
+}
 
 }
 
@@ -31,6 +37,8 @@ void NewGradeEffectHandler::ShowEffect(const EnvironmentItem& item, bool hideLoc
         return;
     _gradeInProcess = true;
     PlaySound(Sound::SFX0100_UpgradeAction);
+    CloseWindowOf<UI::View::HaveGradeYetView>();
+    CloseWindowOf<UI::View::BuyUpgradePanelView>();
     _faderView->Fader->SetActive(false);
     _faderView->Fader->SetActive(true);
     // The back key may close this window meanwhile, and another may be on top by the end.

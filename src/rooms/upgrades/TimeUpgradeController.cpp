@@ -4,6 +4,8 @@
 #include "base/time/RuntimeTimer.h"
 #include "core/config/ConfigProvider.h"
 #include "core/state/GameStateProvider.h"
+#include "core/state/SaveController.h"
+#include "rooms/viewers/ItemViewer.h"
 
 namespace Tofkin::TimeUtils {
 
@@ -17,6 +19,8 @@ void TimeUpgradeController::AddUpgrade(const Item& item) {
     item->UpgradeEndTime = RuntimeTimer->CurrentTimeProvider->CurrentTimeUtc() + TimeSpan::FromSeconds(seconds);
     GameStateProvider->GameState().UpgradeParams.TimeUpgrades.push_back(item);
     MapToTimer(item);
+    // The coins have been spent, so the build must not be lost.
+    SaveController::SaveState();
 }
 
 void TimeUpgradeController::RemoveGrade(const Item& item) {
@@ -40,6 +44,8 @@ void TimeUpgradeController::Unlock(const Item& built) {
     // The bonus goes first, so that the save which follows holds it.
     GameStateProvider->Experience().AddBonus(item->ExperienceBuy);
     upgrades.AddAvailableItem(item);
+    if (configured)
+        ItemViewer->SetUpgradeItem(item);
     Log::Info("[TimeUpgradeController]: разблокированн {}", item->Description);
 }
 

@@ -10,6 +10,9 @@ namespace Tofkin {
 class ConfigProviderProxy;
 class GameStateProvider;
 }
+namespace Tofkin::ItemViewers {
+class ItemViewer;
+}
 
 namespace Tofkin::TimeUtils {
 
@@ -28,6 +31,7 @@ public:
     Dependency<Qel::TimeManagement::RuntimeTimer> RuntimeTimer{this};
     Dependency<Tofkin::GameStateProvider> GameStateProvider{this};
     Dependency<Tofkin::ConfigProviderProxy> ConfigProviderProxy{this};
+    Dependency<ItemViewers::ItemViewer> ItemViewer{this};
 
 private:
     void MapToTimer(const Item& item);
