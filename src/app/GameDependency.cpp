@@ -27,7 +27,10 @@
 #include "economy/album/AlbumStickerRandomizer.h"
 #include "presentation/sound/PlayList.h"
 #include "presentation/wardrobe/CustomizationItemSelector.h"
+#include "base/components/SceneComponents.h"
 #include "rooms/ObjectSpawner.h"
+#include "rooms/viewers/ItemViewer.h"
+#include "rooms/viewers/NewItemsCounter.h"
 #include "rooms/house/Playroom.h"
 #include "rooms/house/RoomObjects.h"
 #include "rooms/upgrades/EnviromentUpgradeController.h"
@@ -92,6 +95,9 @@ void RegisterRooms(Container& container) {
     container.RegisterSceneObject<Environment::BedroomLamp>("BedroomLamp");
     container.RegisterSingleton<Controllers::PlayroomConsoleController>();
     container.RegisterSingleton<Tofkin::Minigames::MinigameLauncher>();
+    container.RegisterSceneObject<Qel::Paralax::ParalaxValueController>("ParalaxController");
+    container.RegisterSingleton<ItemViewer>();
+    container.RegisterSingleton<NewItems::NewItemsCounter>();
 }
 
 void RegisterEconomy(Container& container) {

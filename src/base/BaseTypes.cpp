@@ -1,5 +1,6 @@
 #include "base/BaseTypes.h"
 
+#include "base/components/SceneComponents.h"
 #include "base/input/TouchGameInput.h"
 #include "base/time/RuntimeTimer.h"
 
@@ -7,6 +8,7 @@ namespace Qel {
 
 void RegisterBaseTypes() {
     Platform::RegisterTypes<TimeManagement::TimerUpdater, UserInput::InputReceiver, UserInput::TouchGameInput>();
+    Platform::RegisterTypes<Paralax::ParalaxValueController, Paralax::ParalaxController, Vendra::AndroidHardwareButtonManager, UI::AnimatedProgress, UI::Fader, Quenby::Cinematic::FollowTargetAutoOffset>();
 }
 
 }

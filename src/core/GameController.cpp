@@ -13,6 +13,7 @@
 #include "rooms/upgrades/EnviromentUpgradeController.h"
 #include "rooms/upgrades/TimeUpgradeController.h"
 #include "rooms/kitchen/TableController.h"
+#include "rooms/viewers/ItemViewer.h"
 #include "ui/hud/MainInterfaceView.h"
 
 namespace Tofkin {
@@ -64,6 +65,7 @@ void GameController::InitAfterMovie() {
 
     // Building timers, the wardrobe and the bathroom.
     The<TimeUpgradeController>()->Init();
+    The<ItemViewer>()->Init();
 
     // Last, because everything above listens for the start room.
     The<EnvironmentStateController>()->Init();

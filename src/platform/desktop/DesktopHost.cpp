@@ -33,7 +33,8 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
         {SDL_SCANCODE_RETURN, Key::Return}, {SDL_SCANCODE_KP_ENTER, Key::Return},
         {SDL_SCANCODE_SPACE, Key::Space},   {SDL_SCANCODE_GRAVE, Key::BackQuote},
         {SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_RIGHT, Key::Right},
-        {SDL_SCANCODE_UP, Key::Up},         {SDL_SCANCODE_DOWN, Key::Down}};
+        {SDL_SCANCODE_UP, Key::Up},         {SDL_SCANCODE_DOWN, Key::Down},
+        {SDL_SCANCODE_HOME, Key::Home}, {SDL_SCANCODE_APPLICATION, Key::Menu}};
     for (const auto& [known, key] : Keys)
         if (known == code)
             return key;

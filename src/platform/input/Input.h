@@ -22,7 +22,7 @@ struct Touch {
 };
 
 // Escape is the back key.
-enum class Key { Escape, Backspace, Return, Space, BackQuote, Left, Right, Up, Down };
+enum class Key { Escape, Backspace, Return, Space, BackQuote, Left, Right, Up, Down, Home, Menu };
 
 // What the fingers and keys do in this frame. The left mouse button is the finger with id 0.
 namespace Input {

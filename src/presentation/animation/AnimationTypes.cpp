@@ -3,7 +3,9 @@
 #include "presentation/animation/AnimationRotation.h"
 #include "presentation/animation/BaseAnimationController.h"
 #include "presentation/effects/FXContainer.h"
+#include "presentation/effects/NodeEffects.h"
 #include "presentation/effects/PrefabFX.h"
+#include "presentation/effects/ShaderEffects.h"
 #include "presentation/effects/StretchFX.h"
 #include "presentation/pool/PoolManager.h"
 
@@ -14,6 +16,9 @@ void RegisterAnimationTypes() {
                             Vendra::AnimationUtils::RootMotionStateEnterBehaviour,
                             Vendra::AnimationUtils::RootMotionStateExitBehaviour,
                             Vendra::ObjectPool::PoolPreloadInterface>();
+
+    using namespace Tofkin::SceneEffects;
+    Platform::RegisterTypes<NightTimeController, RandomizeDistortion, RenderOrder, UVAnimation, UVAnimationMulti, UVScrollElectricFloor, FOVController, CamShake, AP_transform_constrain, StartObject, AnimatorsInitializer>();
 }
 
 }

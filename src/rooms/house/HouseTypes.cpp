@@ -2,6 +2,13 @@
 
 #include "presentation/pet/AgeSlot.h"
 #include "rooms/ObjectSpawner.h"
+#include "presentation/wardrobe/ExperienceBonusView.h"
+#include "rooms/upgrades/LocUpgradeView.h"
+#include "rooms/upgrades/UpgradeViews.h"
+#include "rooms/upgrades/UpgradePopupController.h"
+#include "rooms/viewers/NewItemsView.h"
+#include "rooms/visitors/Birds.h"
+#include "rooms/visitors/InteractiveBirdsController.h"
 #include "rooms/house/EnvironmentStateCameraController.h"
 #include "rooms/house/NavigationObject.h"
 #include "rooms/house/Playroom.h"
@@ -22,6 +29,12 @@ void RegisterHouseTypes() {
     Platform::RegisterTypes<EnviromentUpgradeController, UpgradableItemSlot, CustomizationItemSlot, DerivedUpgSlot,
                             DerivedCstSlot, NewGradeEffectHandler, UpgradeEffect, UpgradeFader,
                             TimeUpgradeController>();
+
+    using namespace UI::View;
+    Platform::RegisterTypes<LocUpgradeView, UpgradeViewButton, NewItemView, BuyButtonView, BonusView, LockButtonView, BuyUpgradePanelView, HaveGradeYetView, EnviromentUpgradeView, EnviromentPopupView, Controllers::Ui::UpgradePopupController, ExperienceBonusView, UI::View::NewItems::NewItemsView, UI::View::NewItems::NewItemsCategoryView>();
+
+    using namespace InteractiveBird;
+    Platform::RegisterTypes<InteractiveBirdsController, BedroomBirdsController, BathroomBird, PlayroomBirdTop, PlayroomBirdAcross, DragonFly, PlayroomAcrossEventController, BedroomTiredBird, BedroomToastyBird>();
 }
 
 }

@@ -2,7 +2,7 @@
 
 namespace Tofkin {
 
-// The rooms' objects, their furniture and the spawner.
+// The rooms' objects, their furniture with its windows, and the visiting birds.
 void RegisterHouseTypes();
 
 }

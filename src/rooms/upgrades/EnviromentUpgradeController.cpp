@@ -165,8 +165,7 @@ void EnviromentUpgradeController::ShowLevelLock() {
 
 void EnviromentUpgradeController::ShowBonusWindow() {
     const auto view = UiController->ShowWindow<ExperienceBonusView>(PrefabProviderProxy->PrefabProvider().ExpBonus, ShowParams::Popup());
-    view->TextBonusBought->GetComponent<UiTextCodeLocalizer>()->Localize(std::to_string(CurrentItem()->ExperienceBuy));
-    view->BonusText->text = Localize(view->HaveKey);
+    view->Show(static_cast<float>(CurrentItem()->ExperienceBuy), view->HaveKey);
 }
 
 void EnviromentUpgradeController::SaveItemOnScene() {

@@ -9,6 +9,9 @@
 #include "economy/potions/FastUsageController.h"
 #include "economy/potions/InfoWindowHandler.h"
 #include "economy/potions/SleepInfoWindowHandler.h"
+#include "core/config/PrefabProvider.h"
+#include "presentation/wardrobe/ExperienceBonusView.h"
+#include "ui/UiController.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/Text.h"
@@ -100,6 +103,10 @@ void MainInterfaceView::InitBonus() {
     const auto show = [this](float bonus) { _bonusText->text = fmt::format("{:g}", bonus); };
     GameStateProvider->Experience().BonuSubject.Subscribe(this, show);
     show(GameStateProvider->Experience().Bonus);
+    _bonusButton->onClick.Add(this, [this] {
+        const auto view = UiController->ShowWindow<ExperienceBonusView>(PrefabProviderProxy->PrefabProvider().ExpBonus, ShowParams::Popup());
+        view->Show(GameStateProvider->Experience().Bonus, view->HaveKey);
+    });
 }
 
 void MainInterfaceView::InitNeedBar(Ref<MainSliderView> bar, Ref<Parametr> need) {

@@ -2,6 +2,7 @@
 
 #include "base/state/LocalPlayerPrefs.h"
 #include "core/needs/ActionsHandler.h"
+#include "rooms/viewers/NewItemsCounter.h"
 #include "ui/UiController.h"
 
 namespace Tofkin {
@@ -22,6 +23,7 @@ void LoadingScreen::Awake() {
     Timers::DropAll();
     UiController->Reset();
     ActionsHandler->Reset();
+    NewItemsCounter->Reset();
     UiController->LoadScene(GameScenes::GameScene, true, true);
 }
 

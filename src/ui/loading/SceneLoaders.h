@@ -2,6 +2,9 @@
 
 #include "base/di/Dependency.h"
 
+namespace Tofkin::NewItems {
+class NewItemsCounter;
+}
 namespace Tofkin::Ui {
 class UiController;
 }
@@ -42,6 +45,7 @@ private:
 class LoadingScreen : public SceneObject {
 public:
     Dependency<Character::Actions::ActionsHandler> ActionsHandler{this};
+    Dependency<NewItems::NewItemsCounter> NewItemsCounter{this};
     Dependency<Ui::UiController> UiController{this};
 
 private:
