@@ -8,7 +8,9 @@ namespace Qel {
 
 void RegisterBaseTypes() {
     Platform::RegisterTypes<TimeManagement::TimerUpdater, UserInput::InputReceiver, UserInput::TouchGameInput>();
-    Platform::RegisterTypes<Paralax::ParalaxValueController, Paralax::ParalaxController, Vendra::AndroidHardwareButtonManager, UI::AnimatedProgress, UI::Fader, Quenby::Cinematic::FollowTargetAutoOffset>();
+    Platform::RegisterTypes<Paralax::ParalaxValueController, Paralax::ParalaxController,
+                            Vendra::AndroidHardwareButtonManager, UI::AnimatedProgress, UI::Fader,
+                            Quenby::Cinematic::FollowTargetAutoOffset>();
 }
 
 }

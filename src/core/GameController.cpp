@@ -9,11 +9,11 @@
 #include "economy/purchases/DefferredOffers.h"
 #include "economy/stores/BaseStoreController.h"
 #include "presentation/pet/FingerFollowController.h"
-#include "ui/UiController.h"
+#include "rooms/kitchen/TableController.h"
 #include "rooms/upgrades/EnviromentUpgradeController.h"
 #include "rooms/upgrades/TimeUpgradeController.h"
-#include "rooms/kitchen/TableController.h"
 #include "rooms/viewers/ItemViewer.h"
+#include "ui/UiController.h"
 #include "ui/hud/MainInterfaceView.h"
 
 namespace Tofkin {

@@ -77,7 +77,8 @@ Vec3 Slerp(Vec3 from, Vec3 to, float t) {
     if (glm::length(axis) <= lengths * 1e-4f)
         return Platform::Lerp(from, to, t);
     const float angle = std::atan2(glm::length(axis), glm::dot(from, to));
-    return glm::angleAxis(angle * t, glm::normalize(axis)) * glm::normalize(from) * Platform::Lerp(glm::length(from), glm::length(to), t);
+    return glm::angleAxis(angle * t, glm::normalize(axis)) * glm::normalize(from) *
+           Platform::Lerp(glm::length(from), glm::length(to), t);
 }
 
 }
@@ -88,7 +89,8 @@ void FollowTargetAutoOffset::Describe(Fields<FollowTargetAutoOffset>& fields) {
 }
 
 void FollowTargetAutoOffset::Update() {
-    GetNode().SetPosition(Slerp(GetNode().Position(), _character->Position() + offset, std::min(Time::Delta() * 25, 1.0f)));
+    GetNode().SetPosition(
+        Slerp(GetNode().Position(), _character->Position() + offset, std::min(Time::Delta() * 25, 1.0f)));
 }
 
 }

@@ -8,6 +8,7 @@
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/Window.h"
 #include "platform/device/App.h"
+#include "platform/device/SystemInfo.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 
@@ -34,7 +35,7 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
         {SDL_SCANCODE_SPACE, Key::Space},   {SDL_SCANCODE_GRAVE, Key::BackQuote},
         {SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_RIGHT, Key::Right},
         {SDL_SCANCODE_UP, Key::Up},         {SDL_SCANCODE_DOWN, Key::Down},
-        {SDL_SCANCODE_HOME, Key::Home}, {SDL_SCANCODE_APPLICATION, Key::Menu}};
+        {SDL_SCANCODE_HOME, Key::Home},     {SDL_SCANCODE_APPLICATION, Key::Menu}};
     for (const auto& [known, key] : Keys)
         if (known == code)
             return key;
@@ -67,6 +68,9 @@ public:
 private:
     void RunFrame() {
         _window.FitScreen();
+        // A desk doesn't tilt, so the arrow keys stand in.
+        SystemInfo::Current().acceleration.x =
+            0.5f * static_cast<float>(Input::IsKeyHeld(Key::Right) - Input::IsKeyHeld(Key::Left));
         _engine.Step(_pacer.Lap());
         Log::Guard([this] { _window.Draw(); });
         _shell.ShowAlerts();

@@ -18,7 +18,9 @@ void RegisterAnimationTypes() {
                             Vendra::ObjectPool::PoolPreloadInterface>();
 
     using namespace Tofkin::SceneEffects;
-    Platform::RegisterTypes<NightTimeController, RandomizeDistortion, RenderOrder, UVAnimation, UVAnimationMulti, UVScrollElectricFloor, FOVController, CamShake, AP_transform_constrain, StartObject, AnimatorsInitializer>();
+    Platform::RegisterTypes<NightTimeController, RandomizeDistortion, RenderOrder, UVAnimation, UVAnimationMulti,
+                            UVScrollElectricFloor, FOVController, CamShake, AP_transform_constrain, StartObject,
+                            AnimatorsInitializer>();
 }
 
 }

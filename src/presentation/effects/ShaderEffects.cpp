@@ -57,7 +57,9 @@ void NightTimeController::ChangeTimeOfDay(const TimeOfDayColorParameters& timeOf
 void NightTimeController::ChangeColorOfShaders(Color dayColor, bool multiply, float time, Color currentColor) {
     Shader::SetKeyword("COLOR_MULTIPLY", multiply);
     Shader::SetKeyword("COLOR_NORMAL", !multiply);
-    const auto tweenShaderColor = [=](float t) { Shader::SetGlobalColor("_ColorToApply", Platform::Lerp(currentColor, dayColor, t)); };
+    const auto tweenShaderColor = [=](float t) {
+        Shader::SetGlobalColor("_ColorToApply", Platform::Lerp(currentColor, dayColor, t));
+    };
     StartRoutine(InFixedSteps(time, tweenShaderColor));
 }
 
@@ -148,7 +150,8 @@ void UVAnimationMulti::Describe(Fields<UVAnimationMulti>& fields) {
 }
 
 float UVAnimationMulti::GetValue() const {
-    const Vec3 pose[]{_animatedNode->LocalPosition(), glm::mod(_animatedNode->LocalEuler(), 360.0f), _animatedNode->LocalScale()};
+    const Vec3 pose[]{_animatedNode->LocalPosition(), glm::mod(_animatedNode->LocalEuler(), 360.0f),
+                      _animatedNode->LocalScale()};
     const int index = static_cast<int>(_attribute);
     return pose[index / 3][index % 3];
 }

@@ -103,7 +103,8 @@ class UVAnimationMulti : public UVAnimation {
 public:
     static void Describe(Fields<UVAnimationMulti>& fields);
 
-    NAMED_MEMBER_ENUM(AnimatedAttribute, TranslateX, TranslateY, TranslateZ, RotateX, RotateY, RotateZ, ScaleX, ScaleY, ScaleZ);
+    NAMED_MEMBER_ENUM(AnimatedAttribute, TranslateX, TranslateY, TranslateZ, RotateX, RotateY, RotateZ, ScaleX, ScaleY,
+                      ScaleZ);
 
 private:
     float GetValue() const override;

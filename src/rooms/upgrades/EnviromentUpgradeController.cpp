@@ -43,7 +43,8 @@ void EnviromentUpgradeController::ChangeEnviroment(EnviromentEnum state) {
         PutInSlot(_slot, CurrentItem());
 }
 
-auto EnviromentUpgradeController::PlacedItem(EnviromentEnum room, UpgardableItems::Categories category) const -> ItemPtr {
+auto EnviromentUpgradeController::PlacedItem(EnviromentEnum room, UpgardableItems::Categories category) const
+    -> ItemPtr {
     const auto& config = *ConfigProviderProxy->ConfigProvider().UpgradableItemsConfig;
     // A save may name an item that the game no longer has; the start item then takes its place.
     if (const auto* place = GameStateProvider->GameState().UpgradeParams.FindPlace(room, category))
@@ -83,7 +84,8 @@ bool EnviromentUpgradeController::IsGrade() const {
 
 int EnviromentUpgradeController::GradeLevel() const {
     int level = 0;
-    for (const ItemPtr& item : GameStateProvider->GameState().UpgradeParams.GetAvailableItemsOfCategory(_slot->Category()))
+    for (const ItemPtr& item :
+         GameStateProvider->GameState().UpgradeParams.GetAvailableItemsOfCategory(_slot->Category()))
         level = std::max(level, item->Order);
     return level;
 }
@@ -97,7 +99,9 @@ Ref<Node> EnviromentUpgradeController::PutInSlot(Ref<EnviromentSlot> slot, const
     return item && slot && slot->IsActiveAndEnabled() ? _behaviors->GetBehavior(slot).ChangeItem(*item) : nullptr;
 }
 
-ItemState EnviromentUpgradeController::InitAfterLocViewOpen(Ref<LocUpgradeView> view, UpgardableItems::Categories category, const std::string& id, bool showEffects, bool hideLocWindow) {
+ItemState EnviromentUpgradeController::InitAfterLocViewOpen(Ref<LocUpgradeView> view,
+                                                            UpgardableItems::Categories category, const std::string& id,
+                                                            bool showEffects, bool hideLocWindow) {
     SetRightState();
     const auto slots = Scenes::FindComponents<EnviromentSlot>();
     const auto slot = std::ranges::find(slots, category, [](const auto& candidate) { return candidate->Category(); });
@@ -160,11 +164,13 @@ void EnviromentUpgradeController::ShowLocks() {
 }
 
 void EnviromentUpgradeController::ShowLevelLock() {
-    LevelBlockHandler->SetLevelBlockView(Extension::ToLevelInfo(*CurrentItem()), {this, &EnviromentUpgradeController::StartBuyFromLevelBlock});
+    LevelBlockHandler->SetLevelBlockView(Extension::ToLevelInfo(*CurrentItem()),
+                                         {this, &EnviromentUpgradeController::StartBuyFromLevelBlock});
 }
 
 void EnviromentUpgradeController::ShowBonusWindow() {
-    const auto view = UiController->ShowWindow<ExperienceBonusView>(PrefabProviderProxy->PrefabProvider().ExpBonus, ShowParams::Popup());
+    const auto view = UiController->ShowWindow<ExperienceBonusView>(PrefabProviderProxy->PrefabProvider().ExpBonus,
+                                                                    ShowParams::Popup());
     view->Show(static_cast<float>(CurrentItem()->ExperienceBuy), view->HaveKey);
 }
 
@@ -193,7 +199,8 @@ void EnviromentUpgradeController::BuyUpgrade() {
 
 void EnviromentUpgradeController::ShowBuyPanel() {
     const auto& item = dynamic_cast<const UpgradeItem&>(*CurrentItem());
-    const auto panel = UiController->ShowWindow<BuyUpgradePanelView>(PrefabProviderProxy->PrefabProvider().ImprovePanel, ShowParams::Popup());
+    const auto panel = UiController->ShowWindow<BuyUpgradePanelView>(PrefabProviderProxy->PrefabProvider().ImprovePanel,
+                                                                     ShowParams::Popup());
     panel->Icon->picture = item.Icon;
     panel->Description->text = item.LocalizedDescription();
     panel->Time->text = TimeUtils::TimeFormater::GetPerfectTimeString(item.Time);
@@ -211,24 +218,28 @@ void EnviromentUpgradeController::ShowBuyPanel() {
 
 void EnviromentUpgradeController::ShowRunningUpgrade(const ItemPtr& running) {
     const ItemPtr item = ConfigProviderProxy->ConfigProvider().UpgradableItemsConfig->Find(running->Id);
-    const auto view = UiController->ShowWindow<HaveGradeYetView>(PrefabProviderProxy->PrefabProvider().HaveGradeYet, ShowParams::Popup());
+    const auto view = UiController->ShowWindow<HaveGradeYetView>(PrefabProviderProxy->PrefabProvider().HaveGradeYet,
+                                                                 ShowParams::Popup());
     view->Icon->picture = item ? item->Icon : Platform::Picture();
     view->Text->text = item ? item->LocalizedDescription() : "";
     StartCountdown(*view->TimerView, *running, {view, &HaveGradeYetView::Close});
 }
 
-void EnviromentUpgradeController::StartCountdown(TimerView& view, const EnvironmentItem& running, Action endAction) const {
-    const auto item = std::dynamic_pointer_cast<UpgradeItem>(ConfigProviderProxy->ConfigProvider().UpgradableItemsConfig->Find(running.Id));
+void EnviromentUpgradeController::StartCountdown(TimerView& view, const EnvironmentItem& running,
+                                                 Action endAction) const {
+    const auto item = std::dynamic_pointer_cast<UpgradeItem>(
+        ConfigProviderProxy->ConfigProvider().UpgradableItemsConfig->Find(running.Id));
     view.Init(running.UpgradeEndTime, item ? item->Time : 0, endAction);
 }
 
 void EnviromentUpgradeController::StartBuyProcess(Currencies currencies, bool timeGrade) {
     const Action paidAnotherWay{this, [this, item = CurrentItem()] {
-        if (const auto panel = Scenes::FindComponent<BuyUpgradePanelView>(Inactive::Include))
-            panel->GetComponent<Window>()->Hide();
-        if (item == CurrentItem())
-            BuyItem(true);
-    }};
+                                    if (const auto panel =
+                                            Scenes::FindComponent<BuyUpgradePanelView>(Inactive::Include))
+                                        panel->GetComponent<Window>()->Hide();
+                                    if (item == CurrentItem())
+                                        BuyItem(true);
+                                }};
     const auto result = BaseStoreController->UpgradeStore().Buy(CurrentItem(), currencies, paidAnotherWay, timeGrade);
     if (result.Succed)
         BuyItem(result.HideCurrentWindow);

@@ -54,7 +54,8 @@ public:
 
     // Opens a category on the item with that id, else on the one being built, else on the placed one. With
     // showEffects an owned item is placed at once, with the upgrade effect. The rest of this group needs this first.
-    ItemState InitAfterLocViewOpen(Ref<UI::View::LocUpgradeView> view, UpgardableItems::Categories category, const std::string& id, bool showEffects, bool hideLocWindow);
+    ItemState InitAfterLocViewOpen(Ref<UI::View::LocUpgradeView> view, UpgardableItems::Categories category,
+                                   const std::string& id, bool showEffects, bool hideLocWindow);
     const ItemPtr& CurrentItem() const { return _items.at(_index); }
     // Both go round. Of the grades, they reach one beyond the highest that is owned.
     ItemState SelectNext();

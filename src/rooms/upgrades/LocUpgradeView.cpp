@@ -60,7 +60,8 @@ void LocUpgradeView::OnClose() {
     EnviromentUpgradeController->ShowStateObjects();
 }
 
-void LocUpgradeView::SelectCategory(UpgardableItems::Categories category, const std::string& id, bool showEffects, bool hideLocWindow) {
+void LocUpgradeView::SelectCategory(UpgardableItems::Categories category, const std::string& id, bool showEffects,
+                                    bool hideLocWindow) {
     for (const Ref<Button>& button : _categories)
         button->GetComponent<UpgradeViewButton>()->Toogle()->SetOn(Extension::Category(*button) == category);
     _botPanel->SetActive(true);
@@ -94,7 +95,8 @@ void LocUpgradeView::SetButton(const Upgrades::ItemState& state) {
 // A badge that has gone stays away for as long as the window lives.
 void LocUpgradeView::SetNewItem(const Button& button) {
     const auto badge = button.GetComponentInChildren<NewItemView>(Inactive::Include);
-    const int count = GameStateProvider->GameState().UpgradeParams.GetNewItemCountByCategory(Extension::Category(button));
+    const int count =
+        GameStateProvider->GameState().UpgradeParams.GetNewItemCountByCategory(Extension::Category(button));
     badge->Text->text = count > 0 ? std::to_string(count) : "";
     if (count == 0)
         badge->GetNode().SetActive(false);
@@ -103,14 +105,16 @@ void LocUpgradeView::SetNewItem(const Button& button) {
 void LocUpgradeView::SetTimeGradeEffects() {
     const auto running = EnviromentUpgradeController->GetLocTimeGrade();
     for (const Ref<Button>& button : _categories)
-        button->GetComponent<UpgradeViewButton>()->GradeEffect->SetActive(running && running->Category == Extension::Category(*button));
+        button->GetComponent<UpgradeViewButton>()->GradeEffect->SetActive(running && running->Category ==
+                                                                                         Extension::Category(*button));
 }
 
 void LocUpgradeView::ShowItem(const EnvironmentItem& item) {
     _text->text = item.LocalizedDescription();
     _icon->picture = item.Icon;
     if (const auto* grade = dynamic_cast<const UpgradeItem*>(&item))
-        _timerGradeButton->GetComponentInChildren<Platform::Text>(Inactive::Include)->text = std::to_string(grade->TimeFastPricre.Price);
+        _timerGradeButton->GetComponentInChildren<Platform::Text>(Inactive::Include)->text =
+            std::to_string(grade->TimeFastPricre.Price);
     else
         _buyButton->ShowPrice(dynamic_cast<const CustomizationItem&>(item).CurrencyPrice);
 }

@@ -34,7 +34,8 @@ public:
     static void Describe(Fields<LocUpgradeView>& fields);
 
     // The other arguments are those of EnviromentUpgradeController::InitAfterLocViewOpen.
-    void SelectCategory(UpgardableItems::Categories category, const std::string& id = {}, bool showEffects = false, bool hideLocWindow = false);
+    void SelectCategory(UpgardableItems::Categories category, const std::string& id = {}, bool showEffects = false,
+                        bool hideLocWindow = false);
     // Empty for a category of another room.
     Ref<Platform::Button> GetButtonByCategory(UpgardableItems::Categories category) const;
 
@@ -74,7 +75,6 @@ private:
     Ref<LockButtonView> _lockButtonView;
     Ref<BonusView> _bonusView;
     Ref<::Controllers::Ui::ToggleWithClick> _offOnButton;
-
 };
 
 }

@@ -15,11 +15,16 @@ namespace Tofkin {
 
 Template Upgrades::UpgradeWindowOf(EnviromentEnum room, const PrefabProvider& prefabs) {
     switch (room) {
-    case EnviromentEnum::Kitchen: return prefabs.KitchenUpgradeUi;
-    case EnviromentEnum::Playroom: return prefabs.PlayRoomUpgradeUi;
-    case EnviromentEnum::Bathroom: return prefabs.BathroomUpgradeUi;
-    case EnviromentEnum::Bedroom: return prefabs.BedroomUpgradeUi;
-    default: return {};
+    case EnviromentEnum::Kitchen:
+        return prefabs.KitchenUpgradeUi;
+    case EnviromentEnum::Playroom:
+        return prefabs.PlayRoomUpgradeUi;
+    case EnviromentEnum::Bathroom:
+        return prefabs.BathroomUpgradeUi;
+    case EnviromentEnum::Bedroom:
+        return prefabs.BedroomUpgradeUi;
+    default:
+        return {};
     }
 }
 
@@ -81,7 +86,8 @@ void UpgradePopupController::Start() {
 void UpgradePopupController::ShowGradeAction(EnviromentEnum state) {
     EnvironmentStateController->ChangeState(state);
     GetComponent<Window>()->Hide();
-    UiController->ShowWindow(Upgrades::UpgradeWindowOf(state, PrefabProviderProxy->PrefabProvider()), {.ChangeStateToEmpty = false});
+    UiController->ShowWindow(Upgrades::UpgradeWindowOf(state, PrefabProviderProxy->PrefabProvider()),
+                             {.ChangeStateToEmpty = false});
 }
 
 }

@@ -22,13 +22,19 @@ Categories IconCategory(const EnvironmentItem& item) {
     switch (item.Category) {
     case Wallpapers_Kitchen:
     case Wallpapers_Bathroom:
-    case Wallpapers_Bedroom: return Categories::Wallpaper;
+    case Wallpapers_Bedroom:
+        return Categories::Wallpaper;
     case Floor_Playroom:
-    case Floor_Bathroom: return Categories::Floor;
-    case Tablecloth_Kitchen: return Categories::Tablecloth;
-    case Bedding_Bedroom: return Categories::Linen;
-    case Window_Playroom: return Categories::Window;
-    default: throw std::out_of_range(fmt::format("The category {} has no icon", EnumName(item.Category)));
+    case Floor_Bathroom:
+        return Categories::Floor;
+    case Tablecloth_Kitchen:
+        return Categories::Tablecloth;
+    case Bedding_Bedroom:
+        return Categories::Linen;
+    case Window_Playroom:
+        return Categories::Window;
+    default:
+        throw std::out_of_range(fmt::format("The category {} has no icon", EnumName(item.Category)));
     }
 }
 
@@ -55,7 +61,8 @@ void ItemViewer::SetUpgradeItem(RoomItem item) {
 }
 
 bool ItemViewer::ViewWaitingItem() {
-    if (!_upgradeItem || _upgradeItem->EnviromentType != EnvironmentStateController->CurrentState() || UiController->IsUiBlockingGradeLevel())
+    if (!_upgradeItem || _upgradeItem->EnviromentType != EnvironmentStateController->CurrentState() ||
+        UiController->IsUiBlockingGradeLevel())
         return false;
     ViewItem(_upgradeItem, true);
     return true;
@@ -91,7 +98,8 @@ void ItemViewer::ViewRoomItem(const EnvironmentItem& item, bool showEffects) {
     const bool openedHere = !view;
     if (openedHere) {
         UiController->HideAll();
-        view = UiController->ShowWindow<UI::View::LocUpgradeView>(prefab, {.ChangeStateToEmpty = false, .BlockGrade = true});
+        view = UiController->ShowWindow<UI::View::LocUpgradeView>(prefab,
+                                                                  {.ChangeStateToEmpty = false, .BlockGrade = true});
     }
     view->SelectCategory(item.Category, item.Id, showEffects, openedHere);
 }

@@ -23,13 +23,20 @@ int NewItemsCounter::GetNewItemsCount(Categories category) {
         }));
     };
     switch (category) {
-    case Categories::Album: return state.AlbumParams.StickerHandCount();
-    case Categories::CustomizationItems: return state.ItemsParams.ClothesParams.NewItemsCount();
-    case Categories::PlayRoom: return furnitureOf(EnviromentEnum::Playroom);
-    case Categories::Kitchen: return furnitureOf(EnviromentEnum::Kitchen);
-    case Categories::Bathroom: return furnitureOf(EnviromentEnum::Bathroom);
-    case Categories::Bedroom: return furnitureOf(EnviromentEnum::Bedroom);
-    case Categories::FoodStores: return state.ItemsParams.FoodParams.NewStoresCount();
+    case Categories::Album:
+        return state.AlbumParams.StickerHandCount();
+    case Categories::CustomizationItems:
+        return state.ItemsParams.ClothesParams.NewItemsCount();
+    case Categories::PlayRoom:
+        return furnitureOf(EnviromentEnum::Playroom);
+    case Categories::Kitchen:
+        return furnitureOf(EnviromentEnum::Kitchen);
+    case Categories::Bathroom:
+        return furnitureOf(EnviromentEnum::Bathroom);
+    case Categories::Bedroom:
+        return furnitureOf(EnviromentEnum::Bedroom);
+    case Categories::FoodStores:
+        return state.ItemsParams.FoodParams.NewStoresCount();
     }
     return 0;
 }
@@ -58,7 +65,8 @@ void NewItemsCounter::Follow() {
     };
     follow(state.AlbumParams.SubjectHandChanged, {Categories::Album});
     follow(state.ItemsParams.ClothesParams.SubjectNewItemsChanged, {Categories::CustomizationItems});
-    follow(state.UpgradeParams.SubjectNewItemsChanged, {Categories::PlayRoom, Categories::Kitchen, Categories::Bathroom, Categories::Bedroom});
+    follow(state.UpgradeParams.SubjectNewItemsChanged,
+           {Categories::PlayRoom, Categories::Kitchen, Categories::Bathroom, Categories::Bedroom});
     follow(state.ItemsParams.FoodParams.SubjectNewFoodStoresCountChanged, {Categories::FoodStores});
 }
 

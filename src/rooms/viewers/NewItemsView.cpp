@@ -37,11 +37,20 @@ void NewItemsCategoryView::Describe(Fields<NewItemsCategoryView>& fields) {
 
 void NewItemsCategoryView::SetCategoryByEnvironment(EnviromentEnum environment) {
     switch (environment) {
-    case EnviromentEnum::Kitchen: _category = Categories::Kitchen; break;
-    case EnviromentEnum::Playroom: _category = Categories::PlayRoom; break;
-    case EnviromentEnum::Bathroom: _category = Categories::Bathroom; break;
-    case EnviromentEnum::Bedroom: _category = Categories::Bedroom; break;
-    default: throw std::out_of_range(fmt::format("The environment {} has no furniture", EnumName(environment)));
+    case EnviromentEnum::Kitchen:
+        _category = Categories::Kitchen;
+        break;
+    case EnviromentEnum::Playroom:
+        _category = Categories::PlayRoom;
+        break;
+    case EnviromentEnum::Bathroom:
+        _category = Categories::Bathroom;
+        break;
+    case EnviromentEnum::Bedroom:
+        _category = Categories::Bedroom;
+        break;
+    default:
+        throw std::out_of_range(fmt::format("The environment {} has no furniture", EnumName(environment)));
     }
     Refresh();
 }

@@ -42,11 +42,11 @@ void BathroomBird::Start() {
     const Action putBack{this, [this, startPos = GetNode().Position()] { GetNode().SetPosition(startPos); }};
     Handler.AddEnterHandler("Body_anim.bomb_bathroom", {this, [this] { SetHeadActive(true); }});
     Handler.AddLeaveHandler("Body_anim.bomb_bathroom", {this, [this, putBack] {
-        SetHeadActive(false);
-        if (!Handler["Tap"])
-            putBack();
-        Handler["Tap"] = false;
-    }});
+                                                            SetHeadActive(false);
+                                                            if (!Handler["Tap"])
+                                                                putBack();
+                                                            Handler["Tap"] = false;
+                                                        }});
     Handler.AddLeaveHandler("Body_anim.bomb_bathroom_finish", putBack);
 }
 

@@ -26,7 +26,8 @@ void InteractiveBirdsController::CheckTemplates() const {
 // A room is enabled before its change is announced, so this hears its own room's.
 void InteractiveBirdsController::OnEnable() {
     _whileShown = Subscription::Group();
-    _whileShown.Add(EnvironmentStateController->ChangeEnviroment.Add(this, &InteractiveBirdsController::OnEnvironmentStateChanged));
+    _whileShown.Add(
+        EnvironmentStateController->ChangeEnviroment.Add(this, &InteractiveBirdsController::OnEnvironmentStateChanged));
     _whileShown.Add(UiController->OnBlockAnimationSoundsChanged.Add(this, &InteractiveBirdsController::MuteSounds));
 }
 
@@ -60,7 +61,8 @@ void InteractiveBirdsController::BirdEvent() {
 }
 
 bool InteractiveBirdsController::CanCallEvent() const {
-    return GameStateProvider->GameState().TuttorialComplete && !Scenes::FindComponent<UI::View::LocUpgradeView>(Inactive::Include);
+    return GameStateProvider->GameState().TuttorialComplete &&
+           !Scenes::FindComponent<UI::View::LocUpgradeView>(Inactive::Include);
 }
 
 int InteractiveBirdsController::ChooseEvent() {
@@ -107,7 +109,8 @@ void BedroomBirdsController::OnEnable() {
 void BedroomBirdsController::OnDisable() {
     InteractiveBirdsController::OnDisable();
     // The state may have gone already when the scene ends.
-    _isSleepingBirdSleep = !std::exchange(_isBirdRun, false) && Tofkin::GameStateProvider::Loaded() && GameStateProvider->Sleeping();
+    _isSleepingBirdSleep =
+        !std::exchange(_isBirdRun, false) && Tofkin::GameStateProvider::Loaded() && GameStateProvider->Sleeping();
 }
 
 int BedroomBirdsController::ChooseEvent() {

@@ -4,19 +4,19 @@
 #include "core/EnvironmentStateController.h"
 #include "core/config/ConfigProvider.h"
 #include "core/config/ParametrConfig.h"
+#include "core/config/PrefabProvider.h"
 #include "core/levels/LevelsConfig.h"
 #include "core/state/GameStateProvider.h"
 #include "economy/potions/FastUsageController.h"
 #include "economy/potions/InfoWindowHandler.h"
 #include "economy/potions/SleepInfoWindowHandler.h"
-#include "core/config/PrefabProvider.h"
-#include "presentation/wardrobe/ExperienceBonusView.h"
-#include "ui/UiController.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/Text.h"
 #include "platform/device/Analytics.h"
 #include "platform/device/Prompts.h"
+#include "presentation/wardrobe/ExperienceBonusView.h"
+#include "ui/UiController.h"
 #include "ui/hud/CurrencyViews.h"
 #include "ui/hud/ExperienceSlider.h"
 #include "ui/widgets/ToggleWithClick.h"
@@ -104,7 +104,8 @@ void MainInterfaceView::InitBonus() {
     GameStateProvider->Experience().BonuSubject.Subscribe(this, show);
     show(GameStateProvider->Experience().Bonus);
     _bonusButton->onClick.Add(this, [this] {
-        const auto view = UiController->ShowWindow<ExperienceBonusView>(PrefabProviderProxy->PrefabProvider().ExpBonus, ShowParams::Popup());
+        const auto view = UiController->ShowWindow<ExperienceBonusView>(PrefabProviderProxy->PrefabProvider().ExpBonus,
+                                                                        ShowParams::Popup());
         view->Show(GameStateProvider->Experience().Bonus, view->HaveKey);
     });
 }

@@ -19,7 +19,11 @@ class FastUsageController;
 class GameStateProvider;
 class InfoWindowHandler;
 class MessageWindowController;
+class PrefabProviderProxy;
 class SleepInfoWindowHandler;
+}
+namespace Tofkin::Ui {
+class UiController;
 }
 namespace Tofkin::Character {
 class Parametr;
@@ -71,6 +75,8 @@ public:
     Dependency<Tofkin::GameStateProvider> GameStateProvider{this};
     Dependency<Tofkin::ConfigProviderProxy> ConfigProviderProxy{this};
     Dependency<Tofkin::EnvironmentStateController> EnvironmentStateController{this};
+    Dependency<Tofkin::PrefabProviderProxy> PrefabProviderProxy{this};
+    Dependency<Tofkin::Ui::UiController> UiController{this};
     Dependency<Tofkin::FastUsageController> FastUsageController{this};
     Dependency<Tofkin::MessageWindowController> MessageWindowController{this};
 
