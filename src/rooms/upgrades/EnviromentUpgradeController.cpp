@@ -6,6 +6,7 @@
 #include "core/config/PrefabProvider.h"
 #include "core/needs/TimeParamsController.h"
 #include "core/state/GameStateProvider.h"
+#include "economy/album/AlbumItemBlocker.h"
 #include "economy/stores/BaseStoreController.h"
 #include "economy/stores/LevelBlockHandler.h"
 #include "platform/canvas/Image.h"
@@ -161,6 +162,12 @@ void EnviromentUpgradeController::ShowLocks() {
     const Store::LevelInfo levelInfo = Extension::ToLevelInfo(*CurrentItem());
     if (!LevelBlockHandler->LevelAvalible(levelInfo))
         _view->SetBlockLevelButtons(levelInfo.MaxLevel, {this, &EnviromentUpgradeController::ShowLevelLock});
+    if (AlbumItemBlocker->IsItemBlockedInAlbum(CurrentItem()->Id))
+        _view->SetAlbomLevelButtons({this, &EnviromentUpgradeController::ShowAlbumLock});
+}
+
+void EnviromentUpgradeController::ShowAlbumLock() {
+    AlbumItemBlocker->ShowAlbumBlockWindow(CurrentItem()->Id, {_view->GetComponent<Window>(), &Window::Hide});
 }
 
 void EnviromentUpgradeController::ShowLevelLock() {
@@ -191,6 +198,8 @@ void EnviromentUpgradeController::SetRightState() {
 void EnviromentUpgradeController::BuyUpgrade() {
     if (!LevelBlockHandler->LevelAvalible(Extension::ToLevelInfo(*CurrentItem())))
         ShowLevelLock();
+    else if (AlbumItemBlocker->IsItemBlockedInAlbum(CurrentItem()->Id))
+        ShowAlbumLock();
     else if (IsGrade())
         ShowBuyPanel();
     else

@@ -13,6 +13,9 @@ class EnvironmentStateController;
 class GameStateProvider;
 class PrefabProviderProxy;
 }
+namespace Tofkin::Album {
+class AlbumItemBlocker;
+}
 namespace Tofkin::Storer {
 class BaseStoreController;
 }
@@ -86,6 +89,7 @@ public:
     Dependency<Upgrades::NewGradeEffectHandler> NewGradeEffectHandler{this};
     Dependency<Storer::BaseStoreController> BaseStoreController{this};
     Dependency<BlockHandler::LevelBlockHandler> LevelBlockHandler{this};
+    Dependency<Album::AlbumItemBlocker> AlbumItemBlocker{this};
 
 private:
     void ChangeEnviroment(EnviromentEnum state);
@@ -104,6 +108,7 @@ private:
     void ShowLocks();
     void ShowBonusWindow();
     void ShowLevelLock();
+    void ShowAlbumLock();
     void ShowBuyPanel();
     void ShowRunningUpgrade(const ItemPtr& running);
     void StartCountdown(UI::View::TimerView& view, const EnvironmentItem& running, Action endAction) const;
