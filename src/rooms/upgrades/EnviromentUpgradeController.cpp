@@ -163,11 +163,7 @@ void EnviromentUpgradeController::ShowLocks() {
     if (!LevelBlockHandler->LevelAvalible(levelInfo))
         _view->SetBlockLevelButtons(levelInfo.MaxLevel, {this, &EnviromentUpgradeController::ShowLevelLock});
     if (AlbumItemBlocker->IsItemBlockedInAlbum(CurrentItem()->Id))
-        _view->SetAlbomLevelButtons({this, &EnviromentUpgradeController::ShowAlbumLock});
-}
-
-void EnviromentUpgradeController::ShowAlbumLock() {
-    AlbumItemBlocker->ShowAlbumBlockWindow(CurrentItem()->Id, {_view->GetComponent<Window>(), &Window::Hide});
+        _view->SetAlbomLevelButtons({});
 }
 
 void EnviromentUpgradeController::ShowLevelLock() {
@@ -199,7 +195,7 @@ void EnviromentUpgradeController::BuyUpgrade() {
     if (!LevelBlockHandler->LevelAvalible(Extension::ToLevelInfo(*CurrentItem())))
         ShowLevelLock();
     else if (AlbumItemBlocker->IsItemBlockedInAlbum(CurrentItem()->Id))
-        ShowAlbumLock();
+        return;
     else if (IsGrade())
         ShowBuyPanel();
     else
