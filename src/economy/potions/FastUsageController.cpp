@@ -79,6 +79,7 @@ void FastUsageController::ShowPotion(PotionEnum potionToShow, Ref<FastUsageView>
         return Log::Error("[FastUsageController]: Заведите пожалуйста зелье {}", EnumName(potionToShow));
     const Potion potion = *found;
 
+    view->InitIfo(potion, {this, [=, this] { OnInfoClickCallback(potion); }});
     const auto refill = [=, this] { ShowStock(*view, *potion, CountOwned(*potion)); };
     refill();
     auto& foodChanged = ConsumableFactory->GetSubject<Eatable>();

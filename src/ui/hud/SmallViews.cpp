@@ -6,6 +6,7 @@
 #include "platform/canvas/Text.h"
 #include "platform/data/Localization.h"
 #include "platform/device/App.h"
+#include "rooms/market/ItemInfoButton.h"
 #include "ui/UiController.h"
 
 namespace Tofkin::UI::View {
@@ -52,6 +53,12 @@ void FastUsageView::Describe(Fields<FastUsageView>& fields) {
     fields.Add("CurrencyHard", &FastUsageView::CurrencyHard);
     fields.Add("CurrencySoft", &FastUsageView::CurrencySoft);
     fields.Add("Button", &FastUsageView::Button);
+    fields.Add("_infoButton", &FastUsageView::_infoButton);
+}
+
+void FastUsageView::InitIfo(std::shared_ptr<Eat::Eatable> product, FoodMarket::PotionCallback callback) {
+    if (_infoButton)
+        _infoButton->Init(std::move(product), std::move(callback));
 }
 
 }

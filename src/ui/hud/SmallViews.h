@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/di/Dependency.h"
+#include "core/Enums.h"
 #include "platform/render/Picture.h"
 
 namespace Platform {
@@ -11,6 +12,12 @@ class Toggle;
 }
 namespace Tofkin {
 class GameStateProvider;
+}
+namespace Tofkin::Eat {
+class Eatable;
+}
+namespace Tofkin::UI::View::FoodMarket {
+class ItemInfoButton;
 }
 namespace Tofkin::Ui {
 class UiController;
@@ -69,12 +76,18 @@ class FastUsageView : public Component {
 public:
     static void Describe(Fields<FastUsageView>& fields);
 
+    // Sets up the info button, if it has one.
+    void InitIfo(std::shared_ptr<Eat::Eatable> product, Callback<PotionEnum, std::shared_ptr<Eat::Eatable>> callback);
+
     // "_countText" in content.
     Ref<Platform::Text> CountText;
     Ref<Platform::Image> ItemImage;
     Ref<Platform::Image> CurrencyHard;
     Ref<Platform::Image> CurrencySoft;
     Ref<Platform::Button> Button;
+
+private:
+    Ref<FoodMarket::ItemInfoButton> _infoButton;
 };
 
 }

@@ -93,6 +93,30 @@ TEST_F(MarketTest, APotionPaidByExchangeFromItsPanelNeedsNoHeldPrice) {
     )");
 }
 
+TEST_F(MarketTest, InfoButtonsStillWorkAfterAnotherWindowCoveredTheMarket) {
+    Enter(50);
+    const Ref<Node> market = Find("FoodMarket");
+    market->SetActive(false);
+    market->SetActive(true);
+    Lines(R"(
+        tap energy-potion/Info
+        tap FoodMarket/**/BuyPotionButton
+        expect state ItemsParams.FoodParams.AvailableEat.count == 1
+    )");
+}
+
+TEST_F(MarketTest, TheQuickPotionHasAnInfoButtonToo) {
+    Lines(R"(
+        given CharacterParams.Fatigue.Value 5
+        include common/returning-player.play
+        tap HungerButton
+        tap PotionInfo
+        expect log "fast_use_item_info_button_click"
+        tap BuyPotionButton
+        expect state ItemsParams.FoodParams.AvailableEat[0].Id == energy-potion
+    )");
+}
+
 TEST_F(MarketTest, TheBackKeyAndTheFaderLeaveALockedStore) {
     Enter(0, "Sweets");
     Lines(R"(
