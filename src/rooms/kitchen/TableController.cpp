@@ -141,10 +141,10 @@ void TableController::ServeFromQueue(TableItem& plate) {
 
 void TableController::SetItem(TableItem& plate, const std::string& id) {
     const auto food = ConfigProviderProxy->ConfigProvider().EatablesConfig->Get(id);
-    plate.ShowFood(*food, CountOf(id), {this, [this, food] { Feed(food); }});
+    plate.ShowFood(*food, CountOf(id), {this, [this, food] { RefreshPlate(food); }});
 }
 
-void TableController::Feed(const std::shared_ptr<Eatable>& food) {
+void TableController::RefreshPlate(const std::shared_ptr<Eatable>& food) {
     RewaradFactory->ApplyReward(food->GetRewardType());
     ConsumableFactory->GetSubject<Eatable>().OnNext({food, ConsumeEnum::Remove});
 }

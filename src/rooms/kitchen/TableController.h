@@ -48,7 +48,8 @@ private:
     void OnTurned(Ref<TableItem> arriving, Ref<TableItem> leaving);
     void ServeFromQueue(TableItem& plate);
     void SetItem(TableItem& plate, const std::string& id);
-    void Feed(const std::shared_ptr<Eat::Eatable>& food);
+    // A plate's eat action; the plates follow through the food channel.
+    void RefreshPlate(const std::shared_ptr<Eat::Eatable>& food);
 
     UI::View::KitchenTable::KitchenPlateScroll& Carousel() const;
     // The leftmost that shows that food; for an empty id, the leftmost free one.
