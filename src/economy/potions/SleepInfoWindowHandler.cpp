@@ -11,7 +11,7 @@ void SleepInfoWindowHandler::Describe(Fields<SleepInfoWindowHandler>& fields) {
     fields.Add("_background", &SleepInfoWindowHandler::_background).Required();
     fields.Add("_animationDuration", &SleepInfoWindowHandler::_animationDuration);
     fields.Add("_closeButton", &SleepInfoWindowHandler::_closeButton).Required();
-    fields.Add("_bedroomButton", &SleepInfoWindowHandler::_bedroomButton).Required();
+    fields.Add("_bedroomButton", &SleepInfoWindowHandler::_bedroomButton);
     fields.Add("_otherLocationButtons", &SleepInfoWindowHandler::_otherLocationButtons);
     fields.Add("_fatigueValueThreshold", &SleepInfoWindowHandler::_fatigueValueThreshold);
 }
