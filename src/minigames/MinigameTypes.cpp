@@ -4,6 +4,9 @@
 #include "minigames/MinigamesView.h"
 #include "minigames/ResultWindows.h"
 #include "minigames/ShakingObject.h"
+#include "minigames/catch/Catch.h"
+#include "minigames/memory/MemoryController.h"
+#include "minigames/simon/Simon.h"
 
 namespace Tofkin {
 
@@ -12,7 +15,13 @@ void RegisterMinigameTypes() {
     Platform::RegisterTypes<Hearts, RotatingCoin, TutorialPointer, ScorePanel, SimonScore>();
     Platform::RegisterTypes<UI::View::MinigameResultWindow, UI::View::WatchAddWindow>();
     Platform::RegisterTypes<Ui::View::Minigames::MinigamesView, Ui::View::Minigames::MinigameButtonView>();
-    Platform::RegisterTypes<Qel::Pindle::StateAnimationEvent, Qel::Pindle::ShakingObject>();
+    Platform::RegisterTypes<Memory::MemoryController, Memory::MemoryCard, Memory::Minicard>();
+    Platform::RegisterTypes<Runner::Simon, Runner::Note, Runner::SimonMinigame>();
+
+    using namespace Qel::Pindle;
+    Platform::RegisterTypes<StateAnimationEvent, ShakingObject>();
+    Platform::RegisterTypes<Catch, CatchMinigame, MoleObject, CatchEnemy, ControllerSkeletalAnimation,
+                            Qel::Pindle::Hole>();
 }
 
 }

@@ -8,13 +8,18 @@ namespace Tofkin::Config::Memory {
 struct MemoryLevel {
     static void Describe(Fields<MemoryLevel>& fields);
 
+    // How many cards show each picture.
     std::vector<int> Symbols;
     int Mistakes = 0;
+    // For clearing the board.
     int Points = 0;
     int SoftMoney = 0;
+    // After this many turns of other cards, the reward moves on to another picture.
     int SymbolMistakes = 0;
+    // For each group, and for that of the reward picture.
     int SymbolPoints = 0;
     int SymbolMoney = 0;
+    // Above 0, the deal has a card that allows this many more mistakes.
     int PlusCard = 0;
 };
 
@@ -41,6 +46,9 @@ struct SpritePlus {
 // Times are in seconds, the angle in degrees.
 struct MemoryConfig {
     static void Describe(Fields<MemoryConfig>& fields);
+
+    // The first that holds that level, or null.
+    const MemoryInterval* IntervalOf(int level) const;
 
     float FadeInDuration = 2;
     float CoinDuration = 1;
