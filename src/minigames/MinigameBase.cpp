@@ -4,10 +4,14 @@
 #include "core/config/PrefabProvider.h"
 #include "core/needs/ActionsHandler.h"
 #include "core/state/GameStateProvider.h"
+#include "economy/purchases/InappController.h"
+#include "economy/purchases/OfferViews.h"
 #include "minigames/MinigamesConfig.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/Text.h"
 #include "presentation/sound/PlayList.h"
 #include "promo/game/BannerPlacer.h"
+#include "ui/Localizers.h"
 #include "ui/UiController.h"
 #include "ui/widgets/AnimatedNumber.h"
 
@@ -29,11 +33,15 @@ void MinigameBase::Start() {
     _buttonClose->onClick.Add(this, &MinigameBase::ShowResults);
     PlaySound(Sound::SFX0017_Start);
     PlayList->PlaylistSwitched(_playList);
-    BannerPlacer::Instance->SetActiveBanner(false);
+    InappController->PurchaseProcessCompleted.Add(this, &MinigameBase::OnSoftMultiplierBought);
+    InappController->ParentalFailed.Add(this, &MinigameBase::HideOfferView);
+    if (BannerPlacer::Instance)
+        BannerPlacer::Instance->SetActiveBanner(false);
 }
 
 void MinigameBase::CloseGame() {
-    BannerPlacer::Instance->SetActiveBanner(true);
+    if (BannerPlacer::Instance)
+        BannerPlacer::Instance->SetActiveBanner(true);
     PlayList->PlaylistSwitched(PlayListNames::Default);
     GetComponent<Window>()->Hide();
 }
@@ -82,6 +90,7 @@ void MinigameBase::ShowResults() {
         CloseGame();
     });
     _resultView->OnRestart.Add(this, &MinigameBase::Restart);
+    _resultView->BuySoftMultiplier.Add(this, &MinigameBase::ShowOfferX2);
 
     ApplyOwnedMultiplier();
     _resultView->SetMultiplier(static_cast<float>(MinigamesConfig().PurchaseX2Settings.Purchase->SoftMultiplier));
@@ -120,10 +129,42 @@ void MinigameBase::ApplyOwnedMultiplier() {
     float& saved = GameStateProvider->GameState().MinigamesParams.SoftMultiplier;
     if (saved > 1)
         return;
-    const int multiplier = MinigamesConfig().PurchaseX2Settings.Purchase->SoftMultiplier;
-    saved = static_cast<float>(multiplier);
-    if (Money() > 0)
-        GameStateProvider->Money().AddMoney(Currencies::Soft, Money() * (multiplier - 1));
+    saved = static_cast<float>(MinigamesConfig().PurchaseX2Settings.Purchase->SoftMultiplier);
+    TopUpWallet();
+}
+
+// For coins that were credited singly. The game's own count stays as it is.
+void MinigameBase::TopUpWallet() {
+    if (const int missing = Money() * (MinigamesConfig().PurchaseX2Settings.Purchase->SoftMultiplier - 1); missing > 0)
+        GameStateProvider->Money().AddMoney(Currencies::Soft, missing);
+}
+
+// Its buy button has nothing to do, since the pack is owned.
+void MinigameBase::ShowOfferX2() {
+    const auto& pack = *MinigamesConfig().PurchaseX2Settings.Purchase;
+    _offerView =
+        UiController->ShowWindow<Window>(PrefabProviderProxy->PrefabProvider().SoftMultiplierOffer, OverTheGame);
+    const auto offer = _offerView->GetComponent<OfferViewX2>();
+    offer->ObjBonus->SetActive(pack.Bonus.IsActive);
+    offer->TextBonus->text = std::to_string(pack.Bonus.Money);
+    offer->TextPrice->Localize(InappController->GetPriceById(pack.Id));
+}
+
+void MinigameBase::HideOfferView() {
+    if (_offerView)
+        _offerView->Hide();
+}
+
+void MinigameBase::OnSoftMultiplierBought(PurchaseResult result, const std::string& purchaseId) {
+    const std::string& id = MinigamesConfig().PurchaseX2Settings.Purchase->Id;
+    if (purchaseId != id)
+        return Log::Warning("Purchase Id ({}) does not equal Id of Purchase X2 Soft ({}). Aborting.", purchaseId, id);
+    HideOfferView();
+    if (result != PurchaseResult::Succeeded)
+        return;
+    TopUpWallet();
+    if (_resultView)
+        _resultView->SetMultiplied(true);
 }
 
 }

@@ -14,6 +14,10 @@ class ActionsHandler;
 namespace Config::Minigames {
 struct MinigamesConfig;
 }
+namespace Inap {
+class InappController;
+enum class PurchaseResult;
+}
 namespace Ui {
 class UiController;
 namespace Common {
@@ -82,13 +86,21 @@ protected:
 private:
     void FillResults();
     void SendStat(Stat::GameEvents type, const std::string& prefix = "") const;
+
     void ApplyOwnedMultiplier();
+    void TopUpWallet();
+    void ShowOfferX2();
+    void HideOfferView();
+    void OnSoftMultiplierBought(Inap::PurchaseResult result, const std::string& purchaseId);
+
+    Dependency<Inap::InappController> InappController{this};
 
     Ref<Platform::Button> _buttonClose;
     PlayListNames _playList{};
 
     Ref<UI::View::MinigameResultWindow> _resultView;
     Ref<UI::View::WatchAddWindow> _continueView;
+    Ref<Window> _offerView;
 };
 
 }

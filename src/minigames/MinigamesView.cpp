@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigProvider.h"
 #include "core/config/PrefabProvider.h"
+#include "economy/potions/MinigameFatigueHandler.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/ScrollView.h"
@@ -54,7 +55,7 @@ void MinigamesView::SetMinigame(const Config::Minigames::Minigame& minigame) {
     if (!game)
         return;
     const Action launch{this, [this, type = game->MinigameType] { MinigameLauncher->LaunchMinigameInternal(type); }};
-    view->Button->onClick.Add(launch);
+    view->Button->onClick.Add(this, [this, launch] { MinigameFatigueHandler->CheckFatgue(launch); });
 }
 
 void MinigamesView::SetRootSize(int itemsCount) {

@@ -4,6 +4,9 @@
 #include "minigames/MinigamesConfig.h"
 #include "ui/Localizers.h"
 
+namespace Minigames {
+class MinigameFatigueHandler;
+}
 namespace Platform {
 class Button;
 class Image;
@@ -56,6 +59,7 @@ private:
 
     Dependency<Tofkin::ConfigProviderProxy> ConfigProviderProxy{this};
     Dependency<Tofkin::Minigames::MinigameLauncher> MinigameLauncher{this};
+    Dependency<::Minigames::MinigameFatigueHandler> MinigameFatigueHandler{this};
 
     // Has a grid layout with a fixed number of columns.
     Ref<Node> _root;

@@ -106,6 +106,9 @@ void WatchAddWindow::WatchOrPay() {
         return CountAsWatched();
     if (_endGameSettings->Currency() == Currencies::Video)
         return _timer.Kill();
+    if (_endGameSettings->Currency() == Currencies::Hard &&
+        StoreController->DefaultStore().Buy(*_endGameSettings, {this, &WatchAddWindow::CountAsWatched}).Succed)
+        CountAsWatched();
 }
 
 }

@@ -1,0 +1,240 @@
+#include "minigames/memory/MemoryController.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+using namespace Tofkin::Minigames::Memory;
+using Cards = std::vector<Ref<MemoryCard>>;
+
+// A player who can see through the cards' backs.
+class MemoryPlayTest : public PlayTest {
+protected:
+    void Open() {
+        Lines("include common/returning-player.play\n remember coins Money._money.Soft\n"
+              "tap Back/Computer\n tap Games/Memory");
+        game = WaitFor("MemoryGame")->GetComponent<MemoryController>();
+    }
+    // Past the tutorial, on this one level.
+    void OpenLevel(const std::string& level) {
+        Lines(fmt::format(R"(given MinigamesParams.MemoryParams.IsTutorialCompleted true
+                             given-content config/memory MemoryLevels [{{{}}}]
+                             given-content config/memory Intervals [{{Width: 3, Height: 3}}])",
+                          level));
+        Open();
+        WaitForTurn();
+    }
+
+    Cards FaceDown() const {
+        Cards cards = game->GetComponentsInChildren<MemoryCard>();
+        std::erase_if(cards, [](const auto& card) { return card->IsRevealed(); });
+        return cards;
+    }
+    Ref<MemoryCard> CardOf(int picture) const {
+        for (const auto& card : FaceDown())
+            if (picture == Plus ? card->IsPlus() : card->Shows(picture))
+                return card;
+        return {};
+    }
+    void WaitForTurn() {
+        WaitUntil("a card may turn", [&] { return game->CanReveal(); });
+    }
+    void Turn(const Ref<MemoryCard>& card) {
+        Step(6);
+        WaitForTurn();
+        Tap(Ref(&card->GetNode()));
+        if (!card->IsRevealed())
+            throw Play::Failure("the card didn't turn");
+    }
+    void Collect(int picture) {
+        while (const auto card = CardOf(picture))
+            Turn(card);
+    }
+    void ClearBoard() {
+        WaitForTurn();
+        while (!FaceDown().empty())
+            Collect(FaceDown().front()->IsPlus() ? Plus : FaceDown().front()->Id());
+        WaitGone("Card");
+    }
+    void Mismatch() {
+        WaitForTurn();
+        Turn(CardOf(0));
+        Turn(CardOf(1));
+    }
+    void Lose() {
+        while (!game->IsInterrupted())
+            Mismatch();
+    }
+    Ref<MemoryCard> PointedCard() {
+        const Vec3 hand = WaitFor("TutorialPointer")->Position();
+        return std::ranges::min(FaceDown(), {},
+                                [&](auto& card) { return glm::distance(card->GetNode().Position(), hand); });
+    }
+    void ExpectTheWalletGainedWhatTheResultsShow() {
+        Lines(fmt::format("expect text MinigameResult/**/Coins/Amount \"{0}\"\n expect text BoughtX2/Amount \"{1}\"\n"
+                          "expect state Money._money.Soft == $coins + {1}",
+                          game->Money(), 2 * game->Money()));
+    }
+
+    static constexpr int Plus = -1;
+    Ref<MemoryController> game;
+};
+
+TEST_F(MemoryPlayTest, PlaysTheTutorialAndEveryShippedLevel) {
+    Open();
+    const auto pointed = PointedCard();
+    Tap(Ref(&pointed->GetNode()));
+    EXPECT_FALSE(pointed->IsRevealed()) << "the hand hasn't pressed yet";
+    Turn(pointed);
+    Wait(1);
+    Shot("memory-tutorial.png");
+    ASSERT_EQ(PointedCard()->Id(), pointed->Id());
+    Turn(PointedCard());
+    ClearBoard();
+    Lines("expect state MinigamesParams.MemoryParams.IsTutorialCompleted == true\n expect text Hud/Level \"Level 1\"");
+
+    std::vector<size_t> dealt;
+    for (int level = 0; level < 13; ++level) {
+        WaitForTurn();
+        dealt.push_back(FaceDown().size());
+        const Platform::Rect board = Play::Targets::ScreenRect(*Find("Board"));
+        for (const auto& card : FaceDown()) {
+            const Platform::Rect rect = Play::Targets::ScreenRect(card->GetNode());
+            ASSERT_TRUE(board.Contains(rect.min) && board.Contains(rect.Max())) << "level " << level;
+            ASSERT_GE(card->GetNode().GetRect().size.x, 140) << "level " << level;
+        }
+        if (level == 10) {
+            Turn(CardOf(0));
+            Turn(CardOf(0));
+            Wait(0.6);
+            Shot("memory-late.png");
+            Collect(0);
+        }
+        ClearBoard();
+    }
+    EXPECT_THAT(dealt, testing::ElementsAre(4, 6, 9, 12, 12, 16, 16, 20, 20, 24, 24, 30, 30));
+    EXPECT_EQ(game->Rounds(), 13);
+
+    Lines("tap LeaveButton\n wait 1.5\n shot memory-results.png\n expect visible NewRecord");
+    ExpectTheWalletGainedWhatTheResultsShow();
+    Lines(fmt::format("expect state MinigamesParams.MemoryParams.MaxScore == {}", game->Score()));
+}
+
+TEST_F(MemoryPlayTest, ACardOtherThanThePointedOneEndsTheTutorialUntilTheNextGame) {
+    Open();
+    Collect(1 - PointedCard()->Id());
+    Lines("expect hidden TutorialPointer");
+    ClearBoard();
+    Lines(R"(expect state MinigamesParams.MemoryParams.IsTutorialCompleted == false
+             back
+             tap RestartButton
+             wait-for TutorialPointer)");
+}
+
+TEST_F(MemoryPlayTest, LosingLeadsToPayingRestartingOrTheResults) {
+    OpenLevel("Symbols: [2, 2], Mistakes: 2, Points: 101, SoftMoney: 5");
+    ClearBoard();
+    Lose();
+    Lines(R"(wait 1
+             shot memory-continue.png
+             tap PayButton
+             wait-gone MinigameContinue
+             expect hidden MinigameResult
+             expect state Money._money.Hard == 9
+             expect text Mistakes "2"
+             expect text Hud/Level "Level 2")");
+
+    // Giving up shows the results, where the doubler comes into effect for the 5 coins already credited.
+    Lose();
+    Lines("remember experience CharacterParams.Experience.Value\n back\n wait-for MinigameResult");
+    ExpectTheWalletGainedWhatTheResultsShow();
+    Lines(R"(tap RestartButton
+             expect state CharacterParams.Experience.Value == $experience + 2
+             expect text Hud/Score "0"
+             expect text Hud/Level "Level 1"
+             remember coins Money._money.Soft)");
+
+    // From now on coins are doubled as they are won, and nothing is topped up.
+    ClearBoard();
+    Lines("expect state Money._money.Soft == $coins + 10\n back\n expect hidden NewRecord");
+    ExpectTheWalletGainedWhatTheResultsShow();
+
+    Lines("tap RestartButton");
+    Lose();
+    Lines(R"(tap RestartButton
+             wait 2
+             expect hidden MinigameResult
+             expect count Card == 4
+             expect state Money._money.Hard == 9
+             expect state CharacterParams.Experience.Value == $experience + 4)");
+}
+
+TEST_F(MemoryPlayTest, WithoutCrystalsTheGameGoesOnOnceAPackIsBought) {
+    Lines("given Money._money.Hard 0");
+    OpenLevel("Symbols: [2, 2], Mistakes: 1");
+    Lose();
+    Lines(R"(tap PayButton
+             wait-for ShortfallWindow
+             expect text Mistakes "0"
+             tap BuyButton
+             wait-gone MinigameContinue
+             expect text Mistakes "1"
+             expect hidden MinigameResult)");
+}
+
+TEST_F(MemoryPlayTest, ARestartLeavesNothingOfTheOldDeal) {
+    OpenLevel("Symbols: [3, 2], Mistakes: 5, SymbolPoints: 10");
+    const auto restart = [&] {
+        Back();
+        Step(2);
+        Tap(Find("RestartButton"));
+        EXPECT_FALSE(game->CanReveal());
+        Wait(4);
+        Lines("expect count Card == 5\n expect count Marker == 0");
+        EXPECT_EQ(FaceDown().size(), 5u);
+        EXPECT_EQ(game->Score(), 0);
+    };
+
+    // With a group half collected, with one fading out, and between two levels.
+    Turn(CardOf(0));
+    Turn(CardOf(0));
+    Lines("wait 0.3\n expect count Marker == 3");
+    restart();
+    Collect(1);
+    restart();
+    ClearBoard();
+    restart();
+}
+
+TEST_F(MemoryPlayTest, APlusCardFadingBesideTheLastGroupNeitherLosesPointsNorPaysTwice) {
+    Lines("given-content config/memory CardDisappearDuration 2");
+    OpenLevel("Symbols: [2], PlusCard: 2, Mistakes: 1, SymbolPoints: 10, Points: 100, SoftMoney: 3");
+    // As the second card it is a mismatch, but gives its mistakes first.
+    Turn(CardOf(0));
+    Turn(CardOf(Plus));
+    Lines("expect text Mistakes \"2\"\n expect hidden MinigameContinue");
+    ClearBoard();
+    Wait(4);
+    EXPECT_EQ(game->Score(), 110);
+    EXPECT_EQ(game->Money(), 3);
+    EXPECT_EQ(game->Rounds(), 1);
+
+    // As the first, it holds the others back until it has gone.
+    Turn(CardOf(Plus));
+    Wait(2.5);
+    EXPECT_FALSE(game->CanReveal());
+    Lines("expect text Mistakes \"3\"");
+}
+
+TEST_F(MemoryPlayTest, ARewardCoinStillInTheAirReachesTheResults) {
+    OpenLevel("Symbols: [2, 2], Mistakes: 1, SymbolMoney: 7, SymbolMistakes: 99");
+    Collect(0);
+    if (Play::Targets::Find("FlyingCoin").empty())
+        Collect(1);
+    Back();
+    EXPECT_EQ(game->Money(), 0);
+    Wait(2);
+    EXPECT_EQ(game->Money(), 7);
+    ExpectTheWalletGainedWhatTheResultsShow();
+}
+
+}
