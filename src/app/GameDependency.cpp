@@ -29,6 +29,7 @@
 #include "presentation/sound/PlayList.h"
 #include "presentation/wardrobe/CustomizationItemSelector.h"
 #include "rooms/ObjectSpawner.h"
+#include "rooms/bathroom/BathroomController.h"
 #include "rooms/house/Playroom.h"
 #include "rooms/house/RoomObjects.h"
 #include "rooms/kitchen/TableController.h"
@@ -87,6 +88,7 @@ void RegisterPet(Container& container) {
 void RegisterRooms(Container& container) {
     container.RegisterSceneObject<TableController>("TableController");
     container.RegisterSingleton<ConsumableFactory>();
+    container.RegisterSceneObject<BathroomController>("BathroomController");
     container.RegisterSceneObject<EnvironmentStateController>("EnvironmentStateController");
     container.RegisterSceneObject<Spawner::ObjectSpawner>("ObjectSpawner");
     container.RegisterSceneObject<Upgrades::EnviromentUpgradeController>("EnviromentUpgradeController");

@@ -9,6 +9,7 @@
 #include "presentation/animation/AnimationTypes.h"
 #include "presentation/pet/PetTypes.h"
 #include "presentation/sound/SoundTypes.h"
+#include "rooms/bathroom/BathroomTypes.h"
 #include "rooms/house/HouseTypes.h"
 #include "rooms/kitchen/KitchenTypes.h"
 #include "rooms/market/MarketTypes.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes() {
     RegisterUiTypes();
     ScrollSnap::RegisterScrollTypes();
     RegisterKitchenTypes();
+    RegisterBathroomTypes();
     RegisterShopTypes();
     RegisterMarketTypes();
     RegisterHouseTypes();

@@ -9,6 +9,7 @@
 #include "economy/purchases/DefferredOffers.h"
 #include "economy/stores/BaseStoreController.h"
 #include "presentation/pet/FingerFollowController.h"
+#include "rooms/bathroom/BathroomController.h"
 #include "rooms/kitchen/TableController.h"
 #include "rooms/upgrades/EnviromentUpgradeController.h"
 #include "rooms/upgrades/TimeUpgradeController.h"
@@ -65,6 +66,7 @@ void GameController::InitAfterMovie() {
 
     // Building timers, the wardrobe and the bathroom.
     The<TimeUpgradeController>()->Init();
+    The<BathroomController>()->Init();
     The<ItemViewer>()->Init();
 
     // Last, because everything above listens for the start room.

@@ -2,6 +2,7 @@
 
 #include "presentation/pet/BodySwipeAnimationController.h"
 #include "presentation/pet/CharacterAnimationController.h"
+#include "presentation/pet/CharacterSoundController.h"
 #include "presentation/pet/Dangle.h"
 #include "presentation/pet/DirtyController.h"
 #include "presentation/pet/FingerFollowController.h"
@@ -13,8 +14,9 @@ namespace Tofkin {
 void RegisterPetTypes() {
     using namespace Customization;
     Platform::RegisterTypes<AnimCloner, CustomizationItemSelector, BodyPartAnimation, BodySwipeAnimationController,
-                            CharacterAnimationController, ContinueAnimation, Dangle, DirtyBody, DirtyController,
-                            DirtyHead, FingerFollowController, FingerFollowHandler, PetAnimationController>();
+                            CharacterAnimationController, CharacterSoundController, ContinueAnimation, Dangle,
+                            DirtyBody, DirtyController, DirtyHead, FingerFollowController, FingerFollowHandler,
+                            PetAnimationController>();
 }
 
 }
