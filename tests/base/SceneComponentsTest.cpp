@@ -17,7 +17,9 @@ protected:
 };
 
 TEST_F(SceneComponentsTest, TheParallaxFollowsTheTiltAndRestsNearIt) {
-    const auto rig = Build("children: {Tilt: {ParalaxValueController: {}}, Rig: {ParalaxController: {_deltaValue: 10}}}")->Find("Rig");
+    const auto rig =
+        Build("children: {Tilt: {ParalaxValueController: {}}, Rig: {ParalaxController: {_deltaValue: 10}}}")
+            ->Find("Rig");
     const auto turn = [&] { return std::remainder(rig->LocalEuler().y, 360.0f); };
     Platform::SystemInfo::Current().acceleration.x = 0.9f;
     Run(0.25);
@@ -30,7 +32,8 @@ TEST_F(SceneComponentsTest, TheParallaxFollowsTheTiltAndRestsNearIt) {
 }
 
 TEST_F(SceneComponentsTest, EachKeyRaisesItsOwnEventOnce) {
-    const auto keys = Build("AndroidHardwareButtonManager: {}")->GetComponent<Qel::Vendra::AndroidHardwareButtonManager>();
+    const auto keys =
+        Build("AndroidHardwareButtonManager: {}")->GetComponent<Qel::Vendra::AndroidHardwareButtonManager>();
     std::string heard;
     keys->BackButtonDown.Add(this, [&] { heard += 'B'; });
     keys->HomeButtonDown.Add(this, [&] { heard += 'H'; });
@@ -43,7 +46,8 @@ TEST_F(SceneComponentsTest, EachKeyRaisesItsOwnEventOnce) {
 }
 
 TEST_F(SceneComponentsTest, TheFaderComesQuicklyAndGoesSlowly) {
-    const auto node = Build(R"({Image: {color: "#00000000"}, Fader: {_bear: Bear}, children: {Bear: {active: false}}})");
+    const auto node =
+        Build(R"({Image: {color: "#00000000"}, Fader: {_bear: Bear}, children: {Bear: {active: false}}})");
     const auto fader = node->GetComponent<Qel::UI::Fader>();
     const Color& color = node->GetComponent<Platform::Image>()->color;
     fader->Show(true);
@@ -59,7 +63,8 @@ TEST_F(SceneComponentsTest, TheFaderComesQuicklyAndGoesSlowly) {
 TEST_F(SceneComponentsTest, AFollowerSwingsAroundTheOrigin) {
     const auto follower = Build(R"(children:
   Target: {position: [0, 9.5]}
-  Follower: {position: [10, 0], FollowTargetAutoOffset: {_character: Target}})")->Find("Follower");
+  Follower: {position: [10, 0], FollowTargetAutoOffset: {_character: Target}})")
+                              ->Find("Follower");
     Step();
     EXPECT_NEAR(glm::length(follower->Position()), 10, 1e-3);
     EXPECT_GT(follower->Position().y, 1);

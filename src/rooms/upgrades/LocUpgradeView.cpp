@@ -37,11 +37,11 @@ void LocUpgradeView::Awake() {
         button->onClick.Add(this, [this, category = Extension::Category(*button)] { SelectCategory(category); });
         SetNewItem(*button);
     }
-    SetTimeGradeEffects();
+    SetTimeGradeEffect();
 
     Controller* controller = &*EnviromentUpgradeController;
-    _leftArrow->onClick.Add(this, [this] { SetButton(EnviromentUpgradeController->SelectPrevious()); });
-    _rightArrow->onClick.Add(this, [this] { SetButton(EnviromentUpgradeController->SelectNext()); });
+    _leftArrow->onClick.Add(this, &LocUpgradeView::ClickLeft);
+    _rightArrow->onClick.Add(this, &LocUpgradeView::ClickRight);
     _offOnButton->OnClick.Add(controller, &Controller::SaveItemOnScene);
     _buyButton->Button->onClick.Add(controller, &Controller::BuyUpgrade);
     _startGradeButton->onClick.Add(controller, &Controller::BuyUpgrade);
@@ -58,6 +58,14 @@ void LocUpgradeView::OnEnable() {
 void LocUpgradeView::OnClose() {
     EnviromentUpgradeController->SetRightState();
     EnviromentUpgradeController->ShowStateObjects();
+}
+
+void LocUpgradeView::ClickLeft() {
+    SetButton(EnviromentUpgradeController->SelectPrevious());
+}
+
+void LocUpgradeView::ClickRight() {
+    SetButton(EnviromentUpgradeController->SelectNext());
 }
 
 void LocUpgradeView::SelectCategory(UpgardableItems::Categories category, const std::string& id, bool showEffects,
@@ -88,7 +96,7 @@ void LocUpgradeView::SetButton(const Upgrades::ItemState& state) {
     _rightArrow->GetNode().SetActive(!building);
     if (building)
         EnviromentUpgradeController->InitTimer(*_timerView);
-    SetTimeGradeEffects();
+    SetTimeGradeEffect();
     SetNewItem(*GetButtonByCategory(EnviromentUpgradeController->CurrentItem()->Category));
 }
 
@@ -102,7 +110,7 @@ void LocUpgradeView::SetNewItem(const Button& button) {
         badge->GetNode().SetActive(false);
 }
 
-void LocUpgradeView::SetTimeGradeEffects() {
+void LocUpgradeView::SetTimeGradeEffect() {
     const auto running = EnviromentUpgradeController->GetLocTimeGrade();
     for (const Ref<Button>& button : _categories)
         button->GetComponent<UpgradeViewButton>()->GradeEffect->SetActive(running && running->Category ==

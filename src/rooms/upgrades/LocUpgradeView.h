@@ -56,10 +56,12 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnClose();
+    void ClickLeft();
+    void ClickRight();
 
     void SetButton(const Upgrades::ItemState& state);
     void SetNewItem(const Platform::Button& button);
-    void SetTimeGradeEffects();
+    void SetTimeGradeEffect();
     void ShowLock(bool byLevel, std::string text, const Action& onClick);
 
     std::vector<Ref<Platform::Button>> _categories;

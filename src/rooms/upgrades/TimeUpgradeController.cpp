@@ -15,12 +15,16 @@ void TimeUpgradeController::Init() {
 }
 
 void TimeUpgradeController::AddUpgrade(const Item& item) {
-    const float seconds = dynamic_cast<const UpgradeItem&>(*item).Time;
-    item->UpgradeEndTime = RuntimeTimer->CurrentTimeProvider->CurrentTimeUtc() + TimeSpan::FromSeconds(seconds);
+    ActivateGrade(item);
     GameStateProvider->GameState().UpgradeParams.TimeUpgrades.push_back(item);
-    MapToTimer(item);
     // The coins have been spent, so the build must not be lost.
     SaveController::SaveState();
+}
+
+void TimeUpgradeController::ActivateGrade(const Item& item) {
+    const float seconds = dynamic_cast<const UpgradeItem&>(*item).Time;
+    item->UpgradeEndTime = RuntimeTimer->CurrentTimeProvider->CurrentTimeUtc() + TimeSpan::FromSeconds(seconds);
+    MapToTimer(item);
 }
 
 void TimeUpgradeController::RemoveGrade(const Item& item) {

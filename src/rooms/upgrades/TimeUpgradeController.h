@@ -34,6 +34,7 @@ public:
     Dependency<ItemViewers::ItemViewer> ItemViewer{this};
 
 private:
+    void ActivateGrade(const Item& item);
     void MapToTimer(const Item& item);
     void Unlock(const Item& item);
 };

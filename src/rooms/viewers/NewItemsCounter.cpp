@@ -7,67 +7,80 @@
 
 namespace Tofkin::NewItems {
 
+namespace {
+
+class CounterBase : public DependencyObject, public ICounter {
+public:
+    int GetNewItemsCount() override {
+        if (!_following)
+            _following = SubjectFromGameState().Subscribe(this, [this] { SubjectCountChanged.OnNext(Count()); });
+        return Count();
+    }
+
+protected:
+    virtual Subject<int>& SubjectFromGameState() const = 0;
+    virtual int Count() const = 0;
+    GameState::GameState& State() const { return GameStateProvider->GameState(); }
+
+private:
+    Dependency<Tofkin::GameStateProvider> GameStateProvider{this};
+    Subscription _following;
+};
+
+class AlbumCounter : public CounterBase {
+    Subject<int>& SubjectFromGameState() const override { return State().AlbumParams.SubjectHandChanged; }
+    int Count() const override { return State().AlbumParams.StickerHandCount(); }
+};
+
+class CustomizationItemsCounter : public CounterBase {
+    Subject<int>& SubjectFromGameState() const override { return State().ItemsParams.ClothesParams.SubjectNewItemsChanged; }
+    int Count() const override { return State().ItemsParams.ClothesParams.NewItemsCount(); }
+};
+
+class FoodStoresCounter : public CounterBase {
+    Subject<int>& SubjectFromGameState() const override { return State().ItemsParams.FoodParams.SubjectNewFoodStoresCountChanged; }
+    int Count() const override { return State().ItemsParams.FoodParams.NewStoresCount(); }
+};
+
+class EnvironmentItemsCounter : public CounterBase {
+public:
+    explicit EnvironmentItemsCounter(EnviromentEnum environment) : _environment(environment) {}
+
+private:
+    Subject<int>& SubjectFromGameState() const override { return State().UpgradeParams.SubjectNewItemsChanged; }
+    int Count() const override {
+        const auto items = ConfigProviderProxy->ConfigProvider().UpgradableItemsConfig->EnviromentItems();
+        return static_cast<int>(std::ranges::count_if(items, [this](const auto& item) {
+            return item->EnviromentType == _environment && State().UpgradeParams.NewItemContains(item->Id);
+        }));
+    }
+
+    Dependency<Tofkin::ConfigProviderProxy> ConfigProviderProxy{this};
+    EnviromentEnum _environment;
+};
+
+}
+
 int NewItemsCounter::GetNewItemsCount() {
     int total = 0;
-    for (const Categories category : Platform::EnumValues<Categories>())
-        total += GetNewItemsCount(category);
+    for (const auto& [category, counter] : Counters())
+        total += counter->GetNewItemsCount();
     return total;
 }
 
-int NewItemsCounter::GetNewItemsCount(Categories category) {
-    const auto& state = GameStateProvider->GameState();
-    const auto furnitureOf = [&](EnviromentEnum room) {
-        const auto items = ConfigProviderProxy->ConfigProvider().UpgradableItemsConfig->EnviromentItems();
-        return static_cast<int>(std::ranges::count_if(items, [&](const auto& item) {
-            return item->EnviromentType == room && state.UpgradeParams.NewItemContains(item->Id);
-        }));
-    };
-    switch (category) {
-    case Categories::Album:
-        return state.AlbumParams.StickerHandCount();
-    case Categories::CustomizationItems:
-        return state.ItemsParams.ClothesParams.NewItemsCount();
-    case Categories::PlayRoom:
-        return furnitureOf(EnviromentEnum::Playroom);
-    case Categories::Kitchen:
-        return furnitureOf(EnviromentEnum::Kitchen);
-    case Categories::Bathroom:
-        return furnitureOf(EnviromentEnum::Bathroom);
-    case Categories::Bedroom:
-        return furnitureOf(EnviromentEnum::Bedroom);
-    case Categories::FoodStores:
-        return state.ItemsParams.FoodParams.NewStoresCount();
-    }
-    return 0;
-}
-
-Subject<int>& NewItemsCounter::SubjectCountChanged() {
-    Follow();
-    return _subjectCountChanged;
-}
-
-Subject<int>& NewItemsCounter::GetSubjectCountChanged(Categories category) {
-    Follow();
-    return _subjects[category];
-}
-
-void NewItemsCounter::Follow() {
-    if (_following)
-        return;
-    auto& state = GameStateProvider->GameState();
-    _following = Subscription::Group();
-    const auto follow = [this](Subject<int>& source, std::vector<Categories> categories) {
-        _following.Add(source.Subscribe(this, [this, categories] {
-            for (const Categories category : categories)
-                _subjects[category].OnNext(GetNewItemsCount(category));
-            _subjectCountChanged.OnNext(GetNewItemsCount());
-        }));
-    };
-    follow(state.AlbumParams.SubjectHandChanged, {Categories::Album});
-    follow(state.ItemsParams.ClothesParams.SubjectNewItemsChanged, {Categories::CustomizationItems});
-    follow(state.UpgradeParams.SubjectNewItemsChanged,
-           {Categories::PlayRoom, Categories::Kitchen, Categories::Bathroom, Categories::Bedroom});
-    follow(state.ItemsParams.FoodParams.SubjectNewFoodStoresCountChanged, {Categories::FoodStores});
+NewItemsCounter::Table& NewItemsCounter::Counters() {
+    if (!_counters.empty())
+        return _counters;
+    _counters[Categories::Album] = std::make_unique<AlbumCounter>();
+    _counters[Categories::CustomizationItems] = std::make_unique<CustomizationItemsCounter>();
+    _counters[Categories::PlayRoom] = std::make_unique<EnvironmentItemsCounter>(EnviromentEnum::Playroom);
+    _counters[Categories::Kitchen] = std::make_unique<EnvironmentItemsCounter>(EnviromentEnum::Kitchen);
+    _counters[Categories::Bathroom] = std::make_unique<EnvironmentItemsCounter>(EnviromentEnum::Bathroom);
+    _counters[Categories::Bedroom] = std::make_unique<EnvironmentItemsCounter>(EnviromentEnum::Bedroom);
+    _counters[Categories::FoodStores] = std::make_unique<FoodStoresCounter>();
+    for (const auto& [category, counter] : _counters)
+        counter->SubjectCountChanged.Subscribe(this, [this] { SubjectCountChanged.OnNext(GetNewItemsCount()); });
+    return _counters;
 }
 
 }

@@ -1,38 +1,40 @@
 #pragma once
 
-#include "base/di/Dependency.h"
-
-namespace Tofkin {
-class ConfigProviderProxy;
-class GameStateProvider;
-}
+#include "platform/Platform.h"
 
 namespace Tofkin::NewItems {
 
 NAMED_ENUM(Categories, Album, CustomizationItems, PlayRoom, Kitchen, Bathroom, Bedroom, FoodStores);
 
+// The new things of one category.
+class ICounter {
+public:
+    virtual ~ICounter() = default;
+    virtual int GetNewItemsCount() = 0;
+
+    // Silent until the count has been asked for once.
+    Subject<int> SubjectCountChanged;
+};
+
 // Counts what the child has not looked at yet, for the badges: stickers in the hand, clothes, furniture and shops.
-// Its subjects follow the game state from their first use until Reset.
-class NewItemsCounter : public DependencyObject {
+class NewItemsCounter : public Object {
 public:
     // Of all categories together.
     int GetNewItemsCount();
-    int GetNewItemsCount(Categories category);
-    // The total, whenever any category changes.
-    Subject<int>& SubjectCountChanged();
-    Subject<int>& GetSubjectCountChanged(Categories category);
+    int GetNewItemsCount(Categories category) { return Counters().at(category)->GetNewItemsCount(); }
+    Subject<int>& GetSubjectCountChanged(Categories category) { return Counters().at(category)->SubjectCountChanged; }
     // Before another game state is loaded.
-    void Reset() { _following.Dispose(); }
+    void Reset() { _counters.clear(); }
 
-    Dependency<Tofkin::GameStateProvider> GameStateProvider{this};
-    Dependency<Tofkin::ConfigProviderProxy> ConfigProviderProxy{this};
+    // The total, whenever any counter changes.
+    Subject<int> SubjectCountChanged;
 
 private:
-    void Follow();
+    using Table = std::map<Categories, std::unique_ptr<ICounter>>;
 
-    std::map<Categories, Subject<int>> _subjects;
-    Subject<int> _subjectCountChanged;
-    Subscription _following;
+    Table& Counters();
+
+    Table _counters;
 };
 
 }

@@ -13,7 +13,7 @@ void NewItemsView::Describe(Fields<NewItemsView>& fields) {
 }
 
 void NewItemsView::Start() {
-    NewItemsCounter->SubjectCountChanged().Subscribe(this, &NewItemsView::Refresh);
+    NewItemsCounter->SubjectCountChanged.Subscribe(this, &NewItemsView::Refresh);
     Refresh();
 }
 

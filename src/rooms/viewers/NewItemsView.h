@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/di/Dependency.h"
 #include "core/Enums.h"
 #include "rooms/viewers/NewItemsCounter.h"
 
