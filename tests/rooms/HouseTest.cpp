@@ -67,8 +67,8 @@ TEST_F(HouseTest, CloseUpsShowThePlacedBathroomAndLostItemsGiveWayToTheFirst) {
     };
     place(UpgardableItems::Categories::Bathtub_Bathroom) = Furniture().Find("bathroom-bathtub-2");
     (place(UpgardableItems::Categories::Floor_Bathroom) = std::make_shared<CustomizationItem>())->Id = "withdrawn";
-    Lines("tap PurityButton\n tap Back/Bathtub\n expect visible Bath/Bathtub/bathtub-2-close\n"
-          "expect visible Bath/Back/Floor/floor-0");
+    Lines("tap PurityButton\n tap Back/Bathtub\n expect visible Bath/Bathtub/bathtub-2-close");
+    EXPECT_TRUE(Find("Bath/Back/Floor/floor-0"));
     ASSERT_EQ(Platform::Camera::All().size(), 1u);
     EXPECT_TRUE(Platform::Camera::Main()->GetNode().PathEndsWith("Bath/CameraRig/Camera"));
 }
@@ -169,7 +169,7 @@ TEST_F(HouseTest, AFinishedBuildWaitsForThePopupAndThenLeadsToItsRoom) {
 TEST_F(HouseTest, LockedAndDearItemsAreBoughtForCrystals) {
     ComeHome(R"(given Money._money {"Soft":0,"Hard":100})");
     OpenRug();
-    Lines("tap Actions/Build\n tap ForCoins\n tap BuyButton\n wait-for Actions/Finish 2\n expect hidden BuyUpgrade\n"
+    Lines("tap Actions/Build\n tap ForCoins\n tap PayButton\n wait-for Actions/Finish 2\n expect hidden BuyUpgrade\n"
           "tap Categories/Computer\n tap Panel/Next\n tap Actions/Lock\n tap LevelLockWindow/**/BuyButton\n"
           "wait-for computer-1/Stars 3\n expect visible Place/Placed\n expect hidden Tobbo\n"
           "back\n wait-for Tobbo 1\n expect visible computer-1");

@@ -33,12 +33,16 @@ class AlbumCounter : public CounterBase {
 };
 
 class CustomizationItemsCounter : public CounterBase {
-    Subject<int>& SubjectFromGameState() const override { return State().ItemsParams.ClothesParams.SubjectNewItemsChanged; }
+    Subject<int>& SubjectFromGameState() const override {
+        return State().ItemsParams.ClothesParams.SubjectNewItemsChanged;
+    }
     int Count() const override { return State().ItemsParams.ClothesParams.NewItemsCount(); }
 };
 
 class FoodStoresCounter : public CounterBase {
-    Subject<int>& SubjectFromGameState() const override { return State().ItemsParams.FoodParams.SubjectNewFoodStoresCountChanged; }
+    Subject<int>& SubjectFromGameState() const override {
+        return State().ItemsParams.FoodParams.SubjectNewFoodStoresCountChanged;
+    }
     int Count() const override { return State().ItemsParams.FoodParams.NewStoresCount(); }
 };
 
