@@ -1,4 +1,7 @@
+#include "economy/purchases/InappController.h"
+#include "minigames/MinigamesConfig.h"
 #include "minigames/memory/MemoryController.h"
+#include "platform/data/Content.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -235,6 +238,23 @@ TEST_F(MemoryPlayTest, ARewardCoinStillInTheAirReachesTheResults) {
     Wait(2);
     EXPECT_EQ(game->Money(), 7);
     ExpectTheWalletGainedWhatTheResultsShow();
+}
+
+// No touch leads here, because the doubler is owned by the time that the results show.
+TEST_F(MemoryPlayTest, OnlyThePurchaseOfTheDoublerClosesItsOfferAndTopsUpTheCoins) {
+    OpenLevel("Symbols: [2], Mistakes: 1, SoftMoney: 5");
+    ClearBoard();
+    Lines("back\n remember coins Money._money.Soft");
+    Find("MinigameResult")->GetComponent<Tofkin::UI::View::MinigameResultWindow>()->BuySoftMultiplier.Raise();
+    const auto& completed = Scenes::FindComponent<Tofkin::InappController>()->PurchaseProcessCompleted;
+    const auto config = Platform::Content::Load<Tofkin::Config::Minigames::MinigamesConfig>("config/minigames");
+
+    AllowError("another.pack");
+    completed.Raise(Tofkin::PurchaseResult::Cancelled, "another.pack");
+    Lines("wait 1\n shot doubler-offer.png\n expect visible DoublerOffer");
+    completed.Raise(Tofkin::PurchaseResult::Succeeded, config->PurchaseX2Settings.Purchase->Id);
+    Lines("wait-gone DoublerOffer 1\n expect state Money._money.Soft == $coins + 5");
+    EXPECT_EQ(game->Money(), 5);
 }
 
 }
