@@ -119,7 +119,9 @@ TEST_F(PurchasesTest, TwoPacksAreChosenAmongThoseNeverBoughtAndATapTakesOne) {
 }
 
 TEST_F(PurchasesTest, TheBeginnerButtonsGoAtOnce) {
-    StartWith(0, 0, R"(given-content templates/shop/sparkles . {BeginnerPackView: {_buttonsInapBeginner: [Buy]}, children: {Buy: {Button: {}}}})");
+    StartWith(
+        0, 0,
+        R"(given-content templates/shop/sparkles . {BeginnerPackView: {_buttonsInapBeginner: [Buy]}, children: {Buy: {Button: {}}}})");
     const Ref<Node> view = Template("shop/sparkles").Instantiate();
     Step();
     EXPECT_EQ(view->ChildCount(), 0);

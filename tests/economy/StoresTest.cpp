@@ -47,7 +47,8 @@ TEST_F(StoresTest, TheSmallestCoveringPackIsOfferedAndClosingAbandonsThePurchase
     for (const auto& [price, pack] : {std::pair(6, 5), {10, 5}, {11, 10}, {26, 60}, {65, 60}}) {
         Buy(price, Hard);
         Buy(7, Hard);
-        Lines(fmt::format("expect count ShortfallWindow == 1\n expect text ShortfallWindow/**/Count \"{}\"\n back", pack));
+        Lines(fmt::format("expect count ShortfallWindow == 1\n expect text ShortfallWindow/**/Count \"{}\"\n back",
+                          pack));
         WaitGone("ShortfallWindow", 1);
     }
     Buy(30, Soft);
@@ -105,7 +106,9 @@ TEST_F(StoresTest, TheLevelLockChargesEveryLevelFromTheCurrentOne) {
 
     // The fees of levels 3 to 5 are 1, 2 and 2, and 41 coins are 3 crystals.
     const auto item = Furniture("kitchen-wallpapers-1");
-    const auto buy = [&](Tofkin::Store::Purchase price) { The<BaseStoreController>().UpgradeStore().BuyFromLevel(item, price); };
+    const auto buy = [&](Tofkin::Store::Purchase price) {
+        The<BaseStoreController>().UpgradeStore().BuyFromLevel(item, price);
+    };
     lock.SetLevelBlockView({5, {41, Soft}}, {this, buy});
     Lines("expect text Required contains \"5\"\n tap LevelLockWindow/**/BuyButton");
     EXPECT_FALSE(Owns(item->Id));
