@@ -9,6 +9,7 @@
 #include "core/GameController.h"
 #include "core/config/ConfigProvider.h"
 #include "core/config/PrefabProvider.h"
+#include "core/levels/LevelController.h"
 #include "core/needs/ActionsHandler.h"
 #include "core/needs/TimeParamsController.h"
 #include "core/state/GameStateProvider.h"
@@ -24,6 +25,7 @@
 #include "economy/stores/LevelBlockHandler.h"
 #include "economy/stores/NotEnoughControllers.h"
 #include "minigames/MinigamesView.h"
+#include "presentation/pet/AgeController.h"
 #include "presentation/pet/DirtyController.h"
 #include "presentation/pet/FingerFollowController.h"
 #include "presentation/sound/PlayList.h"
@@ -43,6 +45,7 @@
 #include "ui/hud/MainInterfaceView.h"
 #include "ui/loading/SceneLoaders.h"
 #include "ui/loading/StartLogoController.h"
+#include "ui/windows/EditNameController.h"
 #include "ui/windows/MessageWindowController.h"
 
 namespace Tofkin::Game {
@@ -79,6 +82,9 @@ void RegisterTime(Container& container) {
 void RegisterPet(Container& container) {
     container.RegisterSingleton<GameStateProvider>();
     container.RegisterSingleton<ActionsHandler>();
+    container.RegisterSceneObject<LevelController>("LevelController");
+    container.RegisterSceneObject<AgeController>("AgeController");
+    container.RegisterSceneObject<EditNameController>("EditNameController");
     container.RegisterSceneObject<SaveController>("SaveController");
     container.RegisterSceneObject<FingerFollowController>("FingerFollowController");
     container.RegisterSceneObject<DirtyController>("DirtyController");

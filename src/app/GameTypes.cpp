@@ -4,6 +4,7 @@
 #include "base/BaseTypes.h"
 #include "core/CoreTypes.h"
 #include "core/GameController.h"
+#include "core/levels/LevelTypes.h"
 #include "minigames/MinigameTypes.h"
 #include "economy/ShopTypes.h"
 #include "presentation/animation/AnimationTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
     // One line for each folder.
     Qel::RegisterBaseTypes();
     RegisterCoreTypes();
+    RegisterLevelTypes();
     RegisterSoundTypes();
     RegisterPetTypes();
     Promo::RegisterPromoTypes();

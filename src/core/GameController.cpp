@@ -2,12 +2,14 @@
 
 #include "base/di/Container.h"
 #include "core/EnvironmentStateController.h"
+#include "core/levels/LevelController.h"
 #include "core/needs/ActionsHandler.h"
 #include "core/needs/TimeParamsController.h"
 #include "core/state/GameStateProvider.h"
 #include "economy/potions/FastUsageController.h"
 #include "economy/purchases/DefferredOffers.h"
 #include "economy/stores/BaseStoreController.h"
+#include "presentation/pet/AgeController.h"
 #include "presentation/pet/FingerFollowController.h"
 #include "rooms/bathroom/BathroomController.h"
 #include "rooms/kitchen/TableController.h"
@@ -63,6 +65,8 @@ void GameController::InitAfterMovie() {
     The<TableController>()->Init();
 
     // Age and levels.
+    The<AgeController>()->Init();
+    The<LevelController>()->Init();
 
     // Building timers, the wardrobe and the bathroom.
     The<TimeUpgradeController>()->Init();

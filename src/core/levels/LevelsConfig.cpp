@@ -34,15 +34,26 @@ void LevelsConfig::Describe(Fields<LevelsConfig>& fields) {
     fields.Check(&LevelsConfig::Check);
 }
 
+const Level* LevelsConfig::Find(int level) const {
+    const auto row = std::ranges::find(Levels, level, &Level::LevelVal);
+    return row == Levels.end() ? nullptr : &*row;
+}
+
+const Level& LevelsConfig::Get(int level) const {
+    if (const Level* row = Find(level))
+        return *row;
+    throw std::out_of_range(fmt::format("The configuration has no row for level {}", level));
+}
+
 const Level& LevelsConfig::MaxLevel() const {
     return Levels.at(MaxLevelIndex >= 0 && MaxLevelIndex < std::ssize(Levels) ? MaxLevelIndex : Levels.size() - 1);
 }
 
 int LevelsConfig::ToNextLevel(int level) const {
-    if (level >= MaxLevel().LevelVal)
+    if (level > 1 && level >= MaxLevel().LevelVal)
         return 0;
     for (int next = level + 1; next >= 2; --next)
-        if (const int experience = std::ranges::find(Levels, next, &Level::LevelVal)->Experience; experience > 0)
+        if (const int experience = Get(next).Experience; experience > 0)
             return experience;
     return 25;
 }

@@ -39,6 +39,10 @@ struct Level {
 struct LevelsConfig {
     static void Describe(Fields<LevelsConfig>& fields);
 
+    // Null when the level has no row.
+    const Level* Find(int level) const;
+    // Throws when the level has no row.
+    const Level& Get(int level) const;
     const Level& MaxLevel() const;
     // The experience that leads from that level to the next; 0 at the last.
     int ToNextLevel(int level) const;

@@ -99,6 +99,7 @@ void Experience::Describe(Fields<Experience>& fields) {
     fields.Add("IsLastLevel", &Experience::IsLastLevel);
     fields.Add("IncreasedAge", &Experience::IncreasedAge);
     fields.Add("Age", &Experience::Age);
+    fields.Add("_rewards", &Experience::_rewards);
     AddNotifier(fields, "BonuSubject", &Experience::BonuSubject);
 }
 

@@ -107,7 +107,7 @@ public:
 
     void AddBonus(float bonus);
 
-    // The levels whose rewards are still due, oldest first. They are not saved.
+    // The levels whose rewards are still due, oldest first.
     void RewardAdd(int level) { _rewards.push_back(level); }
     int CurrentReward() const { return _rewards.at(0); }
     void RemoveRewardAtPos(int position);

@@ -1,6 +1,7 @@
 #include "economy/rewards/RewardFactory.h"
 
 #include "core/state/GameStateProvider.h"
+#include "presentation/pet/AgeController.h"
 
 namespace Rewards {
 
@@ -20,7 +21,9 @@ using FatigueReward = NeedReward<&Tofkin::GameStateProvider::Fatigue>;
 
 // The amount is the new age.
 class AgeReward : public ParametreReward {
-    void ApplyRewar(float reward) override { GameStateProvider->SetAge(static_cast<int>(reward)); }
+    void ApplyRewar(float reward) override { AgeController->UsePotion(reward); }
+
+    Dependency<Tofkin::AgeController> AgeController{this};
 };
 
 }
