@@ -1,5 +1,6 @@
 #include "economy/rewards/RewardFactory.h"
 
+#include "base/di/Container.h"
 #include "core/state/GameStateProvider.h"
 #include "presentation/pet/AgeController.h"
 
@@ -21,9 +22,9 @@ using FatigueReward = NeedReward<&Tofkin::GameStateProvider::Fatigue>;
 
 // The amount is the new age.
 class AgeReward : public ParametreReward {
-    void ApplyRewar(float reward) override { AgeController->UsePotion(reward); }
-
-    Dependency<Tofkin::AgeController> AgeController{this};
+    void ApplyRewar(float reward) override {
+        SceneObject::Builder().Resolve<Tofkin::AgeController>()->UsePotion(reward);
+    }
 };
 
 }
