@@ -225,4 +225,17 @@ TEST_F(PetTest, DirtFollowsTheNeedsExceptInTheWardrobe) {
     EXPECT_NEAR(fur->GetFloat("_ClothesVisibility"), 0, 0.001);
 }
 
+TEST_F(PetTest, IsSilentBehindAWindowAndHeardAgainAfterIt) {
+    const auto giggles = [this] {
+        Forget();
+        Scenes::FindComponent<CharacterAnimationController>()->Handler["Giggle"] = true;
+        Wait(3);
+        return std::ranges::count(record.sounds, "SFX0003_Giggle") > 0;
+    };
+    Lines("include common/returning-player.play\n tap PurityButton\n tap SettingsButton");
+    EXPECT_FALSE(giggles());
+    Lines("back\n wait-gone Settings");
+    EXPECT_TRUE(giggles());
+}
+
 }

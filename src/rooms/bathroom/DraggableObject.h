@@ -3,6 +3,7 @@
 #include "base/di/Dependency.h"
 #include "platform/input/Pointer.h"
 #include "platform/tween/Tween.h"
+#include "presentation/sound/SoundExtensions.h"
 #include "rooms/bathroom/BathroomConfig.h"
 
 namespace Tofkin {
@@ -76,6 +77,10 @@ protected:
     virtual Platform::Sequence GetReturnSequence();
     // Sways that node by IdleShift to either side, for ever.
     virtual Tween GetInitSequence(Ref<Node> obj, Vec3 startPos);
+
+    // A looping sound ends with the tool at the latest.
+    void PlaySound(Sound sound) const { SoundExtensions::Play(sound, GetNode()); }
+    void StopSound(Sound sound) const { SoundExtensions::Stop(sound, GetNode()); }
 
     bool TutorialComplete() const;
     // Claims the coins and reports the job under that name.

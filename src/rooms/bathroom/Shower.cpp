@@ -59,7 +59,7 @@ void Shower::OnPickedUp() {
     _soapsudPlaceCount = std::max(_soapsudPlaceCount, _soapsudsPlace->Count());
     _isRewardAvailable = !TutorialComplete() || _soapsudPlaceCount >= _config->SoapsudCountForMaxPurity;
     PlaySound(Sound::SFX0044_WaterTapOpen);
-    SoundExtensions::Play(Sound::SFX0037_Water, GetNode());
+    PlaySound(Sound::SFX0037_Water);
 }
 
 void Shower::OnCarried(const Platform::PointerEvent& event) {
@@ -80,7 +80,7 @@ void Shower::OnLetGo() {
     _soapsudsPlace->EnableZone(false);
     OnShowerTaken(false);
     _showerSweeper->ResetSweepCount();
-    SoundExtensions::Stop(Sound::SFX0037_Water);
+    StopSound(Sound::SFX0037_Water);
 }
 
 Platform::Sequence Shower::GetReturnSequence() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/physics/Collider.h"
-#include "presentation/sound/SoundExtensions.h"
 #include "rooms/bathroom/DraggableObject.h"
 
 namespace Tofkin::Enviroment {
@@ -36,7 +35,7 @@ private:
 };
 
 // Rinses the foam off. It comes with the bathtub, a new one for each visit, and never raises Complete.
-class Shower : public DraggableObject, public ISoundPlayer {
+class Shower : public DraggableObject {
 public:
     // Moves it under the inventory place, where it outlasts the tub's slot.
     void Init(std::shared_ptr<const BathroomConfig> config, Ref<Node> inventoryPlace, const Template& showerFxPrefab,

@@ -176,9 +176,9 @@ void Brush::SetScrubbing(bool scrubbing) {
         return;
     Character->Handler["Brush"] = scrubbing;
     if (scrubbing)
-        SoundExtensions::Play(Sound::SFX0036_CleanBrush, GetNode());
+        PlaySound(Sound::SFX0036_CleanBrush);
     else
-        SoundExtensions::Stop(Sound::SFX0036_CleanBrush);
+        StopSound(Sound::SFX0036_CleanBrush);
 }
 
 void Cleaner::Describe(Fields<Cleaner>& fields) {
@@ -205,7 +205,7 @@ void Cleaner::OnPickedUp() {
     WathRotatableObject::OnPickedUp();
     _sweeper->GetNode().SetActive(true);
     _cleanerHandler["On"] = true;
-    SoundExtensions::Play(Sound::SFX0035_CleanVac, GetNode());
+    PlaySound(Sound::SFX0035_CleanVac);
 }
 
 void Cleaner::OnCarried(const PointerEvent& event) {
@@ -217,7 +217,7 @@ void Cleaner::OnLetGo() {
     WathRotatableObject::OnLetGo();
     _sweeper->GetNode().SetActive(false);
     SetSucking(false);
-    SoundExtensions::Stop(Sound::SFX0035_CleanVac);
+    StopSound(Sound::SFX0035_CleanVac);
 }
 
 void Cleaner::SetSucking(bool sucking) {

@@ -62,7 +62,8 @@ TEST_F(WashingTest, DirtStaysIfTheCleanerLeavesEarlyAndCountsOnceHoweverOftenItI
     Scenes::FindNode("Cleaner(Clone)/Probe", Inactive::Include)->AddComponent<Platform::SphereCollider>()->center.z =
         -1;
 
-    Lines("press Inventory/Cleaner\n move CheekRight 0.02\n wait 0.2\n expect animation CheekRight frightened\n release");
+    Lines(
+        "press Inventory/Cleaner\n move CheekRight 0.02\n wait 0.2\n expect animation CheekRight frightened\n release");
     Lines("wait 1\n expect animation CheekRight crawling");
     Lines("press Inventory/Cleaner\n move CheekRight 0.02\n wait 0.2\n move 950,1500 0.02\n wait 1");
     EXPECT_EQ(place->ChildCount(), 1);
