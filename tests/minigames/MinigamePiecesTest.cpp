@@ -1,3 +1,4 @@
+#include "app/GameTypes.h"
 #include "core/CoreTest.h"
 #include "core/needs/ActionsHandler.h"
 #include "minigames/ShakingObject.h"
@@ -17,7 +18,10 @@ using namespace Qel::Pindle;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-using MinigameWidgetsTest = EngineTest;
+class MinigameWidgetsTest : public EngineTest {
+protected:
+    MinigameWidgetsTest() { RegisterGameTypes(); }
+};
 
 TEST_F(MinigameWidgetsTest, ThePointerReportsOnlyItsFirstPressAndKeepsItsSize) {
     const auto pointer = Template("minigames/pointer").Instantiate<TutorialPointer>();
