@@ -105,4 +105,9 @@ void AlbumParams::AdvancePeriod(DateTime now, double periodHours) {
     TimerEnd = TimerEnd + TimeSpan::FromHours(std::ceil((now - TimerEnd).TotalHours() / periodHours) * periodHours);
 }
 
+int AlbumParams::CurrentBlockIndex(const Config::Album::AlbumConfig& config) const {
+    const auto open = std::ranges::find_if(config.Blocks, [this](const auto& block) { return !IsBlockComplete(block); });
+    return static_cast<int>(open - config.Blocks.begin());
+}
+
 }

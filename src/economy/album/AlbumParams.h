@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 namespace Tofkin::Config::Album {
+struct AlbumConfig;
 struct Block;
 struct CollectibleImage;
 struct Page;
@@ -42,6 +43,8 @@ public:
     bool IsImageComplete(const Config::Album::CollectibleImage& image) const;
     bool IsPageComplete(const Config::Album::Page& page) const;
     bool IsBlockComplete(const Config::Album::Block& block) const;
+    // Of the first block that is not complete; the number of blocks when all are.
+    int CurrentBlockIndex(const Config::Album::AlbumConfig& config) const;
 
     // Starts the first period of the free offers. Once a period has ended, brings both back and moves TimerEnd on by
     // whole periods, so that they always return at the same time of day. Doesn't save.

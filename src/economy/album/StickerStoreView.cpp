@@ -1,0 +1,177 @@
+#include "economy/album/StickerStoreView.h"
+
+#include "base/time/CurrentTimeProvider.h"
+#include "core/config/ConfigProvider.h"
+#include "core/config/PrefabProvider.h"
+#include "core/services/StatSender.h"
+#include "core/state/GameStateProvider.h"
+#include "economy/album/AlbumStickerRandomizer.h"
+#include "economy/album/GetStickerViews.h"
+#include "economy/stores/BaseStoreController.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/Text.h"
+#include "platform/tween/Tween.h"
+#include "rooms/upgrades/ItemViewer.h"
+#include "ui/UiController.h"
+#include "ui/widgets/TimerView.h"
+
+namespace Tofkin::UI::View::Album {
+
+using namespace Config::Album;
+
+void BasePurchaseSlotView::Describe(Fields<BasePurchaseSlotView>& fields) {
+    fields.Add("ButtonBuy", &BasePurchaseSlotView::ButtonBuy).Required();
+    fields.Add("TextPrice", &BasePurchaseSlotView::TextPrice).Required();
+    fields.Add("TextDiscount", &BasePurchaseSlotView::TextDiscount).Required();
+    fields.Add("DiscountObj", &BasePurchaseSlotView::DiscountObj).Required();
+}
+
+void BasePurchaseSlotView::SetPriceAndDiscount(const PurchaseSlot& slot) {
+    TextPrice->text = std::to_string(slot.Price);
+    TextDiscount->text = fmt::format("{}%", slot.Discount);
+    DiscountObj->SetActive(slot.ShowDiscount && slot.Discount > 0);
+}
+
+void PurchaseSlotViewPack::Describe(Fields<PurchaseSlotViewPack>& fields) {
+    fields.Base<BasePurchaseSlotView>();
+    fields.Add("TextPackCount", &PurchaseSlotViewPack::TextPackCount).Required();
+    fields.Add("TextStickerCount", &PurchaseSlotViewPack::TextStickerCount).Required();
+    fields.Add("TextName", &PurchaseSlotViewPack::TextName).Required();
+    fields.Add("Image", &PurchaseSlotViewPack::Image).Required();
+}
+
+void PurchaseSlotViewSingle::Describe(Fields<PurchaseSlotViewSingle>& fields) {
+    fields.Base<BasePurchaseSlotView>();
+    fields.Add("TextReward", &PurchaseSlotViewSingle::TextReward).Required();
+    fields.Add("_leftTimer", &PurchaseSlotViewSingle::_leftTimer).Required();
+    fields.Add("_centerTimer", &PurchaseSlotViewSingle::_centerTimer).Required();
+    fields.Add("_canvasGroupLeft", &PurchaseSlotViewSingle::_canvasGroupLeft).Required();
+    fields.Add("_canvasGroupRight", &PurchaseSlotViewSingle::_canvasGroupRight).Required();
+    fields.Add("_canvasGroupCenter", &PurchaseSlotViewSingle::_canvasGroupCenter).Required();
+}
+
+void PurchaseSlotViewSingle::ChangeLeftCenter(bool toCenter, float duration) {
+    TimerView()->DisposeTimer();
+    _left = !toCenter;
+    FadeCanvas(_canvasGroupLeft, _left, duration);
+    FadeCanvas(_canvasGroupRight, _left, duration);
+    FadeCanvas(_canvasGroupCenter, toCenter, duration);
+}
+
+void PurchaseSlotViewSingle::FadeCanvas(const Ref<Platform::CanvasGroup>& group, bool active, float duration) {
+    Tweens::KillAll(group);
+    const Action settle{this, [=] {
+                            group->alpha = active ? 1 : 0;
+                            group->GetNode().SetActive(active);
+                        }};
+    if (duration <= 0)
+        return settle();
+    if (active)
+        group->GetNode().SetActive(true);
+    Tweens::Fade(group, active ? 1 : 0, duration).OnComplete(settle);
+}
+
+void StickerPackBoughtView::Describe(Fields<StickerPackBoughtView>& fields) {
+    fields.Add("_image", &StickerPackBoughtView::_image).Required();
+    fields.Add("_textNumber", &StickerPackBoughtView::_textNumber).Required();
+    fields.Add("_textName", &StickerPackBoughtView::_textName).Required();
+}
+
+void StickerPackBoughtView::Init(const PurchaseSlotViewPack& offer) {
+    _image->picture = offer.Image->picture;
+    _textNumber->text = offer.TextPackCount->text;
+    _textName->text = offer.TextName->text;
+}
+
+void StickerStoreView::Describe(Fields<StickerStoreView>& fields) {
+    fields.Add("_prefabGetStickerView", &StickerStoreView::_prefabGetStickerView).Required();
+    fields.Add("_singleStickerView", &StickerStoreView::_singleStickerView).Required();
+    fields.Add("_packViews", &StickerStoreView::_packViews).Required();
+}
+
+void StickerStoreView::Start() {
+    const AlbumConfig& config = ConfigProviderProxy->AlbumConfig();
+    for (size_t i = 0; i < _packViews.size(); ++i) {
+        const PurchaseSlot& slot = config.PurchaseSlots.at(i);
+        PurchaseSlotViewPack& view = *_packViews[i];
+        view.TextPackCount->text = std::to_string(slot.StickerPackCount);
+        view.TextStickerCount->text = std::to_string(slot.StickerPackCount * config.StickersInPackCount);
+        view.SetPriceAndDiscount(slot);
+        view.ButtonBuy->onClick.Add(this, [this, i, &slot] { Buy(slot, {this, [this, i] { OnStickerPacksBought(i); }}); });
+    }
+
+    _singleStickerView->SetPriceAndDiscount(config.SingleStickerSlot);
+    _singleStickerView->ButtonBuy->onClick.Add(this, &StickerStoreView::OnButtonStickerClick);
+    const bool available = AlbumParams().IsSingleStickerAvailable;
+    if (available && AlbumParams().HasSticker(AlbumStickerRandomizer->SingleSticker()))
+        SetSingleSticker();
+    else if (available)
+        SetStickerInfo();
+    _singleStickerView->ChangeLeftCenter(!available, 0);
+    SetTimer();
+}
+
+Tofkin::Album::AlbumParams& StickerStoreView::AlbumParams() const {
+    return GameStateProvider->GameState().AlbumParams;
+}
+
+void StickerStoreView::SetTimer() {
+    const TimeSpan period = TimeSpan::FromHours(ConfigProviderProxy->AlbumConfig().TimerDuration);
+    if (AlbumParams().RenewOffers(CurrentTimeProvider->CurrentTimeUtc(), period))
+        SetSingleSticker();
+    // The crystal store shares the period, and may be the one to have renewed the offer.
+    if (AlbumParams().IsSingleStickerAvailable)
+        _singleStickerView->ChangeLeftCenter(false, 0);
+    _singleStickerView->TimerView()->Init(AlbumParams().TimerEnd, static_cast<float>(period.TotalSeconds()),
+                                          {this, &StickerStoreView::SetTimer});
+}
+
+void StickerStoreView::SetSingleSticker() {
+    AlbumStickerRandomizer->SetSpecialSlotSingleSticker();
+    SetStickerInfo();
+}
+
+void StickerStoreView::SetStickerInfo() {
+    const CollectibleImage& image = *ConfigProviderProxy->AlbumConfig().Locate(AlbumStickerRandomizer->SingleSticker()).value().Image;
+    const auto isLacking = [this](const Slot& slot) { return !AlbumParams().HasSticker(slot.Id); };
+    const bool unlocks = !image.RewardItem.empty() && std::ranges::count_if(image.Slots, isLacking) == 1 &&
+                         !AlbumParams().HasSticker(AlbumStickerRandomizer->SingleSticker());
+    _singleStickerView->TextReward->GetNode().SetActive(unlocks);
+    if (unlocks)
+        _singleStickerView->TextReward->text = ItemViewer->GetItemName(ItemViewer->GetItem(image.RewardItem));
+}
+
+void StickerStoreView::Buy(const PurchaseSlot& slot, const Action& bought) {
+    const auto complete = [bought, &slot] {
+        bought();
+        StatSender::SendEvent(GameEvents::Hard_Spend, {slot.EventName});
+    };
+    if (StoreController->DefaultStore().Buy(Store::Purchase(slot.Price, Currencies::Hard), {this, complete}).Succed)
+        complete();
+}
+
+void StickerStoreView::OnButtonStickerClick() {
+    if (AlbumParams().IsSingleStickerAvailable)
+        Buy(ConfigProviderProxy->AlbumConfig().SingleStickerSlot, {this, &StickerStoreView::OnSingleStickerBought});
+}
+
+void StickerStoreView::OnSingleStickerBought() {
+    AlbumParams().IsSingleStickerAvailable = false;
+    _singleStickerView->ChangeLeftCenter(true, ConfigProviderProxy->AlbumConfig().TimerFadingDuration);
+    SetTimer();
+    const std::string id = AlbumStickerRandomizer->SingleSticker();
+    if (!AlbumParams().HasSticker(id))
+        AlbumParams().AddNewSticker(id);
+    UiController->ShowWindow<GetStickerView>(_prefabGetStickerView, {.HidePreviousWindows = false})->Init(id);
+}
+
+void StickerStoreView::OnStickerPacksBought(size_t index) {
+    AlbumParams().AddStickerPacks(ConfigProviderProxy->AlbumConfig().PurchaseSlots.at(index).StickerPackCount);
+    const auto view = UiController->ShowWindow<StickerPackBoughtView>(
+        PrefabProviderProxy->PrefabProvider().StickerPackBoughtView, {.HidePreviousWindows = false});
+    view->Init(*_packViews.at(index));
+    view->GetComponent<Window>()->Close.Add(GetComponent<Window>(), &Window::Hide);
+}
+
+}
