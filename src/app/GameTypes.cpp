@@ -7,6 +7,7 @@
 #include "core/levels/LevelTypes.h"
 #include "minigames/MinigameTypes.h"
 #include "economy/ShopTypes.h"
+#include "economy/album/AlbumTypes.h"
 #include "presentation/animation/AnimationTypes.h"
 #include "presentation/pet/PetTypes.h"
 #include "presentation/sound/SoundTypes.h"
@@ -33,6 +34,7 @@ void RegisterGameTypes() {
     ScrollSnap::RegisterScrollTypes();
     RegisterKitchenTypes();
     RegisterBathroomTypes();
+    RegisterAlbumTypes();
     RegisterShopTypes();
     RegisterMarketTypes();
     RegisterHouseTypes();

@@ -6,7 +6,7 @@
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Text.h"
 #include "rooms/ObjectSpawner.h"
-#include "rooms/upgrades/ItemViewer.h"
+#include "rooms/viewers/ItemViewer.h"
 
 namespace Tofkin::UI::View::Album {
 
@@ -87,9 +87,11 @@ void AlbumSlot::RevealNumber() {
 
 void AlbumSlot::WaitAndHideNumber() {
     _revealing = false;
-    _waitingToHide = FadeNumber(0)
-                         .SetDelay(ConfigProviderProxy->AlbumConfig().SlotNumberRevealDuration)
-                         .OnComplete({this, [this] { ShowNumber(false); }});
+    _waitingToHide =
+        FadeNumber(0).SetDelay(ConfigProviderProxy->AlbumConfig().SlotNumberRevealDuration).OnComplete({this, [this] {
+                                                                                                            ShowNumber(
+                                                                                                                false);
+                                                                                                        }});
 }
 
 Tween AlbumSlot::FadeNumber(float alpha) {

@@ -36,7 +36,8 @@ void AlbumItemBlocker::ShowAlbumBlockWindow(std::string_view id, Action onOpenAl
         return Log::Error("There is no reward for item with id {}.", id);
 
     const StickerPlace place = config.Locate(*image);
-    const auto view = UiController->ShowWindow<AlbumImageBlocksRewardView>(prefabs.AlbumBlockSlots, ShowParams::Popup());
+    const auto view =
+        UiController->ShowWindow<AlbumImageBlocksRewardView>(prefabs.AlbumBlockSlots, ShowParams::Popup());
     const auto goToAlbum = [=, this, window = view->GetComponent<Window>()] {
         onOpenAlbum();
         OpenAlbum(window, place.PageIndex);

@@ -63,7 +63,8 @@ void AlbumPage::Init(const PageSettings& settings, const FoodMarket::PotionCallb
     }
 
     _bgNormal->picture = settings.Page->Background;
-    _albumImages = InstantiateImages(*settings.Page, ConfigProviderProxy->AlbumConfig().Locate(*settings.Page).SlotIndex);
+    _albumImages =
+        InstantiateImages(*settings.Page, ConfigProviderProxy->AlbumConfig().Locate(*settings.Page).SlotIndex);
     for (const Ref<AlbumImage>& image : _albumImages) {
         image->AddSlotClickListener({this, &AlbumPage::OnSlotClick});
         std::ranges::copy(image->AlbumSlots(), std::back_inserter(_albumSlots));

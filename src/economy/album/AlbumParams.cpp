@@ -58,7 +58,8 @@ void AlbumParams::MoveStickerToAlbum(std::string id) {
     SaveController::SaveState();
 }
 
-bool AlbumParams::RenewOffers(DateTime now, TimeSpan period) {
+bool AlbumParams::AdvancePeriod(DateTime now, double periodHours) {
+    const TimeSpan period = TimeSpan::FromHours(periodHours);
     if (TimerEnd == DateTime()) {
         TimerEnd = now + period;
         return true;
@@ -96,17 +97,9 @@ bool AlbumParams::IsBlockComplete(const Config::Album::Block& block) const {
     return std::ranges::all_of(block.Pages, [this](const auto& page) { return IsPageComplete(page); });
 }
 
-void AlbumParams::AdvancePeriod(DateTime now, double periodHours) {
-    if (TimerEnd == DateTime())
-        TimerEnd = now + TimeSpan::FromHours(periodHours);
-    if (TimerEnd > now)
-        return;
-    IsDailyCristalsAvailable = IsSingleStickerAvailable = true;
-    TimerEnd = TimerEnd + TimeSpan::FromHours(std::ceil((now - TimerEnd).TotalHours() / periodHours) * periodHours);
-}
-
 int AlbumParams::CurrentBlockIndex(const Config::Album::AlbumConfig& config) const {
-    const auto open = std::ranges::find_if(config.Blocks, [this](const auto& block) { return !IsBlockComplete(block); });
+    const auto open =
+        std::ranges::find_if(config.Blocks, [this](const auto& block) { return !IsBlockComplete(block); });
     return static_cast<int>(open - config.Blocks.begin());
 }
 

@@ -25,9 +25,6 @@ public:
 
     // Forgets a sticker that the album has no place for, without saving or telling anyone.
     void DropHandSticker(std::string_view id) { std::erase(_stickersHand, id); }
-    // Starts the first period of the two offers, or else brings both back once TimerEnd has passed and moves that on by
-    // whole periods. Returns whether a period has begun.
-    bool RenewOffers(DateTime now, TimeSpan period);
 
     int StickerPackCount() const { return _stickerPackCount; }
     int StickerHandCount() const { return static_cast<int>(_stickersHand.size()); }
@@ -47,8 +44,9 @@ public:
     int CurrentBlockIndex(const Config::Album::AlbumConfig& config) const;
 
     // Starts the first period of the free offers. Once a period has ended, brings both back and moves TimerEnd on by
-    // whole periods, so that they always return at the same time of day. Doesn't save.
-    void AdvancePeriod(DateTime now, double periodHours);
+    // whole periods, so that they always return at the same time of day. Returns whether a period has begun.
+    // Doesn't save.
+    bool AdvancePeriod(DateTime now, double periodHours);
 
     // The two free offers, which come back at TimerEnd.
     bool IsDailyCristalsAvailable = true;

@@ -167,7 +167,8 @@ void AlbumView::ShowSelected() {
     if (!isPage)
         return;
 
-    _textPageIndex->text = fmt::format("{}/{}", _selectedPageIndex + 1, EntryCount() - _pageSettings.back().IsRewardPage);
+    _textPageIndex->text =
+        fmt::format("{}/{}", _selectedPageIndex + 1, EntryCount() - _pageSettings.back().IsRewardPage);
     const bool paid = AlbumParams().IsPageComplete(*page);
     _rewardReceived->GetNode().SetActive(paid);
     _rewardIconHard->GetNode().SetActive(!paid && page->Currency == Currencies::Hard);

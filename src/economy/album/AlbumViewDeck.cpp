@@ -104,7 +104,8 @@ bool AlbumView::IsHandStickerPasted() {
     bool pasted = false;
     if (_selectedSlot) {
         _selectedSlot->PulseNumber(false);
-        pasted = OverlapPercentage(_handSticker->GetNode(), _selectedSlot->GetNode()) >= AlbumConfig().StickerAreaPercentage;
+        pasted =
+            OverlapPercentage(_handSticker->GetNode(), _selectedSlot->GetNode()) >= AlbumConfig().StickerAreaPercentage;
     }
     if (pasted)
         OnStikerPasted();

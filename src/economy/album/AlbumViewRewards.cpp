@@ -8,7 +8,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Text.h"
-#include "rooms/upgrades/ItemViewer.h"
+#include "rooms/viewers/ItemViewer.h"
 #include "ui/UiController.h"
 
 namespace Tofkin::UI::View::Album {
@@ -34,7 +34,8 @@ void AlbumView::GiveRewards(const StickerPlace& place) {
             AddItemToNewItems(place.Block->RewardItem);
         const std::string number = std::to_string(place.BlockIndex + 1);
         StatSender::SendEvent(GameEvents::ALBUM_End_Block, {number});
-        StatSender::SendEvent(GameEvents::ALBUM_End_Block_Level, {number, std::to_string(GameStateProvider->CurrentLevel())});
+        StatSender::SendEvent(GameEvents::ALBUM_End_Block_Level,
+                              {number, std::to_string(GameStateProvider->CurrentLevel())});
     }
     // The page is stored as finished already, and would never pay again.
     SaveController::SaveState();
@@ -47,9 +48,9 @@ void AlbumView::GiveRewards(const StickerPlace& place) {
 
 void AlbumView::AddItemToNewItems(const std::string& id) {
     const auto item = ItemViewer->GetItem(id);
-    if (@ROOM@)
+    if (std::holds_alternative<ItemViewers::RoomItem>(item))
         GameStateProvider->GameState().UpgradeParams.AddNewItem(id);
-    else if (@CLOTHES@)
+    else if (std::holds_alternative<ItemViewers::WardrobeItem>(item))
         GameStateProvider->ClothesParams().AddNewItem(id);
     else
         Log::Error("Can't add item as newItem with id {}", id);

@@ -29,7 +29,8 @@ constexpr const char* FinishStateHorizontal = "Card_LandscapeTurned";
 constexpr const char* FinishStateDouble = "Hidden";
 
 std::string WithGroupSeparators(int number) {
-    return number < 1000 ? std::to_string(number) : fmt::format("{},{:03}", WithGroupSeparators(number / 1000), number % 1000);
+    return number < 1000 ? std::to_string(number)
+                         : fmt::format("{},{:03}", WithGroupSeparators(number / 1000), number % 1000);
 }
 
 }
@@ -167,7 +168,8 @@ void GetStickerPackView::OnButtonPackClick() {
     size_t place = std::min(results.size(), _roots.size());
     for (const StickerFromPackResult& result : results) {
         place -= place > 0;
-        const auto card = AddCard(result, _roots.at(place), result.Original ? GetRarityText(result.Slot->Rarity) : _textDublicate);
+        const auto card =
+            AddCard(result, _roots.at(place), result.Original ? GetRarityText(result.Slot->Rarity) : _textDublicate);
         card->OnStickerHide.Add(this, [this, result] {
             HideTexts();
             if (!result.Original)

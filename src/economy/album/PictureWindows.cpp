@@ -32,7 +32,8 @@ void FullScreenImageView::Init(const CollectibleImage& image, Vec2 standardSlotS
     for (const Ref<AlbumSlot>& slot : _albumImage->AlbumSlots())
         fadeIn(slot->StickerImage(), config.FullScreenImageFadeInTime);
     const Vec2 growth = UiController->CanvasSize() / startSize;
-    _tweeners.push_back(Tweens::Size(picture, startSize * std::min(growth.x, growth.y), config.FullScreenImageScalingTime));
+    _tweeners.push_back(
+        Tweens::Size(picture, startSize * std::min(growth.x, growth.y), config.FullScreenImageScalingTime));
 
     _background->GetComponent<Platform::Button>()->onClick.Add(this, &FullScreenImageView::Hide);
     _albumImage->AddSlotClickListener({this, &FullScreenImageView::Hide});

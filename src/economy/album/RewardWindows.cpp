@@ -3,26 +3,41 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Text.h"
-#include "rooms/upgrades/ItemViewer.h"
+#include "presentation/wardrobe/CustomizationItemsConfig.h"
+#include "rooms/viewers/ItemViewer.h"
 #include "ui/Localizers.h"
 #include "ui/windows/Window.h"
 
 namespace Tofkin::UI::View {
 
+static Platform::Picture OwnIcon(const ItemViewers::AnyItem& item) {
+    if (const auto* decoration = std::get_if<ItemViewers::RoomItem>(&item))
+        return (*decoration)->Icon;
+    const auto* clothes = std::get_if<ItemViewers::WardrobeItem>(&item);
+    return clothes ? (*clothes)->Icon : Platform::Picture();
+}
+
+// An image without a picture would be a white square.
+static void ShowPicture(Platform::Image& image, const Platform::Picture& picture) {
+    image.picture = picture;
+    image.SetEnabled(static_cast<bool>(picture));
+}
+
 void RewardItemView::Describe(Fields<RewardItemView>& fields) {
     fields.Add("_textItemName", &RewardItemView::_textItemName).Required();
     fields.Add("_showCategoryIcon", &RewardItemView::_showCategoryIcon);
     fields.Add("_categoryIcon", &RewardItemView::_categoryIcon);
+    fields.Add("_itemIcon", &RewardItemView::_itemIcon);
     fields.Add("_buttonGetReward", &RewardItemView::_buttonGetReward).Required();
 }
 
 void RewardItemView::Init(const std::string& rewardId) {
-    const auto item = rewardId.empty() ? decltype(ItemViewer->GetItem(rewardId))() : ItemViewer->GetItem(rewardId);
+    const auto item = rewardId.empty() ? ItemViewers::AnyItem() : ItemViewer->GetItem(rewardId);
     _textItemName->text = ItemViewer->GetItemName(item);
-    if (_showCategoryIcon) {
-        _categoryIcon->picture = ItemViewer->GetItemIcon(item);
-        _categoryIcon->SetEnabled(static_cast<bool>(_categoryIcon->picture));
-    }
+    if (_showCategoryIcon)
+        ShowPicture(*_categoryIcon, ItemViewer->GetItemIcon(item));
+    if (_itemIcon)
+        ShowPicture(*_itemIcon, OwnIcon(item));
     _buttonGetReward->GetNode().SetActive(!rewardId.empty());
     _buttonGetReward->onClick.Clear();
     _buttonGetReward->onClick.Add(this, [this, item] {

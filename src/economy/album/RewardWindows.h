@@ -34,6 +34,8 @@ private:
     Ref<Platform::Text> _textItemName;
     bool _showCategoryIcon = false;
     Ref<Platform::Image> _categoryIcon;
+    // Optional: the item itself.
+    Ref<Platform::Image> _itemIcon;
     Ref<Platform::Button> _buttonGetReward;
 };
 

@@ -12,7 +12,7 @@
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Text.h"
 #include "platform/tween/Tween.h"
-#include "rooms/upgrades/ItemViewer.h"
+#include "rooms/viewers/ItemViewer.h"
 #include "ui/UiController.h"
 #include "ui/widgets/TimerView.h"
 
@@ -98,7 +98,9 @@ void StickerStoreView::Start() {
         view.TextPackCount->text = std::to_string(slot.StickerPackCount);
         view.TextStickerCount->text = std::to_string(slot.StickerPackCount * config.StickersInPackCount);
         view.SetPriceAndDiscount(slot);
-        view.ButtonBuy->onClick.Add(this, [this, i, &slot] { Buy(slot, {this, [this, i] { OnStickerPacksBought(i); }}); });
+        view.ButtonBuy->onClick.Add(this, [this, i, &slot] {
+            Buy(slot, {this, [this, i] { OnStickerPacksBought(i); }});
+        });
     }
 
     _singleStickerView->SetPriceAndDiscount(config.SingleStickerSlot);
@@ -117,14 +119,13 @@ Tofkin::Album::AlbumParams& StickerStoreView::AlbumParams() const {
 }
 
 void StickerStoreView::SetTimer() {
-    const TimeSpan period = TimeSpan::FromHours(ConfigProviderProxy->AlbumConfig().TimerDuration);
-    if (AlbumParams().RenewOffers(CurrentTimeProvider->CurrentTimeUtc(), period))
+    const float hours = ConfigProviderProxy->AlbumConfig().TimerDuration;
+    if (AlbumParams().AdvancePeriod(CurrentTimeProvider->CurrentTimeUtc(), hours))
         SetSingleSticker();
     // The crystal store shares the period, and may be the one to have renewed the offer.
     if (AlbumParams().IsSingleStickerAvailable)
         _singleStickerView->ChangeLeftCenter(false, 0);
-    _singleStickerView->TimerView()->Init(AlbumParams().TimerEnd, static_cast<float>(period.TotalSeconds()),
-                                          {this, &StickerStoreView::SetTimer});
+    _singleStickerView->TimerView()->Init(AlbumParams().TimerEnd, hours * 3600, {this, &StickerStoreView::SetTimer});
 }
 
 void StickerStoreView::SetSingleSticker() {
@@ -133,7 +134,8 @@ void StickerStoreView::SetSingleSticker() {
 }
 
 void StickerStoreView::SetStickerInfo() {
-    const CollectibleImage& image = *ConfigProviderProxy->AlbumConfig().Locate(AlbumStickerRandomizer->SingleSticker()).value().Image;
+    const CollectibleImage& image =
+        *ConfigProviderProxy->AlbumConfig().Locate(AlbumStickerRandomizer->SingleSticker()).value().Image;
     const auto isLacking = [this](const Slot& slot) { return !AlbumParams().HasSticker(slot.Id); };
     const bool unlocks = !image.RewardItem.empty() && std::ranges::count_if(image.Slots, isLacking) == 1 &&
                          !AlbumParams().HasSticker(AlbumStickerRandomizer->SingleSticker());

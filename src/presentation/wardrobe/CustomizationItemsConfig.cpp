@@ -19,6 +19,7 @@ void Item::Describe(Fields<Item>& fields) {
     fields.Add("LevelUnblock", &Item::LevelUnblock);
     fields.Add("HideLeftEar", &Item::HideLeftEar);
     fields.Add("HideRightEar", &Item::HideRightEar);
+    fields.Add("Icon", &Item::Icon);
     fields.Add("FaceAtlasTexture", &Item::FaceAtlasTexture);
 }
 

@@ -32,6 +32,8 @@ struct Item {
     int LevelUnblock = 0;
     bool HideLeftEar = false;
     bool HideRightEar = false;
+    // How the album shows it as a reward.
+    Platform::Picture Icon;
     // The face that goes with a skin or a costume.
     Platform::Picture FaceAtlasTexture;
 };

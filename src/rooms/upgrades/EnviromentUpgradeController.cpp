@@ -163,7 +163,11 @@ void EnviromentUpgradeController::ShowLocks() {
     if (!LevelBlockHandler->LevelAvalible(levelInfo))
         _view->SetBlockLevelButtons(levelInfo.MaxLevel, {this, &EnviromentUpgradeController::ShowLevelLock});
     if (AlbumItemBlocker->IsItemBlockedInAlbum(CurrentItem()->Id))
-        _view->SetAlbomLevelButtons({});
+        _view->SetAlbomLevelButtons({this, &EnviromentUpgradeController::ShowAlbumLock});
+}
+
+void EnviromentUpgradeController::ShowAlbumLock() {
+    AlbumItemBlocker->ShowAlbumBlockWindow(CurrentItem()->Id, {_view->GetComponent<Window>(), &Window::Hide});
 }
 
 void EnviromentUpgradeController::ShowLevelLock() {
@@ -195,7 +199,7 @@ void EnviromentUpgradeController::BuyUpgrade() {
     if (!LevelBlockHandler->LevelAvalible(Extension::ToLevelInfo(*CurrentItem())))
         ShowLevelLock();
     else if (AlbumItemBlocker->IsItemBlockedInAlbum(CurrentItem()->Id))
-        return;
+        ShowAlbumLock();
     else if (IsGrade())
         ShowBuyPanel();
     else

@@ -108,6 +108,7 @@ private:
     void ShowLocks();
     void ShowBonusWindow();
     void ShowLevelLock();
+    void ShowAlbumLock();
     void ShowBuyPanel();
     void ShowRunningUpgrade(const ItemPtr& running);
     void StartCountdown(UI::View::TimerView& view, const EnvironmentItem& running, Action endAction) const;

@@ -1,0 +1,158 @@
+#include "core/state/GameStateProvider.h"
+#include "economy/album/AlbumConfig.h"
+#include "platform/data/Content.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+using namespace Tofkin;
+using Config::Album::AlbumConfig;
+
+class AlbumPlayTest : public PlayTest {
+protected:
+    static Tofkin::GameState::GameState& State() { return *GameStateProvider::Loaded(); }
+    static int Balance(Currencies currency) { return State().Money.GetMoneyVal(currency); }
+
+    // The ids of whole pictures, each followed by a comma: {"bath", 2} gives "bath-1", "bath-2",
+    static std::string Ids(std::initializer_list<std::pair<const char*, int>> pictures) {
+        std::string ids;
+        for (const auto& [name, count] : pictures)
+            for (int i = 1; i <= count; ++i)
+                ids += fmt::format("\"{}-{}\",", name, i);
+        return ids;
+    }
+    static std::string HomeIds() { return Ids({{"breakfast", 2}, {"bath", 2}, {"birthday", 4}}); }
+
+    void Give(const char* list, std::string ids) {
+        if (ids.ends_with(','))
+            ids.pop_back();
+        Lines(fmt::format("given AlbumParams.{} [{}]", list, ids));
+    }
+    void OpenAlbum() { Lines("include common/returning-player.play\n tap Back/Album\n wait-for ContentsButton"); }
+
+    void PasteTopSticker() {
+        const std::string id = State().AlbumParams.GetHandStickersToShow().at(0);
+        Press("HandSticker");
+        MoveTo(Play::Targets::FromCanvas({540, 600}), 0.1);
+        const Ref<Node> pulse = WaitFor(id + "/Pulse", 3);
+        Wait(0.4);
+        MoveTo(pulse, 0.05);
+        Release();
+    }
+};
+
+TEST_F(AlbumPlayTest, PastingTheWholeAlbumPaysEachRewardOnce) {
+    // Pages come out of order, and second copies come after their pages and blocks are finished.
+    Give("_stickersHand", R"("gone-1",)" + HomeIds() + R"("breakfast-1",)" +
+                              Ids({{"snowman", 4},
+                                   {"kite", 4},
+                                   {"camp", 6},
+                                   {"picnic", 3},
+                                   {"rain", 4},
+                                   {"beach", 4},
+                                   {"kite", 1},
+                                   {"space", 6},
+                                   {"train", 2},
+                                   {"sea", 4},
+                                   {"sea", 1}}));
+    OpenAlbum();
+    std::map<Currencies, int> expected{{Currencies::Soft, Balance(Currencies::Soft)},
+                                       {Currencies::Hard, Balance(Currencies::Hard)}};
+    const auto config = Platform::Content::Load<AlbumConfig>("config/album");
+    for (const auto* page : config->GetPages())
+        expected[page->Currency] += page->RewardMoney;
+
+    std::string shown;
+    while (State().AlbumParams.StickerHandCount() > 0) {
+        PasteTopSticker();
+        Wait(1.1);
+        for (const auto& [window, letter] :
+             {std::pair{"PageReward", 'p'}, {"AlbumComplete", '!'}, {"BlockReward", 'B'}, {"PictureReward", 'i'}})
+            if (!WhyHidden(window)) {
+                shown += letter;
+                if (letter == '!') {
+                    Wait(1);
+                    Shot("album-complete.png");
+                }
+                Back();
+                Step(2);
+            }
+    }
+    // The last sticker finishes a picture with a reward too, which the block's window shows.
+    EXPECT_EQ(shown, "ippB"
+                     "pppippB"
+                     "pip!B");
+    for (const auto& [currency, balance] : expected)
+        EXPECT_EQ(Balance(currency), balance);
+    Lines(R"(expect state UpgradeParams._newItems.count == 4
+             expect state ItemsParams.ClothesParams._newItems.count == 3
+             expect text Counter "8/9")");
+}
+
+TEST_F(AlbumPlayTest, AFarPageIsThreeTurnsAwayAndAPauseEndsTheDrag) {
+    Give("_stickersAlbum", HomeIds());
+    Give("_stickersHand", R"("snowman-1")");
+    OpenAlbum();
+    Lines(R"(forget
+             press HandSticker
+             move 540,500 0.1
+             wait-for snowman-1/Pulse 3
+             expect text Counter "7/7"
+             wait 1)");
+    EXPECT_EQ(std::ranges::count(record.sounds, "SFX0015_Album"), 3);
+    Lines(R"(away 5
+             wait-until sound SFX0049_CardIn
+             release
+             tap PrevButton
+             wait 1
+             expect visible camp-1
+             expect text camp-1 "28"
+             expect state AlbumParams._stickersHand.count == 1)");
+}
+
+TEST_F(AlbumPlayTest, ASingleStickerThatTheChildHasIsOnlyShown) {
+    // One page, with no rare sticker and no chance of a new one.
+    Lines(
+        R"(given-content config/album Blocks [{RandomSettings: {OriginalStickerChances: [{StickersCollectedPercentage: 100}]}, Pages: [{Images: [{Slots: [{Id: kite-1}, {Id: kite-2, x: 1}, {Id: kite-3, x: 2}]}]}]}]
+             given Money._money.Hard 5)");
+    Give("_stickersAlbum", R"("kite-1")");
+    OpenAlbum();
+    Lines(R"(tap DeckButton
+             tap Single/**/BuyButton
+             expect visible SingleSticker
+             expect state Money._money.Hard == 3
+             expect state AlbumParams._stickersHand.count == 0)");
+}
+
+TEST_F(AlbumPlayTest, ALockedDecorationLeadsToItsPageOnlyOnceEarlierBlocksAreDone) {
+    const std::string openLock = R"(include common/returning-player.play
+                                    tap UpgradeButton
+                                    tap ThisRoom
+                                    tap Categories/Floor
+                                    tap Panel/Previous
+                                    tap Actions/Album
+                                    wait-for AlbumPictureLock
+                                    expect text train-1 "34")";
+    const std::string outdoors =
+        Ids({{"kite", 4}, {"picnic", 3}, {"beach", 4}, {"rain", 4}, {"camp", 6}, {"snowman", 4}});
+    Give("_stickersAlbum", outdoors);
+    Lines(openLock + R"(
+        expect hidden StickersButton
+        tap train-1
+        expect hidden AlbumScreen
+        quit)");
+
+    Give("_stickersAlbum", HomeIds() + outdoors);
+    Lines(openLock + R"(
+        wait 0.5
+        shot album-picture-lock.png
+        tap StickersButton
+        wait-for StickerStore
+        back
+        wait-for AlbumScreen
+        expect text Counter "8/9"
+        back
+        wait-for Back/Album)");
+}
+
+}
