@@ -6,7 +6,7 @@
 namespace {
 
 using namespace Tofkin;
-using Config::Album::AlbumConfig;
+using Tofkin::Config::Album::AlbumConfig;
 
 class AlbumPlayTest : public PlayTest {
 protected:
@@ -29,6 +29,17 @@ protected:
         Lines(fmt::format("given AlbumParams.{} [{}]", list, ids));
     }
     void OpenAlbum() { Lines("include common/returning-player.play\n tap Back/Album\n wait-for ContentsButton"); }
+
+    // The playroom's last floor is a reward of the album.
+    void TapLockedFloor() {
+        Lines(R"(include common/returning-player.play
+                 tap UpgradeButton
+                 tap ThisRoom
+                 tap Categories/Floor
+                 tap Panel/Previous
+                 tap Actions/Lock
+                 wait 0.5)");
+    }
 
     void PasteTopSticker() {
         const std::string id = State().AlbumParams.GetHandStickersToShow().at(0);
@@ -102,7 +113,6 @@ TEST_F(AlbumPlayTest, AFarPageIsThreeTurnsAwayAndAPauseEndsTheDrag) {
     EXPECT_EQ(std::ranges::count(record.sounds, "SFX0015_Album"), 3);
     Lines(R"(away 5
              wait-until sound SFX0049_CardIn
-             release
              tap PrevButton
              wait 1
              expect visible camp-1
@@ -112,9 +122,10 @@ TEST_F(AlbumPlayTest, AFarPageIsThreeTurnsAwayAndAPauseEndsTheDrag) {
 
 TEST_F(AlbumPlayTest, ASingleStickerThatTheChildHasIsOnlyShown) {
     // One page, with no rare sticker and no chance of a new one.
-    Lines(
-        R"(given-content config/album Blocks [{RandomSettings: {OriginalStickerChances: [{StickersCollectedPercentage: 100}]}, Pages: [{Images: [{Slots: [{Id: kite-1}, {Id: kite-2, x: 1}, {Id: kite-3, x: 2}]}]}]}]
-             given Money._money.Hard 5)");
+    Lines("given-content config/album Blocks [{RandomSettings: {OriginalStickerChances: "
+          "[{StickersCollectedPercentage: 100}]}, "
+          "Pages: [{Images: [{Slots: [{Id: kite-1}, {Id: kite-2, x: 1}, {Id: kite-3, x: 2}]}]}]}]");
+    Lines("given Money._money.Hard 5");
     Give("_stickersAlbum", R"("kite-1")");
     OpenAlbum();
     Lines(R"(tap DeckButton
@@ -125,34 +136,35 @@ TEST_F(AlbumPlayTest, ASingleStickerThatTheChildHasIsOnlyShown) {
 }
 
 TEST_F(AlbumPlayTest, ALockedDecorationLeadsToItsPageOnlyOnceEarlierBlocksAreDone) {
-    const std::string openLock = R"(include common/returning-player.play
-                                    tap UpgradeButton
-                                    tap ThisRoom
-                                    tap Categories/Floor
-                                    tap Panel/Previous
-                                    tap Actions/Album
-                                    wait-for AlbumPictureLock
-                                    expect text train-1 "34")";
     const std::string outdoors =
         Ids({{"kite", 4}, {"picnic", 3}, {"beach", 4}, {"rain", 4}, {"camp", 6}, {"snowman", 4}});
     Give("_stickersAlbum", outdoors);
-    Lines(openLock + R"(
-        expect hidden StickersButton
-        tap train-1
-        expect hidden AlbumScreen
-        quit)");
+    TapLockedFloor();
+    Lines(R"(expect text train-1 "34"
+             expect hidden StickersButton
+             tap train-1
+             expect hidden AlbumScreen
+             quit)");
 
     Give("_stickersAlbum", HomeIds() + outdoors);
-    Lines(openLock + R"(
-        wait 0.5
-        shot album-picture-lock.png
-        tap StickersButton
-        wait-for StickerStore
-        back
-        wait-for AlbumScreen
-        expect text Counter "8/9"
-        back
-        wait-for Back/Album)");
+    TapLockedFloor();
+    Lines(R"(shot album-picture-lock.png
+             tap StickersButton
+             wait-for StickerStore
+             back
+             wait-for AlbumScreen
+             expect text Counter "8/9"
+             back
+             wait-for Back/Album)");
+}
+
+TEST_F(AlbumPlayTest, ABlocksRewardNamesItsPages) {
+    Lines("given-content config/album Blocks [{RandomSettings: {OriginalStickerChances: "
+          "[{StickersCollectedPercentage: 100}]}, Pages: [{Images: [{Slots: [{Id: a}]}]}]}, "
+          "{RewardItem: playroom-floor-2, Pages: [{Images: [{Slots: [{Id: b}]}]}, {Images: [{Slots: [{Id: c}]}]}]}]");
+    TapLockedFloor();
+    Lines(R"(expect text AlbumPagesLock/**/Range "2-3"
+             shot album-pages-lock.png)");
 }
 
 }
