@@ -11,6 +11,7 @@
 #include "economy/stores/LevelBlockHandler.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Text.h"
+#include "presentation/pet/AgeController.h"
 #include "presentation/pet/CharacterAnimationController.h"
 #include "presentation/wardrobe/ExperienceBonusView.h"
 #include "rooms/upgrades/LocUpgradeView.h"
@@ -298,6 +299,7 @@ void EnviromentUpgradeController::ShowStateObjects() {
         return;
     pet->GetNode().SetActive(true);
     pet->CheckBaseParametrs();
+    AgeController->ApplyCurrentAge(EnvironmentStateController->CurrentState());
     const bool decorated = std::exchange(_decorated, false);
     if (inBedroom && GameStateProvider->Sleeping())
         pet->Handler[ParametreSleep] = true;

@@ -7,6 +7,7 @@ namespace BlockHandler {
 class LevelBlockHandler;
 }
 namespace Tofkin {
+class AgeController;
 class CharacterAnimationController;
 class ConfigProviderProxy;
 class EnvironmentStateController;
@@ -90,6 +91,7 @@ public:
     Dependency<Storer::BaseStoreController> BaseStoreController{this};
     Dependency<BlockHandler::LevelBlockHandler> LevelBlockHandler{this};
     Dependency<Album::AlbumItemBlocker> AlbumItemBlocker{this};
+    Dependency<Tofkin::AgeController> AgeController{this};
 
 private:
     void ChangeEnviroment(EnviromentEnum state);
