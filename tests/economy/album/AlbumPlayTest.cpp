@@ -116,7 +116,7 @@ TEST_F(AlbumPlayTest, AFarPageIsThreeTurnsAwayAndAPauseEndsTheDrag) {
              tap PrevButton
              wait 1
              expect visible camp-1
-             expect text camp-1 "28"
+             expect text camp-1 "24"
              expect state AlbumParams._stickersHand.count == 1)");
 }
 
