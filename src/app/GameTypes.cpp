@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "app/GameDependency.h"
+#include "account/AccountTypes.h"
 #include "base/BaseTypes.h"
 #include "core/CoreTypes.h"
 #include "core/GameController.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes() {
     Qel::RegisterBaseTypes();
     RegisterCoreTypes();
     RegisterLevelTypes();
+    Solvex::Glimra::RegisterAccountTypes();
     RegisterSoundTypes();
     RegisterPetTypes();
     Promo::RegisterPromoTypes();

@@ -1,11 +1,13 @@
 #include "app/Launch.h"
 
+#include "account/analytics/AnalyticsGlimraService.h"
 #include "platform/device/App.h"
 #include "platform/scene/Scenes.h"
 
 namespace Tofkin {
 
 void Launch() {
+    Solvex::Glimra::AnalyticsActivator::Activate();
     Platform::Scenes::Load(Platform::App::FirstScene());
 }
 

@@ -3,6 +3,7 @@
 #include "app/GameTypes.h"
 #include "app/Launch.h"
 #include "platform/audio/AudioManager.h"
+#include "platform/data/Content.h"
 #include "platform/data/Preferences.h"
 #include "platform/desktop/Window.h"
 #include "platform/device/App.h"
@@ -20,6 +21,9 @@
 namespace Play {
 
 using namespace Platform;
+
+// Nothing listens on port 1.
+constexpr const char* NoServers = "{account: {_ip: '127.0.0.1:1'}, promo: {_serverPath: '127.0.0.1:1'}}";
 
 Driver::Driver() : _pacer(std::make_unique<FramePacer>()) {
     Tofkin::RegisterGameTypes();
@@ -59,6 +63,9 @@ void Driver::MakeEngine() {
     SystemInfo::Current().language = options.language;
     if (!options.window)
         Net::HoldTimeForTransfers();
+    Content::Override("config/settings", NoServers);
+    if (_accountSettings)
+        Content::Override("config/settings", *_accountSettings);
     for (const auto& setUp : _setUps)
         setUp();
 }
@@ -257,6 +264,8 @@ std::string Driver::WhyNone(const std::string& name, const std::function<std::st
 void Driver::OnLogged(Log::Level level, const std::string& line) {
     static constexpr const char* Labels[] = {"", "warning: ", "error: ", "exception: "};
     record.log.push_back(Labels[static_cast<int>(level)] + line);
+    if (!_accountSettings && line.starts_with("Fail to recieve remote config"))
+        return;
     const auto allows = [&](const std::string& text) { return line.find(text) != std::string::npos; };
     if (level >= Log::Level::Error && std::ranges::none_of(_allowedErrors, allows))
         _errors.push_back(record.log.back());

@@ -60,6 +60,9 @@ public:
     void Given(std::function<void()> edit);
     // Sets up the content or the device of every engine from now on, before the game is launched in it.
     void OnEveryStart(std::function<void()> setUp);
+    // Lays these settings over the shipped ones. Without them the game finds no account server, not even one that is
+    // running on this computer, and may say so.
+    void UseAccountServer(std::string settingsYaml) { _accountSettings = std::move(settingsYaml); }
 
     // Launches the game and lets its first scene in.
     void Start();
@@ -134,6 +137,7 @@ private:
     std::filesystem::path _temporaryFolder;
     std::vector<std::function<void()>> _edits;
     std::vector<std::function<void()>> _setUps;
+    std::optional<std::string> _accountSettings;
     std::vector<std::string> _allowedErrors;
     std::vector<std::string> _errors;
     std::map<int, Vec2> _fingers;

@@ -1,6 +1,8 @@
 #include "platform/data/Content.h"
+#include "platform/device/Telephone.h"
 #include "play/Driver.h"
 #include "play/Script.h"
+#include "serve/AccountServices.h"
 #include "serve/PromoServices.h"
 
 namespace Play {
@@ -10,22 +12,41 @@ struct Script::Served {
     Services::TemporaryFolder folder;
     Services::Certificate certificate{folder.path};
     std::optional<Services::PromoServices> promo;
+    std::optional<Services::AccountServices> account;
 };
 
 Script::Step Script::CompileServe(const std::string& verb, Words& words) {
+    if (verb == "receive-sms")
+        return [this] {
+            _driver.RequireRunning();
+            if (!_served || !_served->account || _served->account->LastSms().empty())
+                throw Failure("the account server has sent no SMS");
+            Platform::SmsRetriever::Current().Deliver(_served->account->LastSms());
+        };
     if (verb != "serve")
         return {};
+
+    const auto served = [this]() -> Served& {
+        if (_driver.IsRunning())
+            throw Failure("a service can be started only while the game is not running");
+        return *(_served ? _served : _served = std::make_shared<Served>());
+    };
+    if (words.Accept("account"))
+        return [=, this, code = words.AtEnd() ? "" : words.Next("a code")] {
+            Served& services = served();
+            const auto now = [this] { return _driver.clock.now.ToUnixSeconds(); };
+            services.account.emplace(services.certificate,
+                                     Services::AccountServices::Options{.now = now, .code = code});
+            _driver.UseAccountServer(services.account->SettingsYaml());
+        };
     if (!words.Accept("promo"))
-        throw Failure("expected 'promo'");
+        throw Failure("expected 'account' or 'promo'");
     const std::string answer = words.AtEnd() ? "" : words.Next("an answer");
     const std::string json = answer.empty() ? "" : words.Rest("JSON");
     return [=, this] {
-        if (!_served)
-            _served = std::make_shared<Served>();
-        if (!_served->promo) {
-            if (_driver.IsRunning())
-                throw Failure("a service can be started only while the game is not running");
-            const std::string settings = _served->promo.emplace(_served->certificate).SettingsYaml();
+        if (!_served || !_served->promo) {
+            Served& services = served();
+            const std::string settings = services.promo.emplace(services.certificate).SettingsYaml();
             _driver.OnEveryStart([=] { Platform::Content::Override("config/settings", settings); });
         }
         if (!answer.empty())

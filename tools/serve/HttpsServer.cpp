@@ -2,6 +2,7 @@
 
 #include "platform/data/Files.h"
 
+#include <condition_variable>
 #include <httplib.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
@@ -61,8 +62,9 @@ struct HttpsServer::State {
         : server(certificate.file.c_str(), certificate.keyFile.c_str()), handler(std::move(serve)) {}
 
     Reply Answer(const Call& call) {
-        const std::scoped_lock lock(mutex);
+        std::unique_lock lock(mutex);
         calls.push_back(call);
+        restored.wait(lock, [&] { return !stalled.contains(call.path); });
         if (const auto found = scripted.find(call.path); found != scripted.end())
             return found->second;
         try {
@@ -78,6 +80,8 @@ struct HttpsServer::State {
     std::thread listener;
     std::mutex mutex;
     std::map<std::string, Reply> scripted;
+    std::set<std::string> stalled;
+    std::condition_variable restored;
     std::vector<Call> calls;
 };
 
@@ -109,6 +113,8 @@ HttpsServer::HttpsServer(const Certificate& certificate, int port, Handler handl
 }
 
 HttpsServer::~HttpsServer() {
+    Locked([&] { _state->stalled.clear(); });
+    _state->restored.notify_all();
     _state->server.stop();
     _state->listener.join();
 }
@@ -119,6 +125,18 @@ std::string HttpsServer::Host() const {
 
 void HttpsServer::Script(const std::string& path, Reply reply) {
     Locked([&] { _state->scripted[path] = std::move(reply); });
+}
+
+void HttpsServer::Stall(const std::string& path) {
+    Locked([&] { _state->stalled.insert(path); });
+}
+
+void HttpsServer::Restore(const std::string& path) {
+    Locked([&] {
+        _state->scripted.erase(path);
+        _state->stalled.erase(path);
+    });
+    _state->restored.notify_all();
 }
 
 std::vector<HttpsServer::Call> HttpsServer::Calls() const {

@@ -42,6 +42,10 @@ public:
     std::string Host() const;
     // From now on this path gets this reply, whatever the handler would say.
     void Script(const std::string& path, Reply reply);
+    // From now on calls of this path get no reply, until it is restored.
+    void Stall(const std::string& path);
+    // Undoes either; stalled calls go on to the handler.
+    void Restore(const std::string& path);
     // Every call so far.
     std::vector<Call> Calls() const;
     // Runs `change` while no handler runs: the way to touch what a handler uses.

@@ -1,12 +1,19 @@
 #include "platform/desktop/DesktopHost.h"
+#include "serve/AccountServices.h"
 #include "serve/PromoServices.h"
 
 #include <csignal>
 #include <fmt/core.h>
 
 // The ports are those of content/config/settings.yaml.
+constexpr int AccountPort = 8443;
 constexpr int PromoPort = 8444;
 constexpr int FtpPort = 2121;
+
+static void PrintSms(const std::string& phone, const std::string& text) {
+    fmt::print("SMS to a phone ending in {}: {}\n", phone.substr(phone.size() - 2), text);
+    std::fflush(stdout);
+}
 
 int main(int count, char** arguments) {
     const bool hasFolder = count == 3 && arguments[1] == std::string_view("--data");
@@ -26,8 +33,10 @@ int main(int count, char** arguments) {
     try {
         const std::filesystem::path data = hasFolder ? arguments[2] : Platform::MakeDataFolder("tofkin");
         const Services::Certificate certificate(data / "services");
+        const Services::AccountServices account(certificate, {.port = AccountPort, .sendSms = PrintSms});
         const Services::PromoServices promo(certificate, PromoPort, FtpPort);
         fmt::print("Certificate           {}\n", certificate.file.string());
+        fmt::print("Accounts              https://{}\n", account.web.Host());
         fmt::print("Advertising settings  https://{}\n", promo.web.Host());
         fmt::print("Popup files           {}\n", promo.ftp.Url());
         std::fflush(stdout);

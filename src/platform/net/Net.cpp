@@ -13,8 +13,12 @@ namespace Platform::Net {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using Deadline = std::optional<Clock::time_point>;
+
 constexpr size_t LargestDownload = 64 << 20;
 constexpr double FtpStallSeconds = 5;
+constexpr std::chrono::seconds QuitWait{3};
 
 struct NetworkSettings {
     static void Describe(Fields<NetworkSettings>& fields) {
@@ -24,14 +28,17 @@ struct NetworkSettings {
 };
 
 // The connections of this run, kept open between transfers.
-struct Connections {
+struct Connections : Object {
     Connections() {
         [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
         multi.reset(curl_multi_init(), curl_multi_cleanup);
+        Engine::Current().Quitting.Add(this, [this] { *quitDeadline = Clock::now() + QuitWait; });
     }
 
     std::shared_ptr<CURLM> multi;
     double patienceSeconds = 0;
+    // Set when the engine quits in order.
+    std::shared_ptr<Deadline> quitDeadline = std::make_shared<Deadline>();
 };
 
 class Transfer {
@@ -46,6 +53,8 @@ public:
     }
     Transfer(const Transfer&) = delete;
     ~Transfer() {
+        if (_lingerUntil && *_lingerUntil && !code)
+            Finish(std::chrono::duration<double>(**_lingerUntil - Clock::now()).count());
         curl_multi_remove_handle(_multi.get(), _easy);
         curl_easy_cleanup(_easy);
         curl_slist_free_all(_headers);
@@ -62,6 +71,8 @@ public:
         Set(CURLOPT_HTTPHEADER, _headers);
     }
     void Begin() { curl_multi_add_handle(_multi.get(), _easy); }
+    // When the engine has quit in order, it is given a last moment to end before it is dropped.
+    void OutlastQuit() { _lingerUntil = Global<Connections>().quitDeadline; }
 
     // One frame's worth of work. True once the transfer has ended.
     bool Advance() {
@@ -75,7 +86,6 @@ public:
 
     // Blocks until the transfer has ended (true), or nothing has arrived for that long.
     bool Finish(double stallSeconds) {
-        using Clock = std::chrono::steady_clock;
         auto lastMoved = Clock::now();
         for (size_t received = bytes.size(); Pump(), !code; curl_multi_poll(_multi.get(), nullptr, 0, 5, nullptr)) {
             if (std::exchange(received, bytes.size()) != bytes.size())
@@ -118,6 +128,7 @@ private:
     CURL* _easy = curl_easy_init();
     curl_slist* _headers = nullptr;
     bool _silent = false;
+    std::shared_ptr<const Deadline> _lingerUntil;
 };
 
 bool HasLineBreakOrNul(std::string_view text) {
@@ -142,6 +153,8 @@ std::unique_ptr<Transfer> BeginHttp(const HttpRequest& request) {
     }
     for (const std::string& header : request.headers)
         transfer->AddHeader(header);
+    if (request.outlastsQuit)
+        transfer->OutlastQuit();
     transfer->Begin();
     return transfer;
 }
@@ -153,7 +166,8 @@ HttpResult ResultOf(Transfer& transfer) {
     if (code != CURLE_OK)
         return {RequestResult::ConnectionError, std::move(transfer.bytes), curl_easy_strerror(code)};
     if (const long status = transfer.Get<long>(CURLINFO_RESPONSE_CODE); status >= 400)
-        return {RequestResult::ProtocolError, std::move(transfer.bytes), fmt::format("HTTP status {}", status)};
+        return {RequestResult::ProtocolError, std::move(transfer.bytes), fmt::format("HTTP status {}", status),
+                static_cast<int>(status)};
     return {RequestResult::Success, std::move(transfer.bytes), ""};
 }
 

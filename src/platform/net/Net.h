@@ -20,6 +20,8 @@ struct HttpRequest {
     std::string body;
     // In real time; zero waits for ever.
     int timeOutSeconds = 0;
+    // For an upload that must not be lost: a game that quits in order waits a few seconds for it.
+    bool outlastsQuit = false;
 };
 
 struct HttpResult {
@@ -28,6 +30,8 @@ struct HttpResult {
     std::string body;
     // What went wrong, fit for the log: it quotes neither the address nor the answer.
     std::string error;
+    // The HTTP status of a ProtocolError.
+    int status = 0;
 };
 
 // Failures are results, never exceptions. `progress` hears 0..1 on each frame that the exchange is still running.

@@ -1,7 +1,9 @@
 #include "ui/loading/SceneLoaders.h"
 
+#include "account/boot/Boot.h"
 #include "base/state/LocalPlayerPrefs.h"
 #include "core/needs/ActionsHandler.h"
+#include "core/state/SaveController.h"
 #include "rooms/viewers/NewItemsCounter.h"
 #include "ui/UiController.h"
 
@@ -32,12 +34,23 @@ void AuthorizationController::Describe(Fields<AuthorizationController>& fields) 
 }
 
 void AuthorizationController::Awake() {
+    if (const auto boot = Solvex::Glimra::Boot::Instance)
+        boot->Restarted.Add(this, &AuthorizationController::OnSuccessfulAuthorization);
     GetNode().KeepAcrossScenes();
 }
 
 void AuthorizationController::OnSuccessfulAuthorization() {
-    LocalPlayerPrefs::Save(false);
-    LocalPlayerPrefs::SetInstanceNull();
+    // For an account with an empty cloud, this pet is the one that goes on.
+    SaveController::SaveState();
+    // The record is changed only once the old game has gone, which could otherwise save itself into the user's.
+    _reloading.Dispose();
+    _reloading = Scenes::Loaded().Add(this, [this](const Ref<Platform::Scene>& scene, Scenes::Mode) {
+        if (scene->Name() != _startScene)
+            return;
+        _reloading.Dispose();
+        LocalPlayerPrefs::Save(false);
+        LocalPlayerPrefs::SetInstanceNull();
+    });
     Scenes::Load(_startScene);
 }
 

@@ -64,6 +64,7 @@ private:
     void OnDestroy() override;
 
     std::string _startScene;
+    Subscription _reloading;
 };
 
 // Puts the runner's scene on top of the game scene, in place of the interface. Neither call waits.

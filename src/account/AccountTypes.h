@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Solvex::Glimra {
+
+void RegisterAccountTypes();
+
+}

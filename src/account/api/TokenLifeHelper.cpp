@@ -1,0 +1,70 @@
+#include "account/api/TokenLifeHelper.h"
+
+#include "account/api/PhoneLoginApi.h"
+#include "platform/data/Crypto.h"
+
+#include <algorithm>
+
+namespace PhoneLogin::TokenLifeHelper {
+
+namespace Local = Utility::SaveLoadLocalDataService;
+
+namespace {
+
+struct Claims {
+    static void Describe(Fields<Claims>& fields) { fields.Add("exp", &Claims::exp); }
+
+    // In seconds since 1970.
+    std::optional<int64_t> exp;
+};
+
+std::optional<Claims> ClaimsOf(std::string_view token) {
+    if (std::ranges::count(token, '.') != 2)
+        return std::nullopt;
+    const size_t start = token.find('.') + 1;
+    const auto payload = Platform::Crypto::FromBase64Url(token.substr(start, token.rfind('.') - start));
+    return payload ? Web::ReadRecord<Claims>(*payload) : std::nullopt;
+}
+
+}
+
+std::optional<DTO::Tokens> GetTokens() {
+    return Local::Load<DTO::Tokens>(Tokens);
+}
+
+void ClearTokens() {
+    Local::Delete(Tokens);
+}
+
+bool IsTokenAlive(std::string_view token) {
+    const auto claims = ClaimsOf(token);
+    if (!claims || !claims->exp)
+        throw Platform::DataError("The token is not a web token with an expiry");
+    return *claims->exp > Time::UtcNow().ToUnixSeconds();
+}
+
+Task<bool> IsTokensAlive(std::optional<DTO::Tokens> tokens) {
+    if (!tokens)
+        throw std::logic_error("There are no tokens to check");
+    if (IsTokenAlive(tokens->access))
+        co_return true;
+    if (IsTokenAlive(tokens->refresh)) {
+        const std::string access = co_await GetRefreshedToken(tokens->refresh);
+        co_return !access.empty();
+    }
+    ClearTokens();
+    co_return false;
+}
+
+Task<std::string> GetRefreshedToken(std::string token) {
+    const DTO::Response response = co_await Program::PhoneLoginApi::Refresh(token);
+    if (!response.IsSuccess()) {
+        Log::Error("Refresh Token Validation Error :{}", response.reasonPhrase);
+        co_return "";
+    }
+    const auto tokens = DTO::Tokens::Read(response.Text());
+    Local::Save(tokens, Tokens);
+    co_return tokens.access;
+}
+
+}

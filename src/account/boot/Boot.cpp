@@ -1,0 +1,144 @@
+#include "account/boot/Boot.h"
+
+#include "account/analytics/AnalyticsGlimraService.h"
+#include "account/boot/SceneLoader.h"
+#include "account/remote/Links.h"
+#include "account/remote/RemoteConfig.h"
+#include "account/session/GlimraAccessManager.h"
+#include "account/session/PlayerPrefs.h"
+#include "account/windows/GlimraSignInHandlerUI.h"
+#include "promo/ads/AdvertisementBoot.h"
+#include "promo/ads/AdvertisementController.h"
+#include "promo/crosspromo/Boot.h"
+
+namespace Solvex::Glimra {
+
+void Boot::Describe(Fields<Boot>& fields) {
+    fields.Add("_buildVersionHolder", &Boot::_buildVersionHolder);
+    fields.Add("_glimraAccessManager", &Boot::_glimraAccessManager);
+    fields.Add("_glimraSignInHandlerUI", &Boot::_glimraSignInHandlerUI);
+    fields.Add("_sceneLoader", &Boot::_sceneLoader).Required();
+    fields.Add("_loadingProgressBar", &Boot::_loadingProgressBar).Required();
+    fields.Add("_restartAfterAuth", &Boot::_restartAfterAuth);
+    fields.Add("_advertisementBoot", &Boot::_advertisementBoot).Required();
+    fields.Add("_advertisementSelfStart", &Boot::_advertisementSelfStart);
+    fields.Add("_advertisementStart", &Boot::_advertisementStart);
+}
+
+Routine Boot::Starting() {
+    Log::Info("#Boot# : Start plugin initialize");
+    Log::Info("#Boot# name device {}", Platform::SystemInfo::Current().deviceName);
+    GetNode().KeepAcrossScenes();
+    if (!_glimraSignInHandlerUI || !_glimraAccessManager || !_buildVersionHolder)
+        throw std::logic_error("#Boot# : Some Auth Component is Missing On Boot!");
+    if (!Instance)
+        Instance = this;
+
+    _preloadService.emplace(*_glimraSignInHandlerUI, _buildVersionHolder->BundleId, _buildVersionHolder->StoreName);
+    _glimraAccessManager->Initialize();
+    _glimraAccessManager->AuthorizationSuccessfully.Add(this, &Boot::OnSuccessfully);
+    _glimraSignInHandlerUI->Construct();
+    co_await _preloadService->Preparing();
+    if (_preloadService->IsPluginAwailable)
+        co_await StartSwitchedOn();
+    else
+        co_await StartSwitchedOff();
+}
+
+Routine Boot::StartSwitchedOff() {
+    if (_advertisementStart)
+        co_await _advertisementSelfStart->Construct();
+    _glimraSignInHandlerUI->TrySetCorrectOrientation();
+    _glimraSignInHandlerUI->CloseProcessOnWindow();
+    _loadingProgressBar->Disable();
+    _sceneLoader->LoadGameScene();
+}
+
+Routine Boot::StartSwitchedOn() {
+    const Subscription download =
+        PhoneLoginApi::DownloadCloudSavesProgress().Add(this, &Boot::OnDownloadCloudSavesProgress);
+    co_await _glimraAccessManager->Construct();
+    _glimraSignInHandlerUI->StartService(*_glimraAccessManager);
+    co_await PhoneLogin::Utility::SheetRemoteConfigs::Initialize();
+    co_await _glimraAccessManager->TryQuickAccess();
+    co_await _advertisementBoot->Construct(_glimraAccessManager->Authenficated, _buildVersionHolder->BundleId,
+                                           EnumName(_buildVersionHolder->StoreName), GlimraAccessManager::AppId(),
+                                           PreloadService::ActualPlatform, Links::Privacy());
+    _glimraSignInHandlerUI->DownloadRemoteSettings();
+
+    _signInProcess = StartRoutine(OnStarted());
+    co_await _signInProcess;
+    download.Dispose();
+    co_await LoadStartScene();
+}
+
+Routine Boot::OnStarted() {
+    const bool wasSignedIn = _glimraAccessManager->Authenficated;
+    if (wasSignedIn)
+        co_await CloudSavesLoading();
+    co_await Wait::Until([this] { return !_glimraSignInHandlerUI->IsAnyWindowEnabled(); });
+    // One of those windows may have been the sign-in.
+    if (!wasSignedIn && _glimraAccessManager->Authenficated)
+        co_await CloudSavesLoading();
+
+    if (CrossPromo::Program::Boot::Instance) {
+        _glimraSignInHandlerUI->OpenProcessOnWindow();
+        co_await CrossPromo::Program::Boot::Instance->Construct(_glimraAccessManager->Authenficated);
+        _glimraSignInHandlerUI->CloseProcessOnWindow();
+    }
+    if (const auto ads = RovunoGames::AdvertisementPlugin::AdvertisementController::Instance)
+        ads->StartInterstitialTimer();
+}
+
+Routine Boot::LoadStartScene() {
+    _bootStarted = true;
+    const auto load = _sceneLoader->LoadGameScene();
+    _loadingProgressBar->Enable();
+    _glimraSignInHandlerUI->CloseProcessOnWindow();
+    while (!load->isDone) {
+        _loadingProgressBar->SetProgress(load->progress, 0, 1);
+        co_await Wait::Frame();
+    }
+    _loadingProgressBar->Disable();
+    AnalyticsGlimraService::SendStartApp(GlimraAccessManager::AppId());
+}
+
+Routine Boot::CloudSavesLoading() {
+    const RoutineHandle timeOut = StartRoutine(TimeOutWaiting());
+    try {
+        co_await PhoneLogin::Utility::PlayerPrefs::Load();
+    } catch (const std::exception& problem) {
+        Log::Error("CloudSave -> fail to load: {}", problem.what());
+    }
+    timeOut.Stop();
+}
+
+Routine Boot::TimeOutWaiting() {
+    co_await Wait::RealSeconds(TimeOutTime);
+    _signInProcess.Stop();
+    _glimraSignInHandlerUI->CloseAllWindows();
+    _glimraSignInHandlerUI->OpenWindow(WindowType::Fail);
+}
+
+void Boot::OnDownloadCloudSavesProgress(float progress) {
+    _loadingProgressBar->SetProgress(progress, 0, 0.5f);
+}
+
+void Boot::OnSuccessfully() {
+    if (_bootStarted)
+        StartRoutine(Restarting());
+}
+
+Routine Boot::Restarting() {
+    co_await CloudSavesLoading();
+    Restarted.Raise();
+    if (_restartAfterAuth)
+        _sceneLoader->LoadGameScene();
+}
+
+void Boot::OnDestroy() {
+    if (_glimraSignInHandlerUI)
+        _glimraSignInHandlerUI->Dispose();
+}
+
+}

@@ -1,0 +1,216 @@
+#include "account/session/GlimraAccessManager.h"
+
+#include "account/AccountSettings.h"
+#include "account/analytics/AnalyticsGlimraService.h"
+#include "account/api/TokenLifeHelper.h"
+#include "account/session/PlayerPrefs.h"
+#include "account/session/RequestHandler.h"
+#include "base/state/LocalPlayerPrefs.h"
+#include "platform/data/Numbers.h"
+#include "platform/device/App.h"
+#include "platform/device/SystemInfo.h"
+#include "promo/ads/AdvertisementController.h"
+#include "promo/crosspromo/PopupManager.h"
+
+namespace Solvex::Glimra {
+
+namespace PlayerPrefs = PhoneLogin::Utility::PlayerPrefs;
+namespace Preferences = Platform::Preferences;
+namespace TokenLifeHelper = PhoneLogin::TokenLifeHelper;
+using CrossPromo::Program::PopupManager;
+using RovunoGames::AdvertisementPlugin::AdvertisementController;
+
+namespace {
+
+// The cloud store as the game's preferences see it. It takes writes only from a game that has read the latest download:
+// one that began on the local record (before a sign-in, or because the download came too late) would replace a pet
+// that it has never seen.
+class CloudPrefs : public Qel::State::ICloudPrefs {
+public:
+    bool IsSignedIn() const override { return GlimraAccessManager::IsSignedIn(); }
+
+    std::string GetString(const std::string& key) const override {
+        _revisionRead = PlayerPrefs::LoadedRevision();
+        return PlayerPrefs::GetString(key);
+    }
+
+    void SetString(const std::string& key, const std::string& value) override {
+        if (IsUpToDate())
+            PlayerPrefs::SetString(key, value);
+    }
+
+    void Save() override {
+        if (IsUpToDate())
+            PlayerPrefs::Save();
+    }
+
+private:
+    bool IsUpToDate() const { return _revisionRead && _revisionRead == PlayerPrefs::LoadedRevision(); }
+
+    mutable std::optional<int> _revisionRead;
+};
+
+}
+
+const std::string& GlimraAccessManager::AppId() {
+    return Platform::App::Identifier();
+}
+
+void GlimraAccessManager::Initialize() {
+    if (!PhoneLoginApi::Initialized())
+        PhoneLoginApi::Initialize(AccountSettings::Get()._ip, AppId());
+    if (Instance)
+        return;
+    Instance = this;
+    Qel::State::LocalPlayerPrefs::SetCloudStore(std::make_shared<CloudPrefs>());
+}
+
+Routine GlimraAccessManager::Construct() {
+    _deeplinkHandler.Init();
+    GetNode().KeepAcrossScenes();
+    _uniqueId = Preferences::GetString(UniqueId, Platform::SystemInfo::DeviceId() + AccountSettings::Get()._additiveId);
+    if (Preferences::HasKey(PhoneNumber)) {
+        LoginData = {.phone = Preferences::GetString(PhoneNumber), .device_id = _uniqueId, .app_id = AppId()};
+        StartTimespentAnalytics();
+    }
+    co_await Wait::Frame();
+    if (!Preferences::HasKey(StartDataSend))
+        SendStartData("");
+}
+
+Routine GlimraAccessManager::TryQuickAccess() {
+    if (!Preferences::HasKey(TokenLifeHelper::Tokens)) {
+        co_await Wait::Frame();
+        co_return;
+    }
+    const Action onResetLogin(this, [this] { ResetLogin.Raise(); });
+    const Callback<bool, bool> onSignIn(this, &GlimraAccessManager::OnSignInSuccessfully);
+    co_await RequestHandler::QuickAccess(onResetLogin, onSignIn);
+}
+
+Task<> GlimraAccessManager::Regist(std::string phoneNumber, std::string appHash, Callback<bool> otpCodeRequest,
+                                   Callback<bool> otpCodeAccepted, Action onFail, bool skipRegistration) {
+    _otpCodeAccepted = otpCodeAccepted;
+    Preferences::SetString(PhoneNumber, phoneNumber);
+    LoginData =
+        co_await RequestHandler::Regist(phoneNumber, appHash, _uniqueId, AppId(), otpCodeRequest, skipRegistration);
+    if (!LoginData)
+        onFail();
+    StartTimespentAnalytics();
+}
+
+void GlimraAccessManager::SendOtpCode(std::string enteredOtpCode) {
+    if (LoginData)
+        LoginData->otp_code = std::move(enteredOtpCode);
+    Login();
+}
+
+void GlimraAccessManager::Login() {
+    if (!LoginData)
+        return Log::Info("[GlimraAccessManager] Login data is null");
+    RequestHandler::Login(*LoginData, {this, &GlimraAccessManager::OnSignInSuccessfully}, _otpCodeAccepted);
+}
+
+void GlimraAccessManager::OnSignInSuccessfully(bool first, bool second) {
+    Authenficated = true;
+    SignInSuccessfully.Raise(first, second);
+    Log::Info("Authentication successfully");
+    // Tokens may have outlived the stored phone number.
+    if (LoginData) {
+        TrySendAnalyticsDataByNewUser(LoginData->phone);
+        if (!_sendEventCoroutine)
+            _sendEventCoroutine = StartRoutine(SendEventSubscriberData(LoginData->phone));
+    }
+    AuthorizationSuccessfully.Raise();
+    if (LoginData)
+        SendStartData(LoginData->phone);
+    if (PopupManager::Instance)
+        PopupManager::Instance->OnSubscribeDetected();
+    if (AdvertisementController::Instance)
+        AdvertisementController::Instance->ChangeSubscribeStatus(true);
+}
+
+Task<> GlimraAccessManager::DeleteAccount(Callback<bool> onComplete) {
+    _timespentStart.Stop();
+    _timespentService.reset();
+
+    std::optional<Task<bool>> deletion;
+    const Action signOut(this, &GlimraAccessManager::SignOut);
+    const Action beginDeletion(this, [&] {
+        if (!deletion)
+            deletion = RequestHandler::DeleteAccount(signOut);
+    });
+    co_await RequestHandler::UnlinkDevices(AppId(), _uniqueId, beginDeletion, signOut);
+    if (deletion)
+        co_await *deletion;
+    onComplete(!Authenficated);
+}
+
+void GlimraAccessManager::SignOut() {
+    Authenficated = false;
+    PlayerPrefs::Forget();
+    AccountDeleted.Raise();
+    if (PopupManager::Instance)
+        PopupManager::Instance->AccoundDeleted();
+    if (AdvertisementController::Instance)
+        AdvertisementController::Instance->ChangeSubscribeStatus(false);
+    TokenLifeHelper::ClearTokens();
+}
+
+Task<> GlimraAccessManager::SendStartData(std::string phone) {
+    co_await RequestHandler::SendStartData(Platform::SystemInfo::Current().deviceName, phone, Time::UtcNow());
+    Preferences::SetString(StartDataSend, "send");
+}
+
+void GlimraAccessManager::StartTimespentAnalytics() {
+    if (!_timespentService && !_timespentStart)
+        _timespentStart = StartRoutine(CountTimeSpent());
+}
+
+Routine GlimraAccessManager::CountTimeSpent() {
+    co_await Wait::Until([this] { return LoginData.has_value(); });
+    _timespentService.emplace(*this, LoginData->phone, AppId()).OnStartedApp();
+}
+
+void GlimraAccessManager::OnFocus(bool focused) {
+    if (_timespentService)
+        focused ? _timespentService->OnStartedApp() : _timespentService->OnAppFocusFalse();
+}
+
+Task<> GlimraAccessManager::TrySendAnalyticsDataByNewUser(std::string phone) {
+    if (Preferences::HasKey(FirstRegist))
+        co_return;
+    AnalyticsGlimraService::SendFirstOpen();
+    const DTO::Response response = co_await PhoneLoginApi::GetSanId(phone);
+    if (!response.IsSuccess())
+        co_return;
+    _sanId = response.body;
+    AnalyticsGlimraService::SendSanId(_sanId);
+    PhoneLoginApi::OnUserAddApp(phone, _sanId, AppId());
+    Preferences::SetString(FirstRegist, "done");
+}
+
+Routine GlimraAccessManager::SendEventSubscriberData(std::string phone) {
+    if (_sanId.empty()) {
+        const DTO::Response response = co_await PhoneLoginApi::GetSanId(phone);
+        if (!response.IsSuccess())
+            co_return Log::Info("#GlimraAccessManager# sanId is null!");
+        _sanId = response.body;
+    }
+    PhoneLoginApi::SendEventSubscriberData(
+        {_sanId, phone, Time::UtcNow().ToGeneral(), AppId(), Platform::App::Version(), "android"});
+}
+
+std::string GlimraAcceessHelper::GetNumber(std::string phone_number, int minNumberCount, int maxNumberCount,
+                                           bool additivePlusChar) {
+    std::erase_if(phone_number, [](char c) { return c < '0' || c > '9'; });
+    const auto number = Platform::ParseNumber<uint64_t>(phone_number);
+    if (!number)
+        return "";
+    const std::string digits = std::to_string(*number);
+    if (std::ssize(digits) < minNumberCount || std::ssize(digits) > maxNumberCount)
+        return "";
+    return (additivePlusChar ? "+7" : "7") + digits.substr(1);
+}
+
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "account/api/PhoneLoginApi.h"
+
+// The sequences of requests behind a sign-in and a deletion.
+namespace Solvex::Glimra::RequestHandler {
+
+// The device's preference that holds the local time until which the last requested code is good.
+inline constexpr const char* CodeExpirationDateKey = "CodeExpirationDateKey";
+inline constexpr int CodeExpirationMinutes = 2;
+
+Task<> SendStartData(std::string deviceName, std::string phone, DateTime dateTime);
+
+// The bare request for an SMS; with a hash, for one that the device can read by itself.
+Task<DTO::Response> RequestCode(const std::string& phoneNumber, const std::string& appHash);
+// Gives what a login needs, or nothing on failure. With `skipRegistration` the code that was sent before has to do.
+Task<std::optional<DTO::LoginData>> Regist(std::string phoneNumber, std::string appHash, std::string uniqueId,
+                                           std::string appId, Callback<bool> otpCodeRequest, bool skipRegistration);
+// The code counts as accepted only once the tokens are stored.
+Task<> Login(DTO::LoginData data, Callback<bool, bool> onSignInSuccessfully, Callback<bool> otpCodeAccepted);
+// Always ends in one of the two calls; before the first, the stored tokens are cleared.
+Task<> QuickAccess(Action onResetLogin, Callback<bool, bool> onSignInSuccessfully);
+
+// Unlinks every device of the app in turn. `onUnlink` follows the answer for this device, whatever that says.
+Task<> UnlinkDevices(std::string app_id, std::string device_id, Action onUnlink, Action onTokensNull);
+// True, after the call, when the server has deleted the account.
+Task<bool> DeleteAccount(Action onDeleteAccount);
+
+}
