@@ -1,0 +1,223 @@
+#include "account/AccountTest.h"
+#include "account/session/PlayerPrefs.h"
+#include "base/state/LocalPlayerPrefs.h"
+#include "core/state/SaveController.h"
+#include "platform/net/Net.h"
+#include "support/EngineTest.h"
+
+namespace PlayerPrefs = PhoneLogin::Utility::PlayerPrefs;
+using Qel::State::LocalPlayerPrefs;
+using Services::AccountServices;
+
+namespace {
+
+using CloudTextTest = EngineTest;
+
+TEST_F(CloudTextTest, KeepsTheOrderOfInsertionAndMasksValues) {
+    EXPECT_EQ(PlayerPrefs::ToText(), "{}");
+    PlayerPrefs::SetString("Z", "old");
+    PlayerPrefs::SetInt("A", -5);
+    PlayerPrefs::SetString("Z", R"(a"b{c}d\#)");
+    const std::string text = PlayerPrefs::ToText();
+    EXPECT_EQ(text, R"({"Z":"a#QuM#b#OBM#c#CBM#d\#","A":"-5"})");
+
+    PlayerPrefs::SetString("Gone", "soon");
+    PlayerPrefs::ReadText(text);
+    EXPECT_EQ(PlayerPrefs::GetString("Z"), R"(a"b{c}d\#)");
+    EXPECT_EQ(PlayerPrefs::GetInt("A"), -5);
+    EXPECT_EQ(PlayerPrefs::GetInt("Z", 7), 7);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Gone"));
+}
+
+TEST_F(CloudTextTest, ReadsTheCompletePairsOfAnyText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {" {\n \"a\" : \"#\" ,\n \"b\":\"#QuM\" }\n", R"({"a":"#","b":"#QuM"})"},
+        {R"({"a":"1","b)", R"({"a":"1"})"},
+        {R"({"a":"x\"y"})", R"({"a":"x\"})"},
+        {"<html>", "{}"},
+    };
+    for (const auto& [text, read] : cases) {
+        PlayerPrefs::ReadText(text);
+        EXPECT_EQ(PlayerPrefs::ToText(), read) << text;
+    }
+}
+
+// The whole game, in which the number of coins tells one pet from another.
+class CloudSaveTest : public AccountTest {
+protected:
+    CloudSaveTest() { wholeGame = true; }
+
+    void BootWithPet(int coins) {
+        ChangeComputer();
+        Lines(fmt::format("given TuttorialComplete true\n given MovieShown true\n given-pref Movie 1\n"
+                          "given Money._money.Soft {}",
+                          coins));
+        Boot();
+    }
+    void ExpectPet(int coins) { Lines(fmt::format("expect state Money._money.Soft == {}", coins)); }
+
+    // Only the save made on quitting puts it there.
+    std::string PutPetInCloud(int coins) {
+        BootWithPet(coins);
+        SignIn();
+        Quit();
+        EXPECT_THAT(Cloud(), testing::StartsWith(R"({"PlayerPrefsSaveKey":")"));
+        return Cloud();
+    }
+
+    void SaveInEveryWay() {
+        Tofkin::SaveController::SaveState();
+        Away(5);
+        Wait(0.1);
+        Quit();
+    }
+};
+
+TEST_F(CloudSaveTest, ThePetFollowsToAnotherComputer) {
+    PutPetInCloud(777);
+    BootWithPet(5);
+    SignIn();
+    ExpectPet(777);
+    SaveInEveryWay();
+    Boot();
+    ExpectPet(777);
+    EXPECT_TRUE(Session::IsSignedIn());
+}
+
+TEST_F(CloudSaveTest, ASignInDuringTheBootLoadsTheCloudToo) {
+    PutPetInCloud(777);
+    ChangeComputer();
+    AllowError("Quick access Validation Error");
+    Lines(R"(given Money._money.Soft 5
+             given-device-pref Tokens "{\"access\": \"no\", \"refresh\": \"tokens\"}"
+             start
+             wait-for PhoneClose)");
+    SignIn();
+    ExpectPet(777);
+}
+
+TEST_F(CloudSaveTest, AGameThatHasNotReadTheCloudNeverOverwritesIt) {
+    const std::string saved = PutPetInCloud(777);
+    AllowError("CloudSave -> fail to load");
+    const Services::HttpsServer::Reply failures[] = {
+        {500, "{\"error\":\"down\"}"}, {401, ""}, {200, "<html>Busy</html>"}, {200, saved.substr(0, 99)}};
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.status);
+        const size_t callsBefore = Calls(CloudPath).size();
+        server.web.Script(CloudPath, failure);
+        BootWithPet(5);
+        SignIn();
+        ExpectPet(5);
+        SaveInEveryWay();
+        // The same at the next start, with the login restored.
+        Boot();
+        SaveInEveryWay();
+        EXPECT_EQ(Calls(CloudPath).size(), callsBefore + 2) << "only the two downloads";
+    }
+    server.web.Restore(CloudPath);
+    Boot();
+    ExpectPet(777);
+}
+
+TEST_F(CloudSaveTest, SavesAreHeldWhileTheDownloadRunsAndAfterItHasTimedOut) {
+    const std::string saved = PutPetInCloud(777);
+    AllowError("CloudSave -> fail to load: ConnectionError");
+    BootWithPet(5);
+    server.web.Stall(CloudPath);
+    Platform::Net::HoldTimeForTransfers(2);
+    SignIn();
+    Tofkin::SaveController::SaveState();
+    WaitUntil("the time-out", [&] { return CountLogged("fail to load") > 0; });
+    server.web.Restore(CloudPath);
+    Wait(1);
+    AwaitStartScene();
+    SaveInEveryWay();
+    EXPECT_EQ(Cloud(), saved);
+}
+
+using CloudStoreTest = AccountTest;
+
+void SaveMark(const std::string& mark) {
+    LocalPlayerPrefs::SetString("Mark", mark);
+    LocalPlayerPrefs::Save(true);
+}
+
+std::string ReloadedMark() {
+    LocalPlayerPrefs::SetInstanceNull();
+    return LocalPlayerPrefs::GetString("Mark");
+}
+
+TEST_F(CloudStoreTest, ADownloadThatOutlastsTheBootsLimitIsNotOverwrittenEither) {
+    Boot();
+    SignIn();
+    SaveMark("cloud");
+    Quit();
+    const std::string saved = Cloud();
+
+    // The token expires after the login is restored, so that the load needs two slow requests.
+    server.web.Stall(CloudPath);
+    Start();
+    Platform::Net::HoldTimeForTransfers(2);
+    WaitUntil("the sign-in", Session::IsSignedIn);
+    server.web.Stall("/api/refresh/");
+    clock.Advance(AccountServices::AccessSeconds);
+    Wait(30);
+    server.web.Restore("/api/refresh/");
+    options.realTime = true;
+    WaitUntil("the download", [&] { return Calls(CloudPath).back().method == "GET"; });
+    options.realTime = false;
+    WaitFor("FailWindow/Sheet/Dismiss");
+    AwaitStartScene();
+    SaveMark("local");
+
+    server.web.Restore(CloudPath);
+    options.realTime = true;
+    WaitUntil("the late answer", [] { return PlayerPrefs::LoadedRevision().has_value(); });
+    SaveMark("local again");
+    Quit();
+    EXPECT_EQ(Cloud(), saved);
+}
+
+TEST_F(CloudStoreTest, AnAccountWithoutACloudCopyMayBeAnsweredWithNotFound) {
+    AllowError("CloudSave -> fail to load");
+    server.web.Script(CloudPath, {404, ""});
+    Boot();
+    SignIn();
+    server.web.Restore(CloudPath);
+    SaveMark("first");
+    Wait(0.1);
+    EXPECT_NE(Cloud(), "");
+}
+
+TEST_F(CloudStoreTest, ExpiredTokensAreRefreshedForSavingAndLoading) {
+    Boot();
+    SignIn();
+    clock.Advance(AccountServices::AccessSeconds);
+    SaveMark("refreshed");
+    Wait(0.1);
+    PlayerPrefs::DeleteAll();
+    clock.Advance(AccountServices::AccessSeconds);
+    Await(PlayerPrefs::Load());
+    EXPECT_TRUE(PlayerPrefs::HasKey(LocalPlayerPrefs::GameDataSaveKey));
+    EXPECT_EQ(Calls("/api/refresh/").size(), 2u);
+
+    AllowError("Tokens has expired");
+    const std::string saved = Cloud();
+    clock.Advance(AccountServices::RefreshSeconds);
+    SaveMark("too late");
+    Wait(0.1);
+    EXPECT_EQ(Cloud(), saved);
+    EXPECT_FALSE(Platform::Preferences::HasKey("Tokens"));
+}
+
+TEST_F(CloudStoreTest, ADeletedAccountsRecordDoesNotComeBack) {
+    Boot();
+    SignIn();
+    SaveMark("deleted");
+    Await(Session::Instance->DeleteAccount({}));
+    SaveMark("newer");
+    SignIn();
+    EXPECT_EQ(ReloadedMark(), "newer");
+}
+
+}

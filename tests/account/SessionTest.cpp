@@ -1,0 +1,253 @@
+#include "account/AccountTest.h"
+#include "account/boot/PreloadService.h"
+#include "account/remote/Links.h"
+#include "account/remote/RemoteConfig.h"
+#include "platform/canvas/Text.h"
+#include "platform/data/Crypto.h"
+#include "platform/device/Analytics.h"
+
+using namespace Solvex::Glimra;
+using Services::AccountServices;
+using testing::ElementsAre;
+using testing::HasSubstr;
+namespace Preferences = Platform::Preferences;
+namespace TokenLifeHelper = PhoneLogin::TokenLifeHelper;
+
+namespace {
+
+using SessionTest = AccountTest;
+
+TEST_F(SessionTest, TheServerSwitchesThePackageOnOrOffAndTheGameStartsEitherWay) {
+    AllowError("Fail to recieve remote config 'com.vidlo.tofkin/Android/Google'");
+    const std::pair<Services::HttpsServer::Reply, bool> cases[] = {
+        {{200, R"({"plugin_state": "on", "released_version": 1})"}, true},
+        {{200, R"({"plugin_state": "on", "released_version": 0})"}, false},
+        {{200, R"({"review_version": 1, "test_review": "true"})"}, true},
+        {{200, R"({"review_version": 1, "test_review": "True", "plugin_state": "on", "released_version": 9})"}, false},
+        {{200, ""}, false},
+        {{200, "<html>"}, false},
+        {{503, R"({"plugin_state": "on", "released_version": 1})"}, false},
+    };
+    for (const auto& [reply, isOn] : cases) {
+        SCOPED_TRACE(reply.body);
+        server.web.Script("/api/remoteconfig/com.vidlo.tofkin/android/google", reply);
+        Forget();
+        Boot();
+        Step(2);
+        EXPECT_EQ(PreloadService::Instance->IsPluginAwailable, isOn);
+        EXPECT_EQ(CountLogged("Analytics event: App run"), isOn);
+        EXPECT_FALSE(Shows("BusySpinner") || Shows("BootProgress"));
+    }
+}
+
+TEST_F(SessionTest, ErrorPagesLeaveTheDefaultsInForce) {
+    AllowError("'sms-delay-seconds': BAD REQUEST");
+    AllowError("[SheetRemoteConfigs] Fail to load file");
+    server.web.Script("/api/remoteconfig/support_bot", {502, "<html>Bad gateway</html>"});
+    server.web.Script("/api/remoteconfig/privacy", {200, R"("")"});
+    server.web.Script("/api/remoteconfig/sms-delay-seconds", {200, R"({"error": 1})"});
+    server.web.Script("/api/remoteconfig/getremote-table/", {200, "key|Value1\nrow|too|long"});
+    Boot();
+    EXPECT_EQ(Links::Support(), "https://tofkin.example/support");
+    EXPECT_EQ(Links::Privacy(), "https://tofkin.example/privacy");
+    EXPECT_EQ(Links::Agreement(), "https://tofkin.example/legal/agreement");
+    EXPECT_FALSE(PhoneLogin::Utility::SheetRemoteConfigs::Texts());
+    RequestCode();
+    Lines("wait-for ResendCountdown\n expect text ResendCountdown contains \"0:5\"");
+}
+
+TEST_F(SessionTest, LabelsAreFilledFromRemoteValuesAndTheTable) {
+    AllowError("'missing': BAD REQUEST");
+    server.web.Script("/api/remoteconfig/getremote-table/", {200, "key|Value1|Value2\r\ntxt_1_1|A | B{end}C\r\n"});
+    OnEveryStart([] {
+        Platform::Content::Override("scenes/Boot", R"(
+children:
+  Account:
+    children:
+      Known: {Text: {}, RemoteConfigText: {_remoteConfigName: ADV-comp-name}}
+      Unknown: {Text: {}, RemoteConfigText: {_remoteConfigName: missing, _fallbackText: ours}}
+      Tabled: {Text: {}, XmlConfigText: {_text: ., _xMLValue: Value2, _fallbackText: plain, _isLink: true, _linkName: x}}
+)");
+    });
+    const auto textOf = [this](const char* name) { return Find(name)->GetComponent<Platform::Text>()->text; };
+    Start();
+    const auto tabled = Scenes::FindComponent<XmlConfigText>();
+    tabled->FillText();
+    EXPECT_EQ(textOf("Tabled"), R"(<link="x">plain</link>)");
+    AwaitStartScene();
+    tabled->FillText();
+    EXPECT_EQ(textOf("Tabled"), "<link=\"x\"> B\nC</link>");
+    EXPECT_EQ(textOf("Known"), "picnic");
+    EXPECT_EQ(textOf("Unknown"), "ours");
+}
+
+TEST_F(SessionTest, ASignInSpeaksTheServersLanguage) {
+    OnEveryStart([] { Platform::SmsRetriever::Current().appHash = "a+b/c"; });
+    Lines("given-device-pref UniqueId \"pc\"");
+    Boot();
+    SignIn();
+    EXPECT_EQ(Calls("/api/registration/otphash/").at(0).body,
+              R"({"phone":"79161234567","hashText":"{code}%2E%0Aa%2Bb%2Fc"})");
+    EXPECT_EQ(Calls("/api/login/").at(0).body,
+              R"({"phone":"79161234567","otp_code":"0427","device_id":"pc","app_id":"com.vidlo.tofkin"})");
+    EXPECT_EQ(Calls("/analytics/user-add-app/").at(0).body,
+              R"({"phone":"79161234567","san_id":"san-1","app_id":"com.vidlo.tofkin"})");
+    EXPECT_EQ(Calls(CloudPath).at(0).authorization, "Bearer " + TokenLifeHelper::GetTokens()->access);
+
+    // A restored login repeats all but what belongs to a first sign-in.
+    Boot();
+    EXPECT_EQ(Calls("/api/login/").size(), 1u);
+    EXPECT_EQ(Calls("/analytics/user-add-app/").size(), 1u);
+    EXPECT_EQ(Calls("/analytics/send-event-subscriber-data/").size(), 2u);
+    EXPECT_EQ(Calls("/api/registration/start-save-data/").size(), 3u);
+    using std::filesystem::perms;
+    EXPECT_EQ(status(options.dataFolder / "preferences.json").permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST_F(SessionTest, TheServerHonoursOnlyItsOwnLivingAccessTokens) {
+    Boot();
+    SignIn();
+    const DTO::Tokens tokens = *TokenLifeHelper::GetTokens();
+    const auto isHonoured = [this](const std::string& token) {
+        return Await(PhoneLoginApi::GetSave(token)).IsSuccess();
+    };
+    EXPECT_TRUE(isHonoured(tokens.access));
+    EXPECT_FALSE(isHonoured(""));
+    EXPECT_FALSE(isHonoured(tokens.refresh));
+    EXPECT_FALSE(isHonoured(tokens.access.substr(0, tokens.access.rfind('.')) +
+                            tokens.refresh.substr(tokens.refresh.rfind('.'))));
+    clock.Advance(AccountServices::AccessSeconds);
+    EXPECT_FALSE(isHonoured(tokens.access));
+    EXPECT_EQ(Await(PhoneLoginApi::SampleAuth(tokens.access)).statusCode, DTO::RequestResult::ConnectionError);
+
+    const auto expiringIn = [](int seconds) {
+        return "x." +
+               Platform::Crypto::ToBase64(fmt::format(R"({{"exp":{}}})", Time::UtcNow().ToUnixSeconds() + seconds)) +
+               ".y";
+    };
+    EXPECT_TRUE(TokenLifeHelper::IsTokenAlive(expiringIn(1)));
+    EXPECT_FALSE(TokenLifeHelper::IsTokenAlive(expiringIn(0)));
+    EXPECT_THROW(TokenLifeHelper::IsTokenAlive("x.e30.y"), Platform::DataError);
+}
+
+TEST_F(SessionTest, ALoginThatCannotBeRestoredIsClearedAndAskedForAgain) {
+    AllowError("Validation Error");
+    const std::pair<int, Services::HttpsServer::Reply> cases[] = {{AccountServices::RefreshSeconds, {}},
+                                                                  {AccountServices::AccessSeconds, {500, ""}},
+                                                                  {AccountServices::AccessSeconds, {200, "{}"}}};
+    Boot();
+    for (const auto& [secondsAway, refreshReply] : cases) {
+        SignIn();
+        server.web.Script("/api/refresh/", refreshReply);
+        Restart(secondsAway);
+        WaitFor("PhoneClose");
+        EXPECT_FALSE(Session::IsSignedIn() || Preferences::HasKey("Tokens"));
+        Tap("PhoneClose");
+        AwaitStartScene();
+    }
+    EXPECT_EQ(Calls("/api/refresh/").size(), 2u);
+}
+
+TEST_F(SessionTest, TokensWithoutAPhoneNumberStillSignIn) {
+    Boot();
+    SignIn();
+    Preferences::DeleteKey(Session::PhoneNumber);
+    Boot();
+    EXPECT_TRUE(Session::IsSignedIn() && Preferences::HasKey("Tokens"));
+    Lines("expect text SignedInAs contains \"N/A\"");
+    EXPECT_EQ(Calls("/analytics/send-event-subscriber-data/").size(), 1u);
+}
+
+TEST_F(SessionTest, AnUnreadableLoginCountsAsRefused) {
+    Boot();
+    for (const char* body : {"<html>", R"({"access": "eyJ"})"}) {
+        server.web.Script("/api/login/", {200, body});
+        RequestCode();
+        ReceiveSms();
+        WaitFor("WrongCodeTop");
+        EXPECT_FALSE(Session::IsSignedIn() || Preferences::HasKey("Tokens"));
+        Tap("CodeBack");
+    }
+    EXPECT_EQ(Calls("/api/registration/7").size(), 1u) << "no second SMS during the countdown";
+}
+
+TEST_F(SessionTest, ADeletionReportsOnceAndTruly) {
+    AllowError("ail");
+    Boot();
+    SignIn();
+    ChangeComputer();
+    Lines("given-device-pref UniqueId \"0-first\"");
+    Boot();
+    SignIn();
+    const auto reports = [this] {
+        std::vector<bool> heard;
+        const Callback<bool> listener(this, [&](bool success) { heard.push_back(success); });
+        Await(Session::Instance->DeleteAccount(listener));
+        Wait(0.2);
+        return heard;
+    };
+
+    // Failed unlinks alone don't decide anything, and leave the devices listed.
+    server.web.Script("/api/unlink/", {500, ""});
+    const std::string list = std::string("/api/login/") + AppId, deletion = std::string("/api/deleteaccount/") + AppId;
+    const std::pair<std::string, Services::HttpsServer::Reply> failures[] = {
+        {list, {500, ""}}, {list, {200, "<html>"}}, {list, {200, R"(["another"])"}}, {deletion, {500, ""}}};
+    for (const auto& [path, reply] : failures) {
+        server.web.Script(path, reply);
+        EXPECT_THAT(reports(), ElementsAre(false)) << path << reply.body;
+        EXPECT_TRUE(Session::IsSignedIn() && server.HasAccount(Phone));
+        server.web.Restore(path);
+    }
+
+    server.web.Restore("/api/unlink/");
+    const size_t unlinks = Calls("/api/unlink/").size();
+    EXPECT_THAT(reports(), ElementsAre(true));
+    EXPECT_EQ(Calls("/api/unlink/").size(), unlinks + 2);
+    EXPECT_FALSE(Session::IsSignedIn() || Preferences::HasKey("Tokens") || server.HasAccount(Phone));
+}
+
+TEST_F(SessionTest, OneClockCountsTheTimeSpentUntilTheAccountIsDeleted) {
+    AllowError("Regist Error : ProtocolError");
+    Boot();
+    const std::string registration = std::string("/api/registration/") + Phone;
+    server.web.Script(registration, {500, ""});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        RequestCode();
+        Tap("FailWindow/Sheet/Dismiss");
+        EXPECT_FALSE(Windows::Instance->IsAnyWindowEnabled());
+    }
+    server.web.Restore(registration);
+    SignIn();
+
+    const auto reports = [this] { return Calls("/analytics/timespent-all-users/"); };
+    Wait(4 * 60);
+    ASSERT_EQ(reports().size(), 4u);
+    EXPECT_EQ(reports().back().body, R"({"app_id":"com.vidlo.tofkin","minutes":4})");
+    EXPECT_THAT(Calls("/analytics/timespent-user-app/").back().body, HasSubstr(R"("seconds":60)"));
+    EXPECT_EQ(CountLogged(R"(Average Session Length {"Name":"New Account","Value":"2"})"), 1);
+
+    // Just as a minute begins.
+    WaitUntil("the fifth report", [&] { return reports().size() == 5; });
+    Await(Session::Instance->DeleteAccount({}));
+    Wait(62);
+    EXPECT_EQ(reports().size(), 5u);
+    EXPECT_EQ(Preferences::GetString("SavedTime"), "[1,2,3,4]");
+}
+
+TEST_F(SessionTest, OnlyTheServersCampaignIsReportedAndOnlyOnce) {
+    Boot();
+    EXPECT_FALSE(Platform::Analytics::Activation()->firstActivationAsUpdate);
+    Boot();
+    EXPECT_TRUE(Platform::Analytics::Activation()->firstActivationAsUpdate);
+    for (const char* query :
+         {"content=x", "campaign=other", "utm_campaign=picnic?x&analytics_tracking_id=42z", "campaign=picnic"}) {
+        Platform::App::ActivateDeepLink(std::string("tofkin://open?") + query);
+        Wait(0.1);
+    }
+    EXPECT_EQ(CountLogged("Adv company event"), 1);
+    EXPECT_EQ(
+        CountLogged(R"({"event_name":"Deeplink open","app_id":"com.vidlo.tofkin","from":"42","partner":"picnic"})"), 1);
+    EXPECT_EQ(Calls("/api/remoteconfig/adv-comp-name").size(), 2u);
+}
+
+}
