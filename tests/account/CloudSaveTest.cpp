@@ -199,6 +199,7 @@ TEST_F(CloudStoreTest, ExpiredTokensAreRefreshedForSavingAndLoading) {
     clock.Advance(AccountServices::AccessSeconds);
     Await(PlayerPrefs::Load());
     EXPECT_TRUE(PlayerPrefs::HasKey(LocalPlayerPrefs::GameDataSaveKey));
+    EXPECT_EQ(ReloadedMark(), "refreshed");
     EXPECT_EQ(Calls("/api/refresh/").size(), 2u);
 
     AllowError("Tokens has expired");
