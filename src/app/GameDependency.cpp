@@ -9,7 +9,9 @@
 #include "core/GameController.h"
 #include "core/config/ConfigProvider.h"
 #include "core/config/PrefabProvider.h"
+#include "core/levels/GettingLevelController.h"
 #include "core/levels/LevelController.h"
+#include "core/levels/MapController.h"
 #include "core/needs/ActionsHandler.h"
 #include "core/needs/TimeParamsController.h"
 #include "core/state/GameStateProvider.h"
@@ -83,6 +85,8 @@ void RegisterPet(Container& container) {
     container.RegisterSingleton<GameStateProvider>();
     container.RegisterSingleton<ActionsHandler>();
     container.RegisterSceneObject<LevelController>("LevelController");
+    container.RegisterSceneObject<GettingLevelController>("LevelController");
+    container.RegisterSingleton<MapController>();
     container.RegisterSceneObject<AgeController>("AgeController");
     container.RegisterSceneObject<EditNameController>("EditNameController");
     container.RegisterSceneObject<SaveController>("SaveController");

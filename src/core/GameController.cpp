@@ -2,6 +2,7 @@
 
 #include "base/di/Container.h"
 #include "core/EnvironmentStateController.h"
+#include "core/levels/GettingLevelController.h"
 #include "core/levels/LevelController.h"
 #include "core/needs/ActionsHandler.h"
 #include "core/needs/TimeParamsController.h"
@@ -66,6 +67,7 @@ void GameController::InitAfterMovie() {
 
     // Age and levels.
     The<AgeController>()->Init();
+    The<GettingLevelController>()->Init();
     The<LevelController>()->Init();
 
     // Building timers, the wardrobe and the bathroom.

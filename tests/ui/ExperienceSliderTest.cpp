@@ -1,6 +1,7 @@
 #include "ui/hud/ExperienceSlider.h"
 
 #include "core/CoreTest.h"
+#include "core/levels/MapController.h"
 #include "platform/data/Content.h"
 
 using namespace Tofkin;
@@ -9,6 +10,7 @@ struct ExperienceSliderTest : CoreTest {
     ExperienceSliderTest() {
         Platform::Content::Override("config/levels", "{Velocity: 10, Acceleration: 20}");
         Boot();
+        container->RegisterInstance(std::make_shared<MapController>());
         rooms->Init();
         bar = Build("{Slider: {maxValue: 100, value: 20}, ExperienceSlider: {_slider: .}}")
                   ->GetComponent<ExperienceSlider>();

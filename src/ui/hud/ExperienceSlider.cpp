@@ -3,6 +3,7 @@
 #include "core/EnvironmentStateController.h"
 #include "core/config/ConfigProvider.h"
 #include "core/levels/LevelsConfig.h"
+#include "core/levels/MapController.h"
 #include "platform/canvas/Slider.h"
 #include "platform/tween/Tween.h"
 #include "ui/UiController.h"
@@ -16,6 +17,7 @@ void ExperienceSlider::Describe(Fields<ExperienceSlider>& fields) {
 void ExperienceSlider::Start() {
     EnvironmentStateController->ChangeEnviroment.Add(this, &ExperienceSlider::TryIncreaseLevel);
     UiController->OnBlockLevelWindowsZero.Add(this, &ExperienceSlider::TryIncreaseLevel);
+    MapController->OnLevelGetEnded.Add(this, &ExperienceSlider::ContinueIncreases);
 }
 
 float ExperienceSlider::Value() const {
@@ -47,10 +49,12 @@ void ExperienceSlider::Run(Increase step) {
         SetValue(0);
 
     const Config::LevelsConfig& config = ConfigProviderProxy->LevelConfig();
+    const float distance = step.percent - Value();
     float seconds = config.Miliseconds / 1000;
-    if (!config.ExpSliderTime) {
-        // A step backwards takes no time.
-        const float distance = std::max(step.percent - Value(), 0.f);
+    if (distance < 0) {
+        SetValue(step.percent);
+        seconds = 0;
+    } else if (!config.ExpSliderTime) {
         const float endVelocity = std::sqrt(2 * config.Acceleration * distance + _velocity * _velocity);
         seconds = (endVelocity - std::exchange(_velocity, endVelocity)) / config.Acceleration;
         Log::Info("Time = {}", seconds);
@@ -82,7 +86,7 @@ void ExperienceSlider::TryIncreaseLevel() {
     if (_newLevelState != NewLevelState::NewLevel || _step)
         return;
     const auto accept = [this] {
-        if (!CanGetNewLevel())
+        if (_newLevelState != NewLevelState::NewLevel || _step || !CanGetNewLevel())
             return;
         _newLevelState = NewLevelState::Received;
         NewLevelSubject.Raise();

@@ -11,6 +11,7 @@ class Slider;
 namespace Tofkin {
 class ConfigProviderProxy;
 class EnvironmentStateController;
+class MapController;
 }
 namespace Tofkin::Ui {
 class UiController;
@@ -43,6 +44,7 @@ public:
     Dependency<Tofkin::ConfigProviderProxy> ConfigProviderProxy{this};
     Dependency<Ui::UiController> UiController{this};
     Dependency<Tofkin::EnvironmentStateController> EnvironmentStateController{this};
+    Dependency<Tofkin::MapController> MapController{this};
 
 private:
     // NewLevel is a full bar that waits to be accepted.

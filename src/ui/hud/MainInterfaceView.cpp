@@ -5,7 +5,7 @@
 #include "core/config/ConfigProvider.h"
 #include "core/config/ParametrConfig.h"
 #include "core/config/PrefabProvider.h"
-#include "core/levels/LevelsConfig.h"
+#include "core/levels/LevelController.h"
 #include "core/state/GameStateProvider.h"
 #include "economy/potions/FastUsageController.h"
 #include "economy/potions/InfoWindowHandler.h"
@@ -144,10 +144,14 @@ void MainInterfaceView::ShowNeed(MainSliderView& bar, const Parametr& need, floa
 void MainInterfaceView::InitExperience() {
     _experienceSlider->SetValue(ExperiencePercent(GameStateProvider->Experience().Value));
     _textLevel->text = std::to_string(GameStateProvider->CurrentLevel());
+    LevelController->SetExpSlider(_experienceSlider, _textLevel);
+    LevelController->ExpChangedSubject.Subscribe(
+        this, [this](float experience) { _experienceSlider->ExpChanged(ExperiencePercent(experience)); });
+    LevelController->LvlChangedSubject.Subscribe(_experienceSlider, &ExperienceSlider::LevelIncreased);
 }
 
 float MainInterfaceView::ExperiencePercent(float experience) const {
-    const int toNextLevel = ConfigProviderProxy->LevelConfig().ToNextLevel(GameStateProvider->CurrentLevel());
+    const int toNextLevel = LevelController->ToNextLevel();
     return toNextLevel == 0 ? 100 : experience / static_cast<float>(toNextLevel) * 100;
 }
 

@@ -18,6 +18,7 @@ class EnvironmentStateController;
 class FastUsageController;
 class GameStateProvider;
 class InfoWindowHandler;
+class LevelController;
 class MessageWindowController;
 class PrefabProviderProxy;
 class SleepInfoWindowHandler;
@@ -78,6 +79,7 @@ public:
     Dependency<Tofkin::PrefabProviderProxy> PrefabProviderProxy{this};
     Dependency<Tofkin::Ui::UiController> UiController{this};
     Dependency<Tofkin::FastUsageController> FastUsageController{this};
+    Dependency<Tofkin::LevelController> LevelController{this};
     Dependency<Tofkin::MessageWindowController> MessageWindowController{this};
 
 private:
