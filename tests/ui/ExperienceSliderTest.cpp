@@ -17,6 +17,8 @@ struct ExperienceSliderTest : CoreTest {
         bar->ExpStapSubject.Add(this, [this] { ++steps; });
         bar->NewLevelSubject.Add(this, [this] { ++levels; });
         Step();
+        // The map is only there to be listened to, and complains about the services that it lacks.
+        TakeErrors();
     }
 
     Ref<ExperienceSlider> bar;
