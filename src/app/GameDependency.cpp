@@ -10,6 +10,8 @@
 #include "core/config/ConfigProvider.h"
 #include "core/config/PrefabProvider.h"
 #include "core/levels/GettingLevelController.h"
+#include "core/hints/ParametrHintController.h"
+#include "core/hints/StateHintController.h"
 #include "core/levels/LevelController.h"
 #include "core/levels/MapController.h"
 #include "core/needs/ActionsHandler.h"
@@ -31,9 +33,12 @@
 #include "presentation/pet/DirtyController.h"
 #include "presentation/pet/FingerFollowController.h"
 #include "presentation/sound/PlayList.h"
+#include "presentation/voice/SimpleVoiceListener.h"
 #include "presentation/wardrobe/CustomizationItemSelector.h"
 #include "rooms/ObjectSpawner.h"
 #include "rooms/bathroom/BathroomController.h"
+#include "rooms/bedroom/DayNightShaderController.h"
+#include "rooms/bedroom/SleepingController.h"
 #include "rooms/house/Playroom.h"
 #include "rooms/house/RoomObjects.h"
 #include "rooms/kitchen/TableController.h"
@@ -92,6 +97,11 @@ void RegisterPet(Container& container) {
     container.RegisterSceneObject<SaveController>("SaveController");
     container.RegisterSceneObject<FingerFollowController>("FingerFollowController");
     container.RegisterSceneObject<DirtyController>("DirtyController");
+    container.RegisterSceneObject<SleepingController>("SleepingController");
+    container.RegisterSingleton<Sleeping::DayNightShaderController>();
+    container.RegisterSceneObject<SimpleVoiceListener>("VoiceListener");
+    container.RegisterSceneObject<ParametrHintController>("ParametrHintController");
+    container.RegisterSingleton<StateHintController>();
     container.RegisterSceneObject<Customization::CustomizationItemSelector>("Tobbo_customization");
 }
 

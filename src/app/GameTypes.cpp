@@ -5,6 +5,7 @@
 #include "base/BaseTypes.h"
 #include "core/CoreTypes.h"
 #include "core/GameController.h"
+#include "core/hints/HintTypes.h"
 #include "core/levels/LevelTypes.h"
 #include "minigames/MinigameTypes.h"
 #include "economy/ShopTypes.h"
@@ -12,7 +13,9 @@
 #include "presentation/animation/AnimationTypes.h"
 #include "presentation/pet/PetTypes.h"
 #include "presentation/sound/SoundTypes.h"
+#include "presentation/voice/VoiceTypes.h"
 #include "rooms/bathroom/BathroomTypes.h"
+#include "rooms/bedroom/BedroomTypes.h"
 #include "rooms/house/HouseTypes.h"
 #include "rooms/kitchen/KitchenTypes.h"
 #include "rooms/market/MarketTypes.h"
@@ -36,6 +39,9 @@ void RegisterGameTypes() {
     ScrollSnap::RegisterScrollTypes();
     RegisterKitchenTypes();
     RegisterBathroomTypes();
+    RegisterBedroomTypes();
+    RegisterHintTypes();
+    RegisterVoiceTypes();
     RegisterAlbumTypes();
     RegisterShopTypes();
     RegisterMarketTypes();

@@ -3,6 +3,8 @@
 #include "base/di/Container.h"
 #include "core/EnvironmentStateController.h"
 #include "core/levels/GettingLevelController.h"
+#include "core/hints/ParametrHintController.h"
+#include "core/hints/StateHintController.h"
 #include "core/levels/LevelController.h"
 #include "core/needs/ActionsHandler.h"
 #include "core/needs/TimeParamsController.h"
@@ -12,7 +14,9 @@
 #include "economy/stores/BaseStoreController.h"
 #include "presentation/pet/AgeController.h"
 #include "presentation/pet/FingerFollowController.h"
+#include "presentation/voice/SimpleVoiceListener.h"
 #include "rooms/bathroom/BathroomController.h"
+#include "rooms/bedroom/SleepingController.h"
 #include "rooms/kitchen/TableController.h"
 #include "rooms/upgrades/EnviromentUpgradeController.h"
 #include "rooms/upgrades/TimeUpgradeController.h"
@@ -60,10 +64,13 @@ void GameController::InitAfterMovie() {
     The<Upgrades::EnviromentUpgradeController>()->Init();
 
     // Sleep, and what follows the pet from room to room.
+    The<SleepingController>()->Init();
     The<FingerFollowController>()->Init();
+    The<ParametrHintController>()->Init();
 
     // The table, the voice and the chests.
     The<TableController>()->Init();
+    The<SimpleVoiceListener>()->Init();
 
     // Age and levels.
     The<AgeController>()->Init();
@@ -86,6 +93,8 @@ void GameController::InitAfterTutorComplete() {
 
     // Quick potions and hints.
     The<FastUsageController>()->Init();
+    The<ParametrHintController>()->InitAfterTutor();
+    The<StateHintController>()->Init();
 
     The<UiController>()->MainInterfaceGo()->GetComponent<MainInterfaceView>()->SetSoundToggle();
 }

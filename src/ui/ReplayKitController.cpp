@@ -1,5 +1,6 @@
 #include "ui/ReplayKitController.h"
 
+#include "presentation/voice/SimpleVoiceListener.h"
 #include "ui/UiController.h"
 
 namespace Tofkin::Controllers::Replay {
@@ -9,6 +10,7 @@ void ReplayKitController::Awake() {
 }
 
 void ReplayKitController::SetAudio(bool active) {
+    SimpleVoiceListener->SetEnableFromToggle(active);
     AudioSettings::ChangeMusicSettings(active);
     AudioSettings::ChangeSoundSetting(active);
 }

@@ -2,6 +2,9 @@
 
 #include "base/di/Dependency.h"
 
+namespace Tofkin::Audio {
+class SimpleVoiceListener;
+}
 namespace Tofkin::Ui {
 class UiController;
 }
@@ -18,6 +21,7 @@ public:
     void SetAudio(bool active);
 
     Dependency<Ui::UiController> UiController{this};
+    Dependency<Audio::SimpleVoiceListener> SimpleVoiceListener{this};
 
 private:
     void Awake() override;

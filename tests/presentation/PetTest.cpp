@@ -206,10 +206,10 @@ TEST_F(PetTest, AnAllowStateHoldsFromOneAllowedStateIntoTheNext) {
     Step();
     pet->Handler["Thinking"] = true;
     Wait(0.5);
-    EXPECT_THAT(gate->changes, ElementsAre(true));
+    EXPECT_THAT(gate->changes, ElementsAre(false, true));
     pet->Handler["Eating"] = true;
     Wait(0.5);
-    EXPECT_THAT(gate->changes, ElementsAre(true, false));
+    EXPECT_THAT(gate->changes, ElementsAre(false, true, false));
 }
 
 TEST_F(PetTest, DirtFollowsTheNeedsExceptInTheWardrobe) {

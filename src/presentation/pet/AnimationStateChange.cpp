@@ -41,7 +41,10 @@ void AnimationAllowState::Describe(Fields<AnimationAllowState>& fields) {
 }
 
 void AnimationAllowState::Start() {
-    auto& handler = GetComponent<CharacterAnimationController>()->Handler;
+    const auto pet = GetComponent<CharacterAnimationController>();
+    if (!pet)
+        return;
+    auto& handler = pet->Handler;
     for (const std::string& path : _states) {
         const auto enter = [this, path] {
             _currentStateEnterName = path;
@@ -49,8 +52,10 @@ void AnimationAllowState::Start() {
         };
         // In a cross-fade the next state is entered before this one is left.
         const auto leave = [this, path] {
-            if (_currentStateEnterName == path)
-                SetAllowed(false);
+            if (_currentStateEnterName != path)
+                return;
+            _currentStateEnterName.clear();
+            SetAllowed(false);
         };
         handler.AddEnterHandler(path, {this, enter});
         handler.AddLeaveHandler(path, {this, leave});

@@ -46,7 +46,10 @@ protected:
 
 private:
     void Start() override;
+    // The answer is shared with the pets of the other rooms, which have given theirs meanwhile.
+    void OnEnable() override { SetAllowed(!_currentStateEnterName.empty()); }
 
+    // Empty once that state has been left.
     std::string _currentStateEnterName;
 };
 

@@ -121,7 +121,19 @@ NAMED_ENUM(Sound,
     SFX0054_Sneeze_Short = 120,
     SFX0114_Hands = 121,
     SFX0110_EarLeft = 122,
-    SFX0110_EarRight = 123);
+    SFX0110_EarRight = 123,
+    CubGiggle = 124,
+    CubLaugh = 125,
+    CubYawn = 126,
+    CubHmm = 127,
+    CubSnore = 128,
+    CubYum = 129,
+    CubUhOh = 130,
+    CubYay = 131,
+    CubWow = 132,
+    CubOuch = 133,
+    CubSigh = 134,
+    CubHello = 135);
 // clang-format on
 
 // The music, named as its playlist in the same file.

@@ -1,6 +1,7 @@
 #include "rooms/house/RoomObjects.h"
 
 #include "platform/animation/Animator.h"
+#include "rooms/bedroom/SleepingController.h"
 
 namespace Tofkin::Environment {
 
@@ -20,6 +21,10 @@ void InteractiveObject::OnPointerClick(const Platform::PointerEvent&) {
 void BedroomLamp::Describe(Fields<BedroomLamp>& fields) {
     fields.Add("_fxLightOn", &BedroomLamp::_fxLightOn);
     fields.Add("_animator", &BedroomLamp::_animator);
+}
+
+void BedroomLamp::Awake() {
+    SleepingController->SetBedroomLamp(this);
 }
 
 void BedroomLamp::SetFxLightActive(bool active) {

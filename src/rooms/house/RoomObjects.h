@@ -7,6 +7,9 @@
 namespace Platform {
 class Animator;
 }
+namespace Tofkin::Sleeping {
+class SleepingController;
+}
 
 namespace Tofkin::Environment {
 
@@ -37,7 +40,11 @@ public:
 
     Event<> LampClick;
 
+    Dependency<Sleeping::SleepingController> SleepingController{this};
+
 private:
+    void Awake() override;
+
     Ref<Node> _fxLightOn;
     Ref<Platform::Animator> _animator;
 };

@@ -4,6 +4,7 @@
 #include "core/Extension.h"
 #include "core/config/ConfigProvider.h"
 #include "core/config/PrefabProvider.h"
+#include "core/hints/ParametrHintController.h"
 #include "core/needs/TimeParamsController.h"
 #include "core/state/GameStateProvider.h"
 #include "economy/album/AlbumItemBlocker.h"
@@ -286,6 +287,7 @@ void EnviromentUpgradeController::ShowEffectsIfNeed(bool hideLocWindow) {
 }
 
 void EnviromentUpgradeController::HideStateObjects() {
+    ParametrHintController->StopTimer();
     if (const auto pet = Scenes::FindComponent<CharacterAnimationController>()) {
         _hiddenPet = pet;
         pet->GetNode().SetActive(false);
@@ -293,6 +295,7 @@ void EnviromentUpgradeController::HideStateObjects() {
 }
 
 void EnviromentUpgradeController::ShowStateObjects() {
+    ParametrHintController->RestartTimer();
     const auto pet = std::exchange(_hiddenPet, nullptr);
     const bool inBedroom = EnvironmentStateController->CurrentState() == EnviromentEnum::Bedroom;
     if (!pet || (GameStateProvider->InBed() && !inBedroom))

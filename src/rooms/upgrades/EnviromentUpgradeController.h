@@ -12,6 +12,7 @@ class CharacterAnimationController;
 class ConfigProviderProxy;
 class EnvironmentStateController;
 class GameStateProvider;
+class ParametrHintController;
 class PrefabProviderProxy;
 }
 namespace Tofkin::Album {
@@ -91,6 +92,7 @@ public:
     Dependency<Storer::BaseStoreController> BaseStoreController{this};
     Dependency<BlockHandler::LevelBlockHandler> LevelBlockHandler{this};
     Dependency<Album::AlbumItemBlocker> AlbumItemBlocker{this};
+    Dependency<Tofkin::ParametrHintController> ParametrHintController{this};
     Dependency<Tofkin::AgeController> AgeController{this};
 
 private:

@@ -1,5 +1,6 @@
 #include "rooms/upgrades/LocUpgradeView.h"
 
+#include "core/hints/StateHintController.h"
 #include "core/state/GameStateProvider.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Text.h"
@@ -58,6 +59,7 @@ void LocUpgradeView::OnEnable() {
 void LocUpgradeView::OnClose() {
     EnviromentUpgradeController->SetRightState();
     EnviromentUpgradeController->ShowStateObjects();
+    StateHintController->RestartHint();
 }
 
 void LocUpgradeView::ClickLeft() {
@@ -72,6 +74,7 @@ void LocUpgradeView::SelectCategory(UpgardableItems::Categories category, const 
                                     bool hideLocWindow) {
     for (const Ref<Button>& button : _categories)
         button->GetComponent<UpgradeViewButton>()->Toogle()->SetOn(Extension::Category(*button) == category);
+    StateHintController->StopHint();
     _botPanel->SetActive(true);
     SetButton(EnviromentUpgradeController->InitAfterLocViewOpen(this, category, id, showEffects, hideLocWindow));
 }

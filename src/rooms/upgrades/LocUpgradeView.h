@@ -14,6 +14,7 @@ class Text;
 }
 namespace Tofkin {
 class GameStateProvider;
+class StateHintController;
 }
 namespace Tofkin::Upgrades {
 class EnviromentUpgradeController;
@@ -50,6 +51,7 @@ public:
     void DisableBonusButon();
 
     Dependency<Upgrades::EnviromentUpgradeController> EnviromentUpgradeController{this};
+    Dependency<Tofkin::StateHintController> StateHintController{this};
     Dependency<Tofkin::GameStateProvider> GameStateProvider{this};
 
 private:

@@ -3,6 +3,7 @@
 #include "core/EnvironmentStateController.h"
 #include "core/config/ConfigProvider.h"
 #include "core/state/GameStateProvider.h"
+#include "rooms/bedroom/SleepingController.h"
 #include "rooms/upgrades/LocUpgradeView.h"
 #include "rooms/visitors/Birds.h"
 #include "ui/UiController.h"
@@ -99,6 +100,7 @@ void InteractiveBirdsController::DestroyBirdEvent(int index) {
 void BedroomBirdsController::OnEnable() {
     InteractiveBirdsController::OnEnable();
     _whileShown.Add(GameStateProvider->Fatigue().Awoke.Add(this, &BedroomBirdsController::OnLampClicked));
+    _whileShown.Add(SleepingController->LightsOn.Add(this, &BedroomBirdsController::OnLampClicked));
     if (!_isSleepingBirdSleep)
         return;
     CallEvent(StillAsleep);

@@ -3,6 +3,9 @@
 #include "base/di/Dependency.h"
 #include "core/Enums.h"
 
+namespace Tofkin::Sleeping {
+class SleepingController;
+}
 namespace Tofkin {
 class ConfigProviderProxy;
 class EnvironmentStateController;
@@ -59,6 +62,9 @@ private:
 // Its three templates are the visitor of a waking pet, that of a sleeping one, and the latter as it is found on coming
 // back into the room.
 class BedroomBirdsController : public InteractiveBirdsController {
+public:
+    Dependency<Sleeping::SleepingController> SleepingController{this};
+
 private:
     enum { ForAwake, ForAsleep, StillAsleep };
 

@@ -15,6 +15,7 @@
 #include "platform/canvas/Text.h"
 #include "platform/device/Analytics.h"
 #include "platform/device/Prompts.h"
+#include "presentation/voice/SimpleVoiceListener.h"
 #include "presentation/wardrobe/ExperienceBonusView.h"
 #include "ui/UiController.h"
 #include "ui/hud/CurrencyViews.h"
@@ -183,8 +184,13 @@ void MainInterfaceView::ArmVoiceToggle(bool permitted) {
         });
         return;
     }
-    _voiceToggle->onValueChanged.Add(this, [](bool on) { LocalPlayerPrefs::SetInt(VoiceKey, on); });
-    _voiceToggle->SetOn(LocalPlayerPrefs::GetInt(VoiceKey, 1) != 0);
+    const bool wanted = LocalPlayerPrefs::GetInt(VoiceKey, 1) != 0;
+    _voiceToggle->SetOn(wanted);
+    SimpleVoiceListener->SetEnableFromToggle(wanted);
+    _voiceToggle->onValueChanged.Add(this, [this](bool on) {
+        LocalPlayerPrefs::SetInt(VoiceKey, on);
+        SimpleVoiceListener->SetEnableFromToggle(on);
+    });
 }
 
 }

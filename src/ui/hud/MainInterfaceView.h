@@ -3,6 +3,9 @@
 #include "base/di/Dependency.h"
 #include "core/Enums.h"
 
+namespace Tofkin::Audio {
+class SimpleVoiceListener;
+}
 namespace Platform {
 class Button;
 class Image;
@@ -81,6 +84,7 @@ public:
     Dependency<Tofkin::FastUsageController> FastUsageController{this};
     Dependency<Tofkin::LevelController> LevelController{this};
     Dependency<Tofkin::MessageWindowController> MessageWindowController{this};
+    Dependency<Audio::SimpleVoiceListener> SimpleVoiceListener{this};
 
 private:
     void Start() override;
