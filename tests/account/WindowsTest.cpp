@@ -186,7 +186,6 @@ TEST_F(AccountWindowsTest, ALandscapeGameIsTurnedUprightForTheVisitAndBack) {
     SignIn();
     Wait(2.1);
     EXPECT_NEAR(Find("TurningPhone")->LocalEuler().z, 90, 0.1);
-    Shot("account-turn.png");
     Lines("device acceleration -0.6 0 0\n wait-gone TurnWindow/Sheet 0.2");
     EXPECT_EQ(screen.Get(), ScreenOrientation::LandscapeLeft);
     EXPECT_FALSE(screen.autorotateToPortrait);
