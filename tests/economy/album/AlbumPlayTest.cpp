@@ -120,6 +120,19 @@ TEST_F(AlbumPlayTest, AFarPageIsThreeTurnsAwayAndAPauseEndsTheDrag) {
              expect state AlbumParams._stickersHand.count == 1)");
 }
 
+TEST_F(AlbumPlayTest, ARewardsButtonLeavesTheAlbumForTheItem) {
+    Give("_stickersAlbum", R"("breakfast-1")");
+    Give("_stickersHand", R"("breakfast-2")");
+    OpenAlbum();
+    PasteTopSticker();
+    Lines(R"(tap PictureReward/**/LookButton
+             wait-for KitchenUpgrades 3
+             expect hidden AlbumScreen
+             expect hidden Actions/Lock
+             back
+             wait-for HungerButton 3)");
+}
+
 TEST_F(AlbumPlayTest, ASingleStickerThatTheChildHasIsOnlyShown) {
     // One page, with no rare sticker and no chance of a new one.
     Lines("given-content config/album Blocks [{RandomSettings: {OriginalStickerChances: "

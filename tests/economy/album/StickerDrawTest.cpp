@@ -55,7 +55,9 @@ TEST_F(StickerDrawTest, PacksAlwaysCompleteTheShippedAlbumAndGiveEachStickerOnce
     Boot();
     const AlbumConfig& config = *Configs().AlbumConfig;
     const size_t total = config.GetSlots().size();
-    for (int seed = 0; seed < 40; ++seed) {
+    // Saves go to the game loaded last. With that one gone, thousands of stickers don't each write the file.
+    GameStateProvider().Init();
+    for (int seed = 0; seed < 100; ++seed) {
         SCOPED_TRACE(seed);
         Stickers() = {};
         const auto draw = NewDraw();
