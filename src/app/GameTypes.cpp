@@ -8,6 +8,7 @@
 #include "core/hints/HintTypes.h"
 #include "core/levels/LevelTypes.h"
 #include "minigames/MinigameTypes.h"
+#include "minigames/birds/BirdsTypes.h"
 #include "economy/ShopTypes.h"
 #include "economy/album/AlbumTypes.h"
 #include "presentation/animation/AnimationTypes.h"
@@ -47,6 +48,7 @@ void RegisterGameTypes() {
     RegisterMarketTypes();
     RegisterHouseTypes();
     RegisterMinigameTypes();
+    RegisterBirdsTypes();
     Qel::Animation::RegisterAnimationTypes();
 }
 

@@ -74,3 +74,8 @@ struct BirdsConfig {
 };
 
 }
+
+namespace Tofkin::Minigames {
+using ::Config::Minigames::Birds::BirdsConfig;
+using ::Config::Minigames::Birds::BirdsLevel;
+}

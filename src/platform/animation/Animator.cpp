@@ -246,6 +246,7 @@ void Animator::Describe(Fields<Animator>& fields) {
     fields.Add("graph", &Animator::_graph);
     fields.Add("speed", &Animator::speed);
     fields.Add("applyRootMotion", &Animator::applyRootMotion);
+    fields.Add("keepState", &Animator::keepState);
 }
 
 int Animator::StringToHash(std::string_view text) {
@@ -337,7 +338,7 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     _frames.Dispose();
-    if (_run && !GetNode().IsActiveInHierarchy())
+    if (_run && !keepState && !GetNode().IsActiveInHierarchy())
         _run->Rewind();
 }
 

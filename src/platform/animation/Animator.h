@@ -98,6 +98,8 @@ public:
     float speed = 1;
     // While set, clips that move or turn the animator's own node take it along for good, lap after lap.
     bool applyRootMotion = false;
+    // While set, it only freezes when its node goes inactive, and goes on from there.
+    bool keepState = false;
 
 private:
     class Run;

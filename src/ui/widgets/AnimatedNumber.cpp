@@ -14,11 +14,13 @@ std::string GroupDigits(double value, int decimals) {
 
 void BaseAnimatedNumber::Describe(Fields<BaseAnimatedNumber>& fields) {
     fields.Add("_wholeNumbers", &BaseAnimatedNumber::_wholeNumbers);
+    fields.Add("_silent", &BaseAnimatedNumber::_silent);
 }
 
 void BaseAnimatedNumber::SetValue(float value) {
     _value = Rounded(value);
-    PlaySound(Sound::SFX0065_Counter);
+    if (!_silent)
+        PlaySound(Sound::SFX0065_Counter);
     ShowValue(_value);
 }
 

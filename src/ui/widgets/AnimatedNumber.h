@@ -38,6 +38,8 @@ private:
     void Count(float amount, float duration);
     void CountQueued();
 
+    // For a count that runs all the time, such as a clock.
+    bool _silent = false;
     float _value = 0;
     float _addValue = 0;
     float _duration = 0;

@@ -1,0 +1,229 @@
+#include "minigames/birds/BirdsController.h"
+
+#include "core/config/ConfigProvider.h"
+#include "core/state/GameStateProvider.h"
+#include "minigames/MinigameWidgets.h"
+#include "minigames/birds/Curtains.h"
+#include "minigames/birds/EventController.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/Text.h"
+#include "ui/Localizers.h"
+#include "ui/UiController.h"
+#include "ui/widgets/AnimatedNumber.h"
+
+namespace Tofkin::Minigames {
+
+void BirdsController::Describe(Fields<BirdsController>& fields) {
+    fields.Base<MinigameBase>();
+    fields.Add("_textScore", &BirdsController::_textScore);
+    fields.Add("_textMoney", &BirdsController::_textMoney);
+    fields.Add("_textMaxScore", &BirdsController::_textMaxScore);
+    fields.Add("_newMaxScore", &BirdsController::_newMaxScore);
+    fields.Add("_hearts", &BirdsController::_hearts);
+    fields.Add("_textLevel", &BirdsController::_textLevel);
+    fields.Add("_sliderProgress", &BirdsController::_sliderProgress);
+    fields.Add("_coin", &BirdsController::_coin);
+    fields.Add("_tutorialPointerPrefab", &BirdsController::_tutorialPointerPrefab);
+    fields.Add("_curtains", &BirdsController::_curtains);
+    fields.Add("_eventController", &BirdsController::_eventController);
+}
+
+void BirdsController::Start() {
+    MinigameBase::Start();
+    UiController->SetOverrideCanvasFlag(true);
+    UiController->UiMode3D(Platform::RenderMode::Camera, true);
+
+    _config = ConfigProviderProxy->ConfigProvider().BirdsConfig;
+    if (_config->Levels.empty())
+        throw std::runtime_error("The birds game needs a level");
+    _eventController->Init(this);
+    _sliderProgress->MaxValueReached.Add(this, [this](Ref<AnimatedSlider>) { EndRound(); });
+    SetMaxScore(MaxScore());
+    NewGame();
+}
+
+void BirdsController::CloseGame() {
+    UiController->UiMode2D();
+    UiController->SetOverrideCanvasFlag(false);
+    MinigameBase::CloseGame();
+}
+
+void BirdsController::ShowResults() {
+    // The old game has been paid for, and its score is about to go.
+    if (_isRestarting)
+        return;
+    SetGameOver(true);
+    _sliderProgress->StopAddition();
+    MinigameBase::ShowResults();
+}
+
+void BirdsController::OfferWatchAdd() {
+    SetGameOver(true);
+    MinigameBase::OfferWatchAdd();
+}
+
+void BirdsController::Restart() {
+    SetGameOver(false);
+    SendGameEndedEvent();
+    // They are opening on a new game already.
+    if (_curtains->IsActive())
+        return;
+    _isRestarting = true;
+    _sliderProgress->StopAddition();
+    _curtains->Down({this, &BirdsController::OnCurtainsDownCompleted});
+}
+
+void BirdsController::Continue() {
+    SetGameOver(false);
+    SetMistakesLeft(MaxMistakesCount);
+    _immortalityTweener = Platform::Sequence(this).AppendInterval(_multipliedConfig->ImmortalTime);
+}
+
+void BirdsController::SetGameOver(bool value) {
+    _isGameOver = value;
+    _sliderProgress->PauseAddition(value);
+    _eventController->PauseGame(value);
+    _immortalityTweener.Kill();
+}
+
+void BirdsController::NewGame() {
+    _isTutorialOver = Saved().IsTutorialCompleted;
+    _levelIndex = 0;
+    PrepareRound();
+    NewRecord = false;
+    _newMaxScore->SetActive(false);
+    SetScore(0);
+    SetMoney(0);
+    SetRounds(0);
+    SetMistakesLeft(_config->FatalMistakesCount);
+    _curtains->Up({this, [this] { StartRound(true); }});
+}
+
+void BirdsController::PrepareRound() {
+    const auto config = std::make_shared<BirdsConfig>();
+    config->UpdateConfig(*_config, Level().GameSpeedMultiplier);
+    _multipliedConfig = config;
+    _eventController->UpdateConfig(config);
+    _sliderProgress->StopAddition();
+    _sliderProgress->SetValue(0);
+}
+
+void BirdsController::StartRound(bool areCurtainsUp) {
+    if (_isGameOver || _isRestarting)
+        return;
+    LevelStarted.Raise(_levelIndex, areCurtainsUp);
+    if (_isTutorialOver)
+        StartClock();
+}
+
+void BirdsController::StartClock() {
+    _sliderProgress->AddValue(1, static_cast<float>(Level().CompletionTime));
+    _sliderProgress->PauseAddition(_isGameOver);
+}
+
+void BirdsController::EndRound() {
+    LevelEnded.Raise(false);
+    MinigameBase::AddMoney(Level().CompletionReward);
+    SetRounds(_rounds + 1);
+    if (_levelIndex + 1 < std::ssize(_config->Levels))
+        ++_levelIndex;
+    PrepareRound();
+    StartRound(false);
+}
+
+void BirdsController::OnCurtainsDownCompleted() {
+    _isRestarting = false;
+    LevelEnded.Raise(true);
+    NewGame();
+}
+
+void BirdsController::CloseTutorial(bool isSuccess) {
+    _isTutorialOver = true;
+    if (isSuccess)
+        Saved().IsTutorialCompleted = true;
+    SetRounds(0);
+    StartClock();
+}
+
+void BirdsController::AddScore(int score) {
+    if (!_isGameOver && _mistakesLeft != 0)
+        SetScore(_score + score);
+}
+
+void BirdsController::AddMoney(Vec3 coinPosition, int money) {
+    if (_isGameOver || _mistakesLeft == 0)
+        return;
+    const auto coin = _coin.Instantiate<RotatingCoin>(GetNode());
+    coin->GetNode().SetPosition(coinPosition);
+    const Action arrive{this, [this, coin, money] {
+                            MinigameBase::AddMoney(money);
+                            coin->GetNode().Destroy();
+                        }};
+    coin->Move(_textMoney->GetNode().Position(), _multipliedConfig->CoinFlightTime, arrive);
+}
+
+void BirdsController::DecreaseMistakes() {
+    if (_isGameOver || _isRestarting || _curtains->IsActive() || _immortalityTweener)
+        return;
+    SetMistakesLeft(_mistakesLeft - 1);
+    PlaySound(Sound::SFX0108_HeartMinus);
+}
+
+void BirdsController::IncreaseMistakes() {
+    if (_isGameOver || _isRestarting || _curtains->IsActive())
+        return;
+    SetMistakesLeft(_mistakesLeft + 1);
+    PlaySound(Sound::SFX0107_HeartPlus);
+}
+
+void BirdsController::SetMistakesLeft(int value) {
+    _mistakesLeft = std::min(value, MaxMistakesCount);
+    _hearts->Init(_mistakesLeft);
+    if (value == 0)
+        OfferWatchAdd();
+}
+
+void BirdsController::Shake() {
+    // Or the new shake would come to rest where the last one happened to be.
+    _shake.Complete();
+    const auto& shake = _config->ShakeParams;
+    _shake = Tweens::ShakePosition(
+        GetNode(), shake.Duration,
+        {.strength = shake.Strength, .vibrato = shake.Vibrato, .randomness = shake.Randomness, .fadeOut = false});
+}
+
+BirdsParams& BirdsController::Saved() const {
+    return GameStateProvider->GameState().MinigamesParams.BirdsParams;
+}
+
+void BirdsController::SetMoney(int value) {
+    ShowCount(*_textMoney, std::exchange(_money, value), value, _multipliedConfig->BarChangeTime);
+}
+
+void BirdsController::SetScore(int value) {
+    ShowCount(*_textScore, std::exchange(_score, value), value, _multipliedConfig->BarChangeTime);
+    if (value > MaxScore()) {
+        NewRecord = true;
+        SetMaxScore(value);
+        _newMaxScore->SetActive(true);
+    }
+}
+
+int BirdsController::MaxScore() const {
+    return Saved().MaxScore;
+}
+
+void BirdsController::SetMaxScore(int value) {
+    Saved().MaxScore = value;
+    _textMaxScore->text = std::to_string(value);
+}
+
+void BirdsController::SetRounds(int value) {
+    _rounds = value;
+    if (_isTutorialOver)
+        _textLevel->Localize(std::to_string(value + 1));
+    else
+        _textLevel->GetComponent<Platform::Text>()->text.clear();
+}
+
+}
