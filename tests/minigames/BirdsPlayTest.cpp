@@ -29,15 +29,11 @@ protected:
         for (const auto start = Time::Now(); !done() && !game->IsGameOver(); Step(3)) {
             if (Time::Now() - start > 400)
                 throw Play::Failure("the game goes on and on");
-            auto targets = Targets::Find("Chick/Touch");
-            if (targets.empty())
-                targets = Targets::Find("Top/Touch");
-            if (targets.empty())
-                continue;
-            Wait(reaction);
-            if (targets[0] && !game->IsGameOver())
-                if (const auto place = Targets::ReachOf(*targets[0]).place)
+            for (const Ref<Node>& target : Targets::Find("Touch")) {
+                Wait(reaction);
+                if (const auto place = target ? Targets::ReachOf(*target).place : std::nullopt)
                     Tap(*place);
+            }
         }
     }
     void FollowTheHand(const std::string& shot) {
@@ -175,7 +171,7 @@ TEST_F(BirdsPlayTest, ATutorialThatIsLostContinuedAndFailedPaysItsRoundOnceAndCo
     GivenLevels("{GameSpeedMultiplier: 1, CompletionTime: 2, CompletionReward: 5, BirdStepCount: 1}");
     Lines("given-content config/birds FatalMistakesCount 1\n given-content config/birds BalloonShowTime 60");
     Open();
-    FollowTheHand("birds-tutorial-chick.png");
+    FollowTheHand("birds-one-heart.png");
     // While the balloon is slow to come, another chick goes hungry.
     Lines("wait-for PayButton\n tap PayButton\n wait-gone MinigameContinue");
     PlayUntil([&] { return !game->IsTutorial(); }, 0.1);
