@@ -100,6 +100,7 @@ public:
     void Pause(bool isPaused);
     // Destroys it, and reports nothing more.
     void Clear();
+    void PlayBomb() const { PlaySound(Sound::SFX0104_Bomb); }
 
     Minigames::BalloonType BalloonType() const { return _parameters.BalloonType; }
     Ref<Minigames::Gift> Gift() const { return _gift; }

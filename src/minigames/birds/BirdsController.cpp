@@ -37,7 +37,7 @@ void BirdsController::Start() {
     if (_config->Levels.empty())
         throw std::runtime_error("The birds game needs a level");
     _eventController->Init(this);
-    _sliderProgress->MaxValueReached.Add(this, [this](Ref<AnimatedSlider>) { EndRound(); });
+    _sliderProgress->MaxValueReached.Add(this, [this](Ref<AnimatedSlider>) { EndRound(EndLevelReason::Default); });
     SetMaxScore(MaxScore());
     NewGame();
 }
@@ -65,12 +65,17 @@ void BirdsController::OfferWatchAdd() {
 void BirdsController::Restart() {
     SetGameOver(false);
     SendGameEndedEvent();
-    // They are opening on a new game already.
+    EndRound(EndLevelReason::ForceRestart);
+}
+
+void BirdsController::EndRound(EndLevelReason reason) {
     if (_curtains->IsActive())
         return;
+    if (reason == EndLevelReason::Default)
+        return NextRound();
     _isRestarting = true;
     _sliderProgress->StopAddition();
-    _curtains->Down({this, &BirdsController::OnCurtainsDownCompleted});
+    _curtains->Down({this, [this, reason] { OnCurtainsDownCompleted(reason); }});
 }
 
 void BirdsController::Continue() {
@@ -96,6 +101,10 @@ void BirdsController::NewGame() {
     SetMoney(0);
     SetRounds(0);
     SetMistakesLeft(_config->FatalMistakesCount);
+    RaiseCurtains();
+}
+
+void BirdsController::RaiseCurtains() {
     _curtains->Up({this, [this] { StartRound(true); }});
 }
 
@@ -121,7 +130,7 @@ void BirdsController::StartClock() {
     _sliderProgress->PauseAddition(_isGameOver);
 }
 
-void BirdsController::EndRound() {
+void BirdsController::NextRound() {
     LevelEnded.Raise(false);
     MinigameBase::AddMoney(Level().CompletionReward);
     SetRounds(_rounds + 1);
@@ -131,10 +140,13 @@ void BirdsController::EndRound() {
     StartRound(false);
 }
 
-void BirdsController::OnCurtainsDownCompleted() {
+void BirdsController::OnCurtainsDownCompleted(EndLevelReason reason) {
     _isRestarting = false;
     LevelEnded.Raise(true);
-    NewGame();
+    if (reason == EndLevelReason::ForceRestart)
+        return NewGame();
+    PrepareRound();
+    RaiseCurtains();
 }
 
 void BirdsController::CloseTutorial(bool isSuccess) {

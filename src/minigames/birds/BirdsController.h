@@ -24,6 +24,9 @@ class Hearts;
 // and flows straight into a faster one; the last level repeats. Only a restart closes the curtains.
 class BirdsController : public MinigameBase {
 public:
+    // To a new game, to the same level again, or on to the next round.
+    enum class EndLevelReason { ForceRestart, DebugStartLevel, Default };
+
     static constexpr int MaxMistakesCount = 5;
 
     static void Describe(Fields<BirdsController>& fields);
@@ -35,6 +38,8 @@ public:
     void DecreaseMistakes();
     void IncreaseMistakes();
 
+    // The curtains close, except for Default. Ignored while they move.
+    void EndRound(EndLevelReason reason);
     void Shake();
     // Starts the first round's clock. Without success, the next game has the tutorial again.
     void CloseTutorial(bool isSuccess);
@@ -77,8 +82,9 @@ private:
     void PrepareRound();
     void StartRound(bool areCurtainsUp);
     void StartClock();
-    void EndRound();
-    void OnCurtainsDownCompleted();
+    void NextRound();
+    void RaiseCurtains();
+    void OnCurtainsDownCompleted(EndLevelReason reason);
 
     Ref<Ui::Common::AnimatedNumberText> _textScore;
     Ref<Ui::Common::AnimatedNumberText> _textMoney;
