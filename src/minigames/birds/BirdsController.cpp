@@ -1,6 +1,7 @@
 #include "minigames/birds/BirdsController.h"
 
 #include "core/config/ConfigProvider.h"
+#include "core/hints/ParametrHintController.h"
 #include "core/state/GameStateProvider.h"
 #include "minigames/MinigameWidgets.h"
 #include "minigames/birds/Curtains.h"
@@ -32,6 +33,7 @@ void BirdsController::Start() {
     MinigameBase::Start();
     UiController->SetOverrideCanvasFlag(true);
     UiController->UiMode3D(Platform::RenderMode::Camera, true);
+    ParametrHintController->CanShowBubbleCommon = false;
 
     _config = ConfigProviderProxy->ConfigProvider().BirdsConfig;
     if (_config->Levels.empty())
@@ -45,6 +47,7 @@ void BirdsController::Start() {
 void BirdsController::CloseGame() {
     UiController->UiMode2D();
     UiController->SetOverrideCanvasFlag(false);
+    ParametrHintController->CanShowBubbleCommon = true;
     MinigameBase::CloseGame();
 }
 

@@ -6,6 +6,9 @@
 namespace VendraUi::Localization {
 class UiTextCodeLocalizer;
 }
+namespace Tofkin {
+class ParametrHintController;
+}
 namespace Tofkin::Ui::Common {
 class AnimatedSlider;
 }
@@ -85,6 +88,8 @@ private:
     void NextRound();
     void RaiseCurtains();
     void OnCurtainsDownCompleted(EndLevelReason reason);
+
+    Dependency<Tofkin::ParametrHintController> ParametrHintController{this};
 
     Ref<Ui::Common::AnimatedNumberText> _textScore;
     Ref<Ui::Common::AnimatedNumberText> _textMoney;
