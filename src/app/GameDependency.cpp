@@ -29,6 +29,9 @@
 #include "economy/stores/LevelBlockHandler.h"
 #include "economy/stores/NotEnoughControllers.h"
 #include "minigames/MinigamesView.h"
+#include "minigames/labyrinth/Labyrinth.h"
+#include "minigames/labyrinth/LabyrinthControl.h"
+#include "minigames/labyrinth/LabyrinthController.h"
 #include "presentation/pet/AgeController.h"
 #include "presentation/pet/DirtyController.h"
 #include "presentation/pet/FingerFollowController.h"
@@ -139,6 +142,14 @@ void RegisterEconomy(Container& container) {
     container.RegisterSingleton<AlbumItemBlocker>();
 }
 
+void RegisterLabyrinth(Container& container) {
+    using namespace Tofkin::Minigames;
+    container.RegisterSceneObject<LabyrinthController>("LabyrinthGame(Clone)");
+    // By its path, because the picker has a button of the same name.
+    container.RegisterSceneObject<Labyrinth>("LabyrinthGame(Clone)/Labyrinth");
+    container.RegisterSingleton<ILabyrinthControl, TouchLabyrinthControl>();
+}
+
 void RegisterInput(Container& container) {
     using namespace Qel::Sorrel::UserInput::Eng;
     Log::Info("Using native touches");
@@ -163,6 +174,7 @@ void GameDependency::Awake() {
     RegisterPet(container);
     RegisterRooms(container);
     RegisterEconomy(container);
+    RegisterLabyrinth(container);
     RegisterInput(container);
 }
 
