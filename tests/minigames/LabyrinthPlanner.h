@@ -24,6 +24,25 @@ public:
 
     // The first step, which is zero for waiting; nothing when there is no way.
     std::optional<Cell> FirstStep(Cell hero) const {
+        // With time to spare it heads on, or it might stroll up and down for ever.
+        const std::optional<Cell> ahead = LabyrinthPlanner(_grid).Search(hero, {0, 0});
+        return ahead ? Search(hero, *ahead) : ahead;
+    }
+
+    // In cells.
+    float clearance = 0.95f;
+
+private:
+    // In steps of the hero.
+    static constexpr int Horizon = 150;
+
+    struct Route {
+        std::vector<Vec2> cells;
+        // How much of its first step is done.
+        float progress;
+    };
+
+    std::optional<Cell> Search(Cell hero, Cell preferred) const {
         struct State {
             Cell cell;
             int keys;
@@ -35,7 +54,7 @@ public:
             const State from = open.front();
             if (_grid[from.cell].IsExit)
                 return from.first;
-            for (const Cell& way : {Cell(1, 0), Cell(-1, 0), Cell(0, 1), Cell(0, -1), Cell(0, 0)}) {
+            for (const Cell& way : {preferred, Cell(0, 0), Cell(1, 0), Cell(-1, 0), Cell(0, 1), Cell(0, -1)}) {
                 const Cell cell = from.cell + way;
                 if (from.steps == Horizon || !_grid.Contains(cell))
                     continue;
@@ -51,19 +70,6 @@ public:
         }
         return std::nullopt;
     }
-
-    // In cells.
-    float clearance = 0.95f;
-
-private:
-    // In steps of the hero.
-    static constexpr int Horizon = 150;
-
-    struct Route {
-        std::vector<Vec2> cells;
-        // How much of its first step is done.
-        float progress;
-    };
 
     bool IsSafe(Cell from, Cell to, int step) const {
         using namespace Tofkin::Minigames;
