@@ -32,6 +32,7 @@
 #include "minigames/labyrinth/Labyrinth.h"
 #include "minigames/labyrinth/LabyrinthControl.h"
 #include "minigames/labyrinth/LabyrinthController.h"
+#include "minigames/runner/BearRunnerController.h"
 #include "presentation/pet/AgeController.h"
 #include "presentation/pet/DirtyController.h"
 #include "presentation/pet/FingerFollowController.h"
@@ -120,6 +121,7 @@ void RegisterRooms(Container& container) {
     container.RegisterSceneObject<Environment::BedroomLamp>("BedroomLamp");
     container.RegisterSingleton<Controllers::PlayroomConsoleController>();
     container.RegisterSingleton<Tofkin::Minigames::MinigameLauncher>();
+    container.RegisterSceneObject<Runner::BearRunnerController>("BearRunnerController");
     container.RegisterSceneObject<Qel::Paralax::ParalaxValueController>("ParalaxController");
     container.RegisterSingleton<ItemViewer>();
     container.RegisterSingleton<NewItems::NewItemsCounter>();

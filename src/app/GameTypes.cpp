@@ -8,6 +8,7 @@
 #include "core/hints/HintTypes.h"
 #include "core/levels/LevelTypes.h"
 #include "minigames/MinigameTypes.h"
+#include "minigames/runner/RunnerTypes.h"
 #include "minigames/birds/BirdsTypes.h"
 #include "economy/ShopTypes.h"
 #include "economy/album/AlbumTypes.h"
@@ -48,6 +49,7 @@ void RegisterGameTypes() {
     RegisterMarketTypes();
     RegisterHouseTypes();
     RegisterMinigameTypes();
+    RegisterRunnerTypes();
     RegisterBirdsTypes();
     Qel::Animation::RegisterAnimationTypes();
 }

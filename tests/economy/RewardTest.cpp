@@ -43,7 +43,7 @@ TEST_F(RewardTest, RowsApplyInOrderUpToABadOne) {
 
 TEST_F(RewardTest, ACoinFadesInRisesFadesOutAndGoes) {
     const auto coin =
-        Build("{Coin: {}, SpriteRenderer: {material: {colors: {_Color: '#FFFFFF'}}}}")->GetComponent<Coin>();
+        Build("{Rewards.Coin: {}, SpriteRenderer: {material: {colors: {_Color: '#FFFFFF'}}}}")->GetComponent<Coin>();
     const auto alpha = [&] { return coin->GetComponent<Platform::Renderer>()->OwnMaterial().GetColor().a; };
     Config::TofkinConfig::Coins::CoinsConfig config;
     config.FadeTime = 0.25f;

@@ -60,7 +60,8 @@ Vec2 Camera::ViewSize(float distance) const {
 }
 
 Mat4 Camera::View() const {
-    return glm::translate(glm::mat4_cast(glm::conjugate(GetNode().Rotation())), -GetNode().Position());
+    const Mat4 mirror = glm::scale(Mat4(1), Vec3(GetNode().LocalScale().x < 0 ? -1 : 1, 1, 1));
+    return glm::translate(mirror * glm::mat4_cast(glm::conjugate(GetNode().Rotation())), -GetNode().Position());
 }
 
 Mat4 Camera::Projection() const {
@@ -78,7 +79,7 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
     const Vec3 seen((Vec2(viewport) - 0.5f) * ViewSize(viewport.z), -viewport.z);
-    return GetNode().Position() + GetNode().Rotation() * seen;
+    return GetNode().Position() + (seen * glm::mat3(View()));
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {

@@ -4,7 +4,7 @@
 
 namespace Platform {
 
-// Looks along its node's -z and draws on the whole screen. The node's scale is ignored.
+// Looks along its node's -z and draws on the whole screen. A negative x scale mirrors the view.
 //
 // A screen point is in pixels and a viewport point in fractions, both from the bottom left; the z of either is the
 // distance ahead of the camera.
