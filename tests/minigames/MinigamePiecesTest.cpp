@@ -73,7 +73,7 @@ children:
 TEST_F(MinigameWidgetsTest, AShakeDuringAnotherStillEndsWhereTheFirstBegan) {
     const Ref<Node> node = Build(R"(
 position: [5, 5, 5]
-ShakingObject: {_shakingCameraCurveX: {Curve: {0: 1, 0.5: 1}}, _shakingCameraCurveZ: {Curve: {0: 1, 0.1: 1}}})");
+Pindle.ShakingObject: {_shakingCameraCurveX: {Curve: {0: 1, 0.5: 1}}, _shakingCameraCurveZ: {Curve: {0: 1, 0.1: 1}}})");
     node->GetComponent<ShakingObject>()->IsShakingCamera(1, 1, 0);
     Run(0.3);
     EXPECT_GT(node->LocalPosition().x, 15);
