@@ -211,6 +211,17 @@ TEST_F(CloudStoreTest, ExpiredTokensAreRefreshedForSavingAndLoading) {
     EXPECT_FALSE(Platform::Preferences::HasKey("Tokens"));
 }
 
+TEST_F(CloudStoreTest, TheLastSaveGetsThroughThoughItsTokenHasJustExpired) {
+    Boot();
+    SignIn();
+    clock.Advance(AccountServices::AccessSeconds);
+    SaveMark("last");
+    Quit();
+    Boot();
+    EXPECT_EQ(ReloadedMark(), "last");
+    EXPECT_EQ(Calls("/api/refresh/").size(), 1u) << "the new pair was kept";
+}
+
 TEST_F(CloudStoreTest, ADeletedAccountsRecordDoesNotComeBack) {
     Boot();
     SignIn();

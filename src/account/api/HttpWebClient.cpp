@@ -22,7 +22,10 @@ Answer HttpWebClient::Regist(const std::string& apiName, const std::string& phon
 }
 
 Answer HttpWebClient::Refresh(const Request& request) const {
-    return Post({.apiName = request.apiName, .body = '"' + request.refresh_token + '"'});
+    auto post = CreateWebRequest(GetHttpPath(request.apiName), POST, "", '"' + request.refresh_token + '"');
+    // The last upload may be waiting for it.
+    post.outlastsQuit = true;
+    return Exchange(request.apiName, std::move(post));
 }
 
 Answer HttpWebClient::Unlink(const Request& request) const {

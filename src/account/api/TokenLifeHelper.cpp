@@ -64,6 +64,8 @@ Task<std::string> GetRefreshedToken(std::string token) {
     }
     const auto tokens = DTO::Tokens::Read(response.Text());
     Local::Save(tokens, Tokens);
+    // The old pair may be void by now, and the game may have made its last save already.
+    Platform::Preferences::Save();
     co_return tokens.access;
 }
 

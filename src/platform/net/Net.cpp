@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Global.h"
+#include "platform/core/Log.h"
 #include "platform/data/Content.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@ namespace Platform::Net {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Deadline = std::optional<Clock::time_point>;
 
 constexpr size_t LargestDownload = 64 << 20;
 constexpr double FtpStallSeconds = 5;
@@ -32,16 +32,16 @@ struct Connections : Object {
     Connections() {
         [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
         multi.reset(curl_multi_init(), curl_multi_cleanup);
-        Engine::Current().Quitting.Add(this, [this] { *quitDeadline = Clock::now() + QuitWait; });
+        Engine::Current().Quitting.Add(this, [this] { quitDeadline = Clock::now() + QuitWait; });
     }
 
     std::shared_ptr<CURLM> multi;
     double patienceSeconds = 0;
     // Set when the engine quits in order.
-    std::shared_ptr<Deadline> quitDeadline = std::make_shared<Deadline>();
+    std::optional<Clock::time_point> quitDeadline;
 };
 
-class Transfer {
+class Transfer : public Object {
 public:
     Transfer(const std::string& url, const char* protocol) {
         Set(CURLOPT_URL, url.c_str());
@@ -52,9 +52,7 @@ public:
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     }
     Transfer(const Transfer&) = delete;
-    ~Transfer() {
-        if (_lingerUntil && *_lingerUntil && !code)
-            Finish(std::chrono::duration<double>(**_lingerUntil - Clock::now()).count());
+    ~Transfer() override {
         curl_multi_remove_handle(_multi.get(), _easy);
         curl_easy_cleanup(_easy);
         curl_slist_free_all(_headers);
@@ -71,8 +69,6 @@ public:
         Set(CURLOPT_HTTPHEADER, _headers);
     }
     void Begin() { curl_multi_add_handle(_multi.get(), _easy); }
-    // When the engine has quit in order, it is given a last moment to end before it is dropped.
-    void OutlastQuit() { _lingerUntil = Global<Connections>().quitDeadline; }
 
     // One frame's worth of work. True once the transfer has ended.
     bool Advance() {
@@ -128,7 +124,6 @@ private:
     CURL* _easy = curl_easy_init();
     curl_slist* _headers = nullptr;
     bool _silent = false;
-    std::shared_ptr<const Deadline> _lingerUntil;
 };
 
 bool HasLineBreakOrNul(std::string_view text) {
@@ -153,10 +148,27 @@ std::unique_ptr<Transfer> BeginHttp(const HttpRequest& request) {
     }
     for (const std::string& header : request.headers)
         transfer->AddHeader(header);
-    if (request.outlastsQuit)
-        transfer->OutlastQuit();
+
     transfer->Begin();
     return transfer;
+}
+
+// Ends with the transfer, or when that has run out of time. As the transfer's own task, it may be dropped with it.
+Task<> WaitProccessing(Transfer& transfer, int timeOutSeconds, Callback<float> progress, TaskSource<> ended) {
+    const double sentAt = Time::RealNow();
+    do {
+        Log::Guard([&] { progress(transfer.Progress()); });
+        co_await Wait::Frame();
+    } while (!transfer.Advance() && (timeOutSeconds == 0 || Time::RealNow() - sentAt < timeOutSeconds));
+    ended.SetResult();
+}
+
+// No frame follows a quit, so the transfer is waited for here, and whoever awaits it goes on at once: that may begin
+// the next one, within the same few seconds.
+void FinishIfQuitting(Transfer& transfer, TaskSource<> ended) {
+    const auto deadline = Global<Connections>().quitDeadline;
+    if (deadline && transfer.Finish(std::chrono::duration<double>(*deadline - Clock::now()).count()))
+        ended.SetResult();
 }
 
 HttpResult ResultOf(Transfer& transfer) {
@@ -213,12 +225,14 @@ Task<HttpResult> Send(HttpRequest request, Callback<float> progress) {
     if (HasLineBreakOrNul(request.url) || std::ranges::any_of(request.headers, HasLineBreakOrNul))
         co_return HttpResult{RequestResult::ConnectionError, "", "The address or a header holds a line break"};
     const auto transfer = BeginHttp(request);
-    const double sentAt = Time::RealNow();
-    do {
-        progress(transfer->Progress());
-        co_await Wait::Frame();
-    } while (!transfer->Advance() &&
-             (request.timeOutSeconds == 0 || Time::RealNow() - sentAt < request.timeOutSeconds));
+    const TaskSource<> ended;
+    WaitProccessing(*transfer, request.timeOutSeconds, progress, ended);
+    if (request.outlastsQuit) {
+        const Action finish(*transfer, [&] { FinishIfQuitting(*transfer, ended); });
+        Engine::Current().Quitting.Add(finish);
+        finish();
+    }
+    co_await ended.GetTask();
     co_return ResultOf(*transfer);
 }
 

@@ -20,7 +20,8 @@ struct HttpRequest {
     std::string body;
     // In real time; zero waits for ever.
     int timeOutSeconds = 0;
-    // For an upload that must not be lost: a game that quits in order waits a few seconds for it.
+    // For an upload that must not be lost, and for what it depends on: a game that quits in order waits a few seconds
+    // for such requests, and resumes those who await them.
     bool outlastsQuit = false;
 };
 
