@@ -265,6 +265,16 @@ TEST_F(AdsTest, OnItsOwnTheSelfStartLoadsTheGameAfterConsent) {
     EXPECT_TRUE(ads);
 }
 
+TEST_F(AdsTest, ScenesAreNumberedFromTheFirstOne) {
+    Start();
+    for (const auto& [number, name] : {std::pair{1, "AdTest"}, {0, "Booth"}}) {
+        const auto load = SceneLoader::LoadScene(number);
+        WaitUntil("the load", [&] { return load->isDone; });
+        EXPECT_TRUE(Scenes::Get(name)) << name;
+    }
+    EXPECT_THROW(SceneLoader::LoadScene(-1), std::out_of_range);
+}
+
 TEST_F(AdsTest, TheTestSceneWorksEachTypeByHand) {
     Lines(R"(given-setting app.firstScene AdTest
              start

@@ -76,6 +76,21 @@ TEST_F(PopupsTest, AVipGetsPicturePopupsOnSchedule) {
     EXPECT_THAT(record.log, Each(Not(HasSubstr(services.ftp.password))));
 }
 
+TEST_F(PopupsTest, AHostCanHoldTheScheduleAndHearsOfEachPopup) {
+    StartPaid(true);
+    std::string heard;
+    GamePause::GamePaused().Add(this, [&] { heard += "covered "; });
+    GamePause::GameUnpaused().Add(this, [&] { heard += "free "; });
+    PopupManager::SetPause(true);
+    Wait(20);
+    EXPECT_TRUE(PopupManager::Instance->CanShowPopup());
+    PopupManager::SetPause(false);
+    EXPECT_TRUE(ComesAfter("Popup", 2));
+    Watch(1);
+    EXPECT_FALSE(PopupManager::Instance->CanShowPopup());
+    EXPECT_EQ(heard, "covered free ");
+}
+
 TEST_F(PopupsTest, OthersGetOneOnlyByAskingOutsideTheWaits) {
     StartPaid(false);
     for (const double wait : {5, 8}) {

@@ -118,6 +118,26 @@ TEST_F(PromoWebTest, FtpDownloadsFilesAndRefusesWhatWouldBecomeACommand) {
     EXPECT_TRUE(ftp.TakeDownloads().empty());
 }
 
+TEST_F(PromoWebTest, ADownloadIntoAFileMakesItsFolderAndAFailedOneLeavesTheFile) {
+    const auto file = dataFolder / "new/folder/file";
+    const auto download = [&](const char* name) {
+        return Finish(
+            WebClient::DownloadWithFTP(services.ftp.Url() + name, file, services.ftp.login, services.ftp.password));
+    };
+    services.ftp.Put("one", "first");
+    EXPECT_FALSE(download("/one"));
+    EXPECT_THROW(download("/missing"), Net::FtpError);
+    EXPECT_EQ(Platform::Files::Read(file), "first");
+}
+
+TEST_F(PromoWebTest, AFacadeNeedsAHostAndAnApp) {
+    EXPECT_EQ(ErrorOf([] { PromoAPI("", ""); }), "PromoAPI Ip not entered");
+    EXPECT_EQ(ErrorOf([] { PromoAPI("host", ""); }), "PromoAPI appId not entered");
+    const auto refused = RovunoGames::AdvertisementPlugin::Utility::AdvertisementAPI().GetRemoteConfig("key");
+    EXPECT_EQ(ErrorOf([&] { refused.Result(); }), "AdvertisementAPI is not initialized");
+    EXPECT_EQ(PromoAPI::Instance.Get(), &api);
+}
+
 TEST(PromoRecordsTest, AnswersAreReadLenientlyAndNeverQuoted) {
     const auto read = Web::ReadRecord<AppSettingsData>(
         R"({"First_Timer": "7", "carousel": "True", "regular_timer": null, "ads_app_id": 12, "extra": []})");
@@ -159,6 +179,14 @@ TEST_F(PromoFilesTest, AFailedSaveLeavesTheOldFile) {
     FileUtils::TrySaveFile(file, "new");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("#FileUtils# Fail to save file: ")));
     EXPECT_EQ(FileUtils::TryLoadFile(file), "old");
+}
+
+TEST_F(PromoFilesTest, APictureIsReadBackFromTheCache) {
+    const auto file = FileUtils::ConstructCacheFilePath("star.png");
+    EXPECT_FALSE(FileUtils::TryLoadTexture(file));
+    const auto star = FileUtils::TryLoadTexture(Platform::Engine::DefaultShareFolder() / "pictures/ui/icons/star.png");
+    FileUtils::TrySaveTexture(file, star);
+    EXPECT_EQ(FileUtils::TryLoadTexture(file).Size(), star.Size());
 }
 
 TEST_F(PromoFilesTest, ABundleThatIsCutShortIsNone) {

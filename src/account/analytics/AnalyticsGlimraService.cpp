@@ -4,6 +4,8 @@
 #include "platform/data/Content.h"
 #include "platform/data/Preferences.h"
 #include "platform/device/Analytics.h"
+#include "promo/crosspromo/AnalyticsService.h"
+#include "promo/web/HttpBase.h"
 
 namespace Solvex::Glimra {
 
@@ -11,16 +13,39 @@ namespace AnalyticsGlimraService {
 
 namespace {
 
-std::string GetJson(std::initializer_list<Platform::Value::Member> members) {
-    auto record = Platform::Value::Map();
-    record.Members() = members;
-    return record.ToJson();
+struct SubscribeData {
+    static void Describe(Fields<SubscribeData>& fields) { fields.Add("Subscribe", &SubscribeData::Subscribe); }
+
+    bool Subscribe = false;
+};
+
+struct DataTracking {
+    static void Describe(Fields<DataTracking>& fields) {
+        fields.Add("event_name", &DataTracking::event_name);
+        fields.Add("app_id", &DataTracking::app_id);
+        fields.Add("from", &DataTracking::from);
+        fields.Add("partner", &DataTracking::partner);
+    }
+
+    std::string event_name;
+    std::string app_id;
+    std::string from;
+    std::string partner;
+};
+
 }
 
 std::string GetJson(const std::string& name, const std::string& value) {
-    return GetJson({{"Name", name}, {"Value", value}});
+    return CrossPromo::Utility::AnalyticsService::GetDataJson(name, value);
 }
 
+std::string GetJson(bool value) {
+    return Web::WriteRecord(SubscribeData{value});
+}
+
+std::string GetDataTrackingJson(const std::string& name, const std::string& app, const std::string& partnerId,
+                                const std::string& trackingId) {
+    return Web::WriteRecord(DataTracking{name, app, trackingId, partnerId});
 }
 
 void SendEvent(const std::string& eventName) {
@@ -51,13 +76,12 @@ void SendAverageSessionLength(int time) {
 }
 
 void SendHelloWindow() {
-    SendEvent("Subscribe Profile Window", R"({"Subscribe":true})");
+    SendEvent("Subscribe Profile Window", GetJson(true));
 }
 
 void SendDeeplinkRedirected(const std::string& appId, const std::string& partnerId, const std::string& trackingId) {
-    Platform::Analytics::Report(
-        "Adv company event",
-        GetJson({{"event_name", "Deeplink open"}, {"app_id", appId}, {"from", trackingId}, {"partner", partnerId}}));
+    Platform::Analytics::Report("Adv company event",
+                                GetDataTrackingJson("Deeplink open", appId, partnerId, trackingId));
 }
 
 void SendSex(const std::string& sex) {

@@ -9,6 +9,12 @@ void SendEvent(const std::string& eventName);
 // A report that fails is logged, and goes no further.
 void SendEvent(const std::string& eventName, const std::string& json);
 
+// The events' parameters.
+std::string GetJson(const std::string& name, const std::string& value);
+std::string GetJson(bool value);
+std::string GetDataTrackingJson(const std::string& name, const std::string& app, const std::string& partnerId,
+                                const std::string& trackingId);
+
 void SendStartApp(const std::string& appId);
 void SendSanId(const std::string& sanId);
 // In minutes.

@@ -29,7 +29,7 @@ void TimespentService::OnStartedApp() {
 
 void TimespentService::OnAppFocusFalse() {
     if (_spentTimeSec != 0)
-        _current.Stop();
+        _coroutine.StopCoroutine(_current);
 }
 
 Routine TimespentService::Clock() {

@@ -4,10 +4,12 @@
 
 namespace Solvex::Glimra {
 
-// Runs the routines of a service that is no component. They are stopped through their handles.
+// Runs the routines of a service that is no component.
 struct ICoroutine {
     virtual ~ICoroutine() = default;
     virtual RoutineHandle StartCoroutine(Routine routine) = 0;
+    // Does nothing for one that is not running.
+    static void StopCoroutine(const RoutineHandle& handle) { handle.Stop(); }
 };
 
 // Tells the account server, once a minute of real time, how long the app has been used. Its clock ends with it.

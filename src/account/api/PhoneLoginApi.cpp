@@ -131,7 +131,9 @@ void SetTimespentAllApp(const std::string& phone, const std::string& appId, int6
          {"Analytics/timespent-user-app", WriteRecord(DTO::TimespentUserAllAppData{phone, appId, seconds})});
 }
 
-void SendEventSubscriberData(const DTO::SubscriberEventsData& data) {
+void SendEventSubscriberData(const std::string& san, const std::string& phone, const std::string& date,
+                             const std::string& appId, const std::string& version, const std::string& platform) {
+    const DTO::SubscriberEventsData data{san, phone, date, appId, version, platform};
     Call(&HttpWebClient::SendEventSubscriberData, {"Analytics/send-event-subscriber-data", WriteRecord(data)});
 }
 

@@ -42,7 +42,8 @@ Answer GetSanId(const std::string& phoneNumber);
 Answer SendStartData(const DTO::StartUserData& data);
 void SetTimespentAllUsers(const std::string& appId, int64_t minutes);
 void SetTimespentAllApp(const std::string& phone, const std::string& appId, int64_t seconds);
-void SendEventSubscriberData(const DTO::SubscriberEventsData& data);
+void SendEventSubscriberData(const std::string& san, const std::string& phone, const std::string& date,
+                             const std::string& appId, const std::string& version, const std::string& platform);
 void OnUserAddApp(const std::string& phone, const std::string& sanId, const std::string& appId);
 
 }

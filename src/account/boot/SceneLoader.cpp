@@ -1,23 +1,8 @@
 #include "account/boot/SceneLoader.h"
 
 #include "platform/canvas/Image.h"
-#include "platform/data/Content.h"
 
 namespace Solvex::Glimra {
-
-void SceneLoader::Describe(Fields<SceneLoader>& fields) {
-    fields.Add("_startSceneName", &SceneLoader::_startSceneName);
-}
-
-void SceneLoader::Start() {
-    GetNode().KeepAcrossScenes();
-    if (_startSceneName.empty())
-        throw std::logic_error("Start Name Scene is Empty on Boot!");
-}
-
-SceneLoader::Operation SceneLoader::LoadScene(int sceneBuildIndex) {
-    return LoadScene(std::filesystem::path(Platform::Content::List("scenes").at(sceneBuildIndex)).filename().string());
-}
 
 void LoadingProgressBar::Describe(Fields<LoadingProgressBar>& fields) {
     fields.Add("_progressBar", &LoadingProgressBar::_progressBar).Required();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "promo/StartSceneLoader.h"
 
 namespace Platform {
 class CanvasGroup;
@@ -9,23 +9,7 @@ class Image;
 
 namespace Solvex::Glimra {
 
-// Each load replaces the loaded scenes, over the next few frames.
-class SceneLoader : public Component {
-public:
-    using Operation = std::shared_ptr<Platform::SceneOperation>;
-
-    static void Describe(Fields<SceneLoader>& fields);
-
-    Operation LoadGameScene() const { return LoadScene(_startSceneName); }
-    static Operation LoadScene(const std::string& sceneName) { return Scenes::LoadAsync(sceneName); }
-    // Scenes are numbered in the order of their names.
-    static Operation LoadScene(int sceneBuildIndex);
-
-private:
-    void Start() override;
-
-    std::string _startSceneName;
-};
+class SceneLoader : public Promo::StartSceneLoader {};
 
 // The bar under the first scene's logo. It never moves back, and while it is shown it creeps on by itself.
 class LoadingProgressBar : public Component {

@@ -33,7 +33,7 @@ std::string Phrases::Get(const std::string& translationName) {
     throw Platform::DataError(fmt::format("{} has no {} for '{}'", PhraseFile, table.language, translationName));
 }
 
-void Phrases::SetLanguage(std::string language) {
+void Phrases::SetLang(std::string language) {
     Global<PhraseTable>().language = std::move(language);
     Global<PhraseTable>().changed.Raise();
 }
@@ -70,7 +70,7 @@ void GlimraLocalization::SetCurrentLang(SystemLanguage lang) {
 }
 
 void GlimraLocalization::ChangeLang(SystemLanguage lang) {
-    Phrases::SetLanguage(lang == SystemLanguage::Russian ? "Russian" : "English");
+    Phrases::SetLang(lang == SystemLanguage::Russian ? "Russian" : "English");
 }
 
 }

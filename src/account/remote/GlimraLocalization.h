@@ -5,13 +5,14 @@
 
 namespace Solvex::Glimra {
 
-// The package's own texts, from content/text/Account.csv. It speaks before the game has chosen a language.
+// The package's own texts, from content/text/Account.csv. It speaks before the game has chosen a language,
+// which is why the stand-in ads and their consent window use it too.
 namespace Phrases {
 
 // In the package's language. Throws DataError for an unknown name.
 std::string Get(const std::string& translationName);
 // "English" or "Russian". Every LocalizedPhrase follows at once.
-void SetLanguage(std::string language);
+void SetLang(std::string language);
 
 }
 

@@ -133,14 +133,8 @@ void XmlConfigText::FillText() {
     } else {
         Log::Info("XML TEXT: download remote failed, used prepared texts.");
     }
-    text = ReplaceAll(text, "{end}", "\n");
-    _text->text = _isLink ? fmt::format(R"(<link="{}">{}</link>)", _linkName, text) : text;
-}
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != text.npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
+    text = Web::ReplaceAll(text, LineTransitionPattern, "\n");
+    _text->text = _isLink ? fmt::format(LinkPattern, _linkName, text) : text;
 }
 
 }

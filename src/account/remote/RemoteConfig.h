@@ -71,6 +71,9 @@ class XmlConfigText : public Component {
 public:
     static void Describe(Fields<XmlConfigText>& fields);
 
+    static constexpr const char* LineTransitionPattern = "{end}";
+    static constexpr const char* LinkPattern = R"(<link="{0}">{1}</link>)";
+
     // Throws when a table has been loaded and lacks the cell.
     void FillText();
 
@@ -82,7 +85,5 @@ private:
     bool _isLink = false;
     std::string _linkName;
 };
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 
 }

@@ -197,8 +197,8 @@ Routine GlimraAccessManager::SendEventSubscriberData(std::string phone) {
             co_return Log::Info("#GlimraAccessManager# sanId is null!");
         _sanId = response.body;
     }
-    PhoneLoginApi::SendEventSubscriberData(
-        {_sanId, phone, Time::UtcNow().ToGeneral(), AppId(), Platform::App::Version(), "android"});
+    PhoneLoginApi::SendEventSubscriberData(_sanId, phone, Time::UtcNow().ToGeneral(), AppId(), Platform::App::Version(),
+                                           "android");
 }
 
 std::string GlimraAcceessHelper::GetNumber(std::string phone_number, int minNumberCount, int maxNumberCount,

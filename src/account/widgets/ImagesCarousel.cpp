@@ -55,7 +55,7 @@ void ImagesCarousel::Describe(Fields<ImagesCarousel>& fields) {
 
 void ImagesCarousel::Awake() {
     for (const Ref<CarouselItem>& item : _items) {
-        item->Index = _carouselPositions.size();
+        item->SetPositionIndex(_carouselPositions.size());
         if (item == _headerItem)
             _headerPositionIndex = item->Index;
         _carouselPositions.push_back({item->GetNode().LocalPosition(), item->GetNode().LocalScale()});
@@ -83,14 +83,15 @@ Routine ImagesCarousel::Cycle() {
 void ImagesCarousel::Advance(const Ref<CarouselItem>& item) {
     Action onEnd;
     if (item->Index == 0) {
-        item->Index = _items.size();
+        item->SetPositionIndex(_items.size());
         item->Hide();
         onEnd = {this, [this, item] {
                      item->Show();
                      item->Initialize(NextAsset());
                  }};
     }
-    if (--item->Index == _headerPositionIndex && _header && !item->Description.empty())
+    item->SetPositionIndex(item->Index - 1);
+    if (item->Index == _headerPositionIndex && _header && !item->Description.empty())
         _header->text = Phrases::Get(item->Description);
     const CarouselPosition& slot = _carouselPositions[item->Index];
     item->OneCycle(slot.Position, slot.Scale, OneCycleSeconds, onEnd);

@@ -26,6 +26,7 @@ public:
     void Initialize(const CarouselItemAsset& asset);
     void Show() { SetShown(true); }
     void Hide() { SetShown(false); }
+    void SetPositionIndex(size_t index) { Index = index; }
     // Glides there, in real time.
     void OneCycle(Vec3 position, Vec3 scale, float duration, Action onEnd);
     void Stop() { _coroutine.Stop(); }

@@ -63,6 +63,10 @@ void PhoneNumberFormatting::Awake() {
     OnValueChanged("");
 }
 
+std::string PhoneNumberFormatting::ColorText(std::string_view colorCode, std::string_view text) {
+    return fmt::format("<color=#{}>{}</color>", colorCode, text);
+}
+
 void PhoneNumberFormatting::Clear() {
     _inputField->SetText("");
 }
@@ -72,8 +76,7 @@ void PhoneNumberFormatting::OnValueChanged(const std::string& digits) {
     const std::string formatted = PhoneNumber::FormatNumber(digits);
     Number = formatted;
     std::erase_if(Number, std::not_fn(IsDigit));
-    _visibleText->text =
-        fmt::format("{}<color=#{}>{}</color>", formatted, _colorCode, PlaceholderText.substr(formatted.size()));
+    _visibleText->text = formatted + ColorText(_colorCode, PlaceholderText.substr(formatted.size()));
     _visibleText->SetEnabled(_usePlaceholder || !formatted.empty());
 }
 

@@ -45,6 +45,8 @@ class PhoneNumberFormatting : public Component, public IInputFieldFormatting {
 public:
     static void Describe(Fields<PhoneNumberFormatting>& fields);
 
+    static std::string ColorText(std::string_view colorCode, std::string_view text);
+
     void Clear();
 
     // The digits as they are shown.

@@ -23,7 +23,7 @@ void TextPlaceholder::Awake() {
 void TextPlaceholder::ReplaceValue(std::string_view value) {
     if (const auto phrase = GetComponent<LocalizedPhrase>())
         _startText = Phrases::Get(phrase->TranslationName);
-    _text->text = ReplaceAll(_startText, "{" + _placeholderText + "}", value);
+    _text->text = Web::ReplaceAll(_startText, "{" + _placeholderText + "}", value);
 }
 
 void TextTimer::Describe(Fields<TextTimer>& fields) {
@@ -60,7 +60,7 @@ void TextTimer::Update() {
         ResetTimer();
         _active = false;
     } else if (_active) {
-        _seconds = SecondsLeft();
+        _seconds = SubtractSeconds(_expirationDate);
         _timePlaceholder->ReplaceValue(TimeString(_seconds));
     }
     _timePlaceholder->GetNode().SetActive(_active);
@@ -71,7 +71,7 @@ bool TextTimer::TryLoadSave() {
     if (!stored)
         return false;
     _expirationDate = *stored;
-    _seconds = SecondsLeft();
+    _seconds = SubtractSeconds(_expirationDate);
     // The clock has been turned back.
     if (_seconds > _smsDelaySeconds)
         NewSave();
@@ -84,8 +84,8 @@ void TextTimer::NewSave() {
     Preferences::SetString(ExpirationTime, _expirationDate.ToGeneral());
 }
 
-int TextTimer::SecondsLeft() const {
-    return static_cast<int>(std::clamp((_expirationDate - Time::LocalNow()).TotalSeconds(), 0.0, 1e9));
+int TextTimer::SubtractSeconds(DateTime expirationDate) {
+    return static_cast<int>(std::clamp((expirationDate - Time::LocalNow()).TotalSeconds(), 0.0, 1e9));
 }
 
 void EnterCodeShaking::Describe(Fields<EnterCodeShaking>& fields) {

@@ -56,7 +56,8 @@ private:
     Routine SetRemoteConfigs();
     bool TryLoadSave();
     void NewSave();
-    int SecondsLeft() const;
+    // The whole seconds until then; none once it has passed.
+    static int SubtractSeconds(DateTime expirationDate);
 
     // Its node is shown only while the countdown runs.
     Ref<TextPlaceholder> _timePlaceholder;

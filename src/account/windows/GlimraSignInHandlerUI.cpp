@@ -97,8 +97,7 @@ void GlimraSignInHandlerUI::OpenSignWindow() {
 }
 
 void GlimraSignInHandlerUI::CloseAllWindows() {
-    _notifyWindowHandler.CloseAllWindows();
-    AllWindowsClosed.Raise();
+    _notifyWindowHandler.CloseAllWindows({this, [this] { AllWindowsClosed.Raise(); }});
 }
 
 void GlimraSignInHandlerUI::OnSignInContinueClicked() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/analytics/TimespentService.h"
 #include "account/windows/NotifyWindowHandler.h"
 #include "promo/ads/AdvertisingConfigs.h"
 
@@ -22,6 +23,7 @@ struct IGlimraSignInHandlerUI {
 // Wires the account windows to their buttons and to the session, and holds ads back while one of them is open.
 class GlimraSignInHandlerUI : public Component,
                               public IGlimraSignInHandlerUI,
+                              public ICoroutine,
                               public RovunoGames::AdvertisementPlugin::IInterstitialBlocker,
                               public RovunoGames::AdvertisementPlugin::IBannerBlocker {
 public:
@@ -60,6 +62,7 @@ public:
 private:
     using Buttons = std::vector<Ref<Platform::Button>>;
 
+    RoutineHandle StartCoroutine(Routine routine) override { return StartRoutine(std::move(routine)); }
     Routine WatchInternet();
     void OnSignInContinueClicked();
     void OnSignInSuccessfully();

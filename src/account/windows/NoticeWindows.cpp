@@ -153,6 +153,7 @@ Routine OrientationChangeWindowPresenter::WaitPhoneRotate() {
         const float tilt = Platform::SystemInfo::Current().acceleration.x;
         if (tilt < GameOrientation::DeltaToLandscapeLeft || tilt > GameOrientation::DeltaToLandscapeRight) {
             Platform::Orientation::Current().Set(tilt < 0 ? LandscapeLeft : LandscapeRight);
+            GameOrientation::LockPortraitOrientation();
             Platform::Orientation::Current().Set(AutoRotation);
         } else {
             co_await Wait::Seconds(GameOrientation::CheckTime);

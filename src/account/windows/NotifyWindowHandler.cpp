@@ -40,9 +40,10 @@ bool NotifyWindowHandler::HasOpenedWindow(WindowType type) const {
         _windows, [&](const auto& window) { return window->Type == type && window->IsActiveAndEnabled(); });
 }
 
-void NotifyWindowHandler::CloseAllWindows() {
+void NotifyWindowHandler::CloseAllWindows(const Action& onClosed) {
     for (const Ref<WindowPresenter>& window : _windows)
         window->Disable();
+    onClosed();
 }
 
 void NotifyWindowHandler::OpenInputOtpCodeWindow(std::string phone, std::string appHash,

@@ -25,7 +25,7 @@ public:
     void CloseWindow(WindowType type) { GetWindowByType(type).Disable(); }
     // Whether there is such a window and it is active, shown or not.
     bool HasOpenedWindow(WindowType type) const;
-    void CloseAllWindows();
+    void CloseAllWindows(const Action& onClosed = {});
 
     void OpenInputOtpCodeWindow(std::string phone, std::string appHash, Callback<std::string> onInputDone,
                                 Action onBackClicked);

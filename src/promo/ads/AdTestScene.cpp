@@ -147,10 +147,16 @@ void BannerView::Hide() {
 }
 
 void BannerView::ApplySettings() {
+    constexpr const char* ShowCloseBunnerButtonText = "Close banner button is shown";
+    constexpr const char* HideCloseBunnerButtonText = "Close banner button is hidden";
+    constexpr const char* BannerPositionPattern = "Banner position: {0}";
+    constexpr const char* BannerBottomPosition = "BOTTOM";
+    constexpr const char* BannerTopPosition = "TOP";
     AdNetwork::Current().bannerSettings = {_switchADTime, _bannerVisibility,
                                            _bannerAtBottom ? Ads::BannerPosition::Bottom : Ads::BannerPosition::Top};
-    _showBannerButtonLabel->text = _bannerVisibility ? "Close banner button is shown" : "Close banner button is hidden";
-    _changeBannerPositionButtonLabel->text = fmt::format("Banner position: {}", _bannerAtBottom ? "BOTTOM" : "TOP");
+    _showBannerButtonLabel->text = _bannerVisibility ? ShowCloseBunnerButtonText : HideCloseBunnerButtonText;
+    _changeBannerPositionButtonLabel->text =
+        fmt::format(BannerPositionPattern, _bannerAtBottom ? BannerBottomPosition : BannerTopPosition);
 }
 
 void BannerView::ChangeBunnerCloseButtonVisibility() {

@@ -20,6 +20,7 @@ public:
     virtual void Show();
     // Also destroys the ad.
     virtual void Hide();
+    Ads::AdType GetAdType() const { return _adType; }
 
 protected:
     explicit AdvertisementView(Ads::AdType type) : _adType(type) {}

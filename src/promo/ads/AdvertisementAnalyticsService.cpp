@@ -1,6 +1,7 @@
 #include "promo/ads/AdvertisementAnalyticsService.h"
 
 #include "platform/device/Analytics.h"
+#include "promo/web/HttpBase.h"
 
 namespace RovunoGames::AdvertisementPlugin::AdvertisementAnalyticsService {
 
@@ -8,6 +9,30 @@ namespace {
 
 NAMED_ENUM(Action, Show, Load, Impression);
 NAMED_ENUM(ClosingCause, UserRewarded, Closed, Completed);
+
+struct AdsData {
+    static void Describe(Fields<AdsData>& fields) { fields.Add("AdsType", &AdsData::AdsType); }
+
+    std::string AdsType;
+};
+
+struct ActionAdsData : AdsData {
+    static void Describe(Fields<ActionAdsData>& fields) {
+        fields.Base<AdsData>();
+        fields.Add("Action", &ActionAdsData::Action);
+    }
+
+    std::string Action;
+};
+
+struct CloseAdsData : AdsData {
+    static void Describe(Fields<CloseAdsData>& fields) {
+        fields.Base<AdsData>();
+        fields.Add("Cause", &CloseAdsData::Cause);
+    }
+
+    std::string Cause;
+};
 
 void SendEvent(const std::string& eventName, const std::string& json) {
     try {
@@ -20,15 +45,15 @@ void SendEvent(const std::string& eventName, const std::string& json) {
 }
 
 std::string GetAdsDataJson(AdsType type) {
-    return fmt::format(R"({{"AdsType":"{}"}})", EnumName(type));
+    return Web::WriteRecord(AdsData{EnumName(type)});
 }
 
 std::string GetActionAdsDataJson(AdsType type, Action action) {
-    return fmt::format(R"({{"AdsType":"{}","Action":"{}"}})", EnumName(type), EnumName(action));
+    return Web::WriteRecord(ActionAdsData{{EnumName(type)}, EnumName(action)});
 }
 
 std::string GetCloseAdsDataJson(AdsType type, ClosingCause cause) {
-    return fmt::format(R"({{"AdsType":"{}","Cause":"{}"}})", EnumName(type), EnumName(cause));
+    return Web::WriteRecord(CloseAdsData{{EnumName(type)}, EnumName(cause)});
 }
 
 }

@@ -88,20 +88,6 @@ Routine InternetChecker::Check() {
     }
 }
 
-void SceneLoader::Describe(Fields<SceneLoader>& fields) {
-    fields.Add("_startSceneName", &SceneLoader::_startSceneName);
-}
-
-void SceneLoader::Start() {
-    GetNode().KeepAcrossScenes();
-    if (_startSceneName.empty())
-        throw std::logic_error("Start Name Scene is Empty on Boot!");
-}
-
-std::shared_ptr<Platform::SceneOperation> SceneLoader::LoadScene(const std::string& sceneName) {
-    return Scenes::LoadAsync(sceneName);
-}
-
 void LoadingCanvas::Describe(Fields<LoadingCanvas>& fields) {
     fields.Add("_loadingImage", &LoadingCanvas::_loadingImage).Required();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "promo/StartSceneLoader.h"
 #include "promo/ads/AdvertisingConfigs.h"
 #include "promo/ads/PreloadService.h"
 
@@ -59,19 +60,7 @@ private:
     RoutineHandle _checking;
 };
 
-// Each load replaces the loaded scenes.
-class SceneLoader : public Component {
-public:
-    static void Describe(Fields<SceneLoader>& fields);
-
-    std::shared_ptr<Platform::SceneOperation> LoadGameScene() const { return LoadScene(_startSceneName); }
-    static std::shared_ptr<Platform::SceneOperation> LoadScene(const std::string& sceneName);
-
-private:
-    void Start() override;
-
-    std::string _startSceneName;
-};
+class SceneLoader : public Promo::StartSceneLoader {};
 
 // Turns a spinner by a fixed angle each frame.
 class LoadingCanvas : public Component {

@@ -16,6 +16,12 @@ template <class T> std::shared_ptr<T> Required(std::shared_ptr<T> argument, cons
 
 }
 
+void BannerPlace::Describe(Fields<BannerPlace>& fields) {
+    fields.Add("_placeOnScreen", &BannerPlace::_placeOnScreen);
+    fields.Add("_bannerHeight", &BannerPlace::_bannerHeight);
+    fields.Add("_bannerWidth", &BannerPlace::_bannerWidth);
+}
+
 void AdvertisingConfigs::Describe(Fields<AdvertisingConfigs>& fields) {
     fields.Add("PublisherID", &AdvertisingConfigs::PublisherID);
     fields.Add("InterstitialUnitID", &AdvertisingConfigs::InterstitialUnitID);
@@ -110,6 +116,7 @@ void AdvertisementController::Describe(Fields<AdvertisementController>& fields) 
     fields.Add("_interstitialPlayer", &AdvertisementController::_interstitialPlayer).Required();
     fields.Add("_userConsentScreen", &AdvertisementController::_userConsentScreen);
     fields.Add("_standartPlace", &AdvertisementController::_standartPlace);
+    fields.Add("_bannerPlaces", &AdvertisementController::_bannerPlaces);
 }
 
 void AdvertisementController::Construct(bool vip, std::shared_ptr<RewardSettings> rewardSettings,

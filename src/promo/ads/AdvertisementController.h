@@ -107,6 +107,7 @@ private:
     Ref<InterstitialPlayer> _interstitialPlayer;
     UserConsentScreen _userConsentScreen;
     PlaceOnScreen _standartPlace = PlaceOnScreen::BottomCenter;
+    std::vector<BannerPlace> _bannerPlaces;
 
     bool _vip = false;
     std::shared_ptr<RewardSettings> _rewardSettings;

@@ -32,8 +32,8 @@ void BannerHandler::Show(PlaceOnScreen placeOnScreen) {
     if (std::exchange(_placeOnScreen, placeOnScreen) != placeOnScreen) {
         SetBannerSettings();
         DestroyAd();
-        _displayBannerCoroutine.Stop();
-        _checkBannerBlockCoroutine.Stop();
+        _coroutine.StopCoroutine(_displayBannerCoroutine);
+        _coroutine.StopCoroutine(_checkBannerBlockCoroutine);
         _bannerHidden = _bannerSuspended = false;
     }
     if (!_bannerShown && !_bannerSuspended && !_displayBannerCoroutine)
@@ -53,8 +53,8 @@ void BannerHandler::SuspendBanner(Ref<IBannerBlocker> adBlocker) {
     _adBlockers.push_back(std::move(adBlocker));
     _bannerSuspended = true;
     _bannerHidden = false;
-    _displayBannerCoroutine.Stop();
-    _reloadCoroutine.Stop();
+    _coroutine.StopCoroutine(_displayBannerCoroutine);
+    _coroutine.StopCoroutine(_reloadCoroutine);
     if (!_bannerShown)
         return;
     DestroyAd();
@@ -83,9 +83,9 @@ void BannerHandler::DestroyAd() {
 }
 
 void BannerHandler::DropAd() {
-    _checkBannerBlockCoroutine.Stop();
-    _displayBannerCoroutine.Stop();
-    _reloadCoroutine.Stop();
+    _coroutine.StopCoroutine(_checkBannerBlockCoroutine);
+    _coroutine.StopCoroutine(_displayBannerCoroutine);
+    _coroutine.StopCoroutine(_reloadCoroutine);
     if (AdIsLoaded())
         DestroyAd();
 }
@@ -116,7 +116,7 @@ Routine BannerHandler::WaitDisplayPermission() {
 
 Routine BannerHandler::ReloadAd() {
     co_await Wait::Seconds(ReloadDelay);
-    _displayBannerCoroutine.Stop();
+    _coroutine.StopCoroutine(_displayBannerCoroutine);
     Show(_placeOnScreen);
 }
 
@@ -169,9 +169,9 @@ void InterstitialHandler::Show(Action interstitialCloseAction) {
 
 void InterstitialHandler::DropAd() {
     _dropped = true;
-    _preloadCoroutine.Stop();
-    _showCoroutine.Stop();
-    _reloadCoroutine.Stop();
+    _coroutine.StopCoroutine(_preloadCoroutine);
+    _coroutine.StopCoroutine(_showCoroutine);
+    _coroutine.StopCoroutine(_reloadCoroutine);
     if (AdIsLoaded())
         DestroyAd();
 }

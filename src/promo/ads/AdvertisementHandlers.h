@@ -10,6 +10,10 @@ namespace Ads = Platform::Ads;
 
 // The network's operations, for one type of ad and its placement.
 class AdvertisementHandler : public Object {
+public:
+    Ads::AdType GetAdType() const { return _adType; }
+    const std::string& GetPlacementName() const { return _placementName; }
+
 protected:
     static constexpr float RetryLoadAdDelay = 1;
     static constexpr float CheckBlockedDelay = 5;

@@ -9,6 +9,15 @@ namespace RovunoGames::AdvertisementPlugin {
 NAMED_ENUM(PlaceOnScreen, TopLeft, TopCenter, TopRight, CenterLeft, Center, CenterRight, BottomLeft, BottomCenter,
            BottomRight);
 
+// A banner's size at one place. It only documents a layout: the network decides how large its banners are.
+struct BannerPlace {
+    static void Describe(Fields<BannerPlace>& fields);
+
+    PlaceOnScreen _placeOnScreen = PlaceOnScreen::TopLeft;
+    float _bannerHeight = 0;
+    float _bannerWidth = 0;
+};
+
 // A screen that holds ads back while it is open. It must also be an Object; one that is destroyed blocks nothing.
 struct IAdBlocker {
     virtual ~IAdBlocker() = default;
@@ -23,10 +32,12 @@ struct IInterstitialBlocker : virtual IAdBlocker {
     virtual bool InterstitialDisplayBlocked() const = 0;
 };
 
-// Runs the routines of the handlers, which are not components. They are stopped through their handles.
+// Runs the routines of the handlers, which are not components.
 struct ICoroutine {
     virtual ~ICoroutine() = default;
     virtual RoutineHandle StartCoroutine(Routine routine) = 0;
+    // Does nothing for one that is not running.
+    static void StopCoroutine(const RoutineHandle& handle) { handle.Stop(); }
 };
 
 // The app's account with the ad network.

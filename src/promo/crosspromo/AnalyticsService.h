@@ -5,6 +5,10 @@
 // The cross-promotion package's analytics events. A popup's id is that of the promoted app.
 namespace CrossPromo::Utility::AnalyticsService {
 
+// The events' parameters.
+std::string GetDataJson(const std::string& name, const std::string& value);
+std::string GetCountedDataJson(const std::string& name, const std::string& value, int count);
+
 void SendStartApp(const std::string& appId);
 void SendPopupView(const std::string& popupId);
 void SendPopupClosed(const std::string& popupId);

@@ -14,6 +14,7 @@
 namespace CrossPromo::Program {
 
 using Platform::AssetBundle;
+using Web::ReplaceAll;
 
 namespace {
 
@@ -22,16 +23,10 @@ struct AssetPath {
     std::vector<std::string> m_InternalIds;
 };
 
-std::string Replaced(std::string text, std::string_view old, std::string_view replacement) {
-    for (size_t at = 0; !old.empty() && (at = text.find(old, at)) != text.npos; at += replacement.size())
-        text.replace(at, old.size(), replacement);
-    return text;
-}
-
 std::string BundleAddress(const std::string& catalog) {
     for (const std::string& id : Web::ReadRecord<AssetPath>(catalog).value_or(AssetPath()).m_InternalIds)
         if (id.starts_with("http"))
-            return Replaced(id, "http", "ftp");
+            return ReplaceAll(id, "http", "ftp");
     throw Platform::DataError("The catalog lists no bundle");
 }
 
@@ -90,18 +85,20 @@ std::string AssetsBundlesLoader::DownloadConfigFile(const std::string& ftpUrl, c
 
 std::optional<AssetBundle> AssetsBundlesLoader::DownloadAssetBundleFile(const std::string& ftpUrl,
                                                                         const DTO::FtpCreds& creds) {
-    const std::string tail = Replaced(ftpUrl, Promo::Settings::Get().assetFolderPrefix, "");
-    const std::string name = Replaced(Replaced(tail, "/", ""), Promo::PlatformName, "");
+    const std::string tail = ReplaceAll(ftpUrl, Promo::Settings::Get().assetFolderPrefix, "");
+    const std::string name = ReplaceAll(ReplaceAll(tail, "/", ""), Promo::PlatformName, "");
     Log::Info("#AssetsBundlesLoader# Asset bundle name to load: {}", name);
     try {
-        return SaveAndLoad(Platform::Net::DownloadBlocking({ftpUrl, creds.login, creds.password}), name);
+        return DownloadAndSave({ftpUrl, creds.login, creds.password}, name);
     } catch (const std::runtime_error&) {
         Log::Error("#AssetsBundlesLoader# Fail to download asset bundle #DownloadAssetBundleFile()#: {}", name);
         return std::nullopt;
     }
 }
 
-std::optional<AssetBundle> AssetsBundlesLoader::SaveAndLoad(const std::string& bytes, const std::string& name) {
+std::optional<AssetBundle> AssetsBundlesLoader::DownloadAndSave(const Platform::Net::FtpRequest& file,
+                                                                const std::string& name) {
+    const std::string bytes = Platform::Net::DownloadBlocking(file);
     const std::filesystem::path folder = Platform::App::FilesFolder() / "Assets";
     Log::Info("#AssetsBundlesLoader# {}: {}", create_directory(folder) ? "Created folder" : "Folder exist",
               folder.string());

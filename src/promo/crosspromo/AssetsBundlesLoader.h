@@ -19,7 +19,8 @@ private:
     Template LoadPopupObject(const DTO::FtpCreds& creds);
     static std::string DownloadConfigFile(const std::string& ftpUrl, const DTO::FtpCreds& creds);
     std::optional<Platform::AssetBundle> DownloadAssetBundleFile(const std::string& ftpUrl, const DTO::FtpCreds& creds);
-    std::optional<Platform::AssetBundle> SaveAndLoad(const std::string& bytes, const std::string& name);
+    std::optional<Platform::AssetBundle> DownloadAndSave(const Platform::Net::FtpRequest& file,
+                                                         const std::string& name);
 
     // The template's name in the bundle.
     std::string _assetName;

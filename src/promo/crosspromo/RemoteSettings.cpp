@@ -126,10 +126,22 @@ Routine ViewPresenterConfigs::Initialize(Ref<Utility::PromoAPI> api) {
 }
 
 Task<> ViewPresenterConfigs::SetConfigs() {
-    auto& values = Global<RemoteValues>();
-    TakeText(values.viewPresenterType, co_await GetConfig("view-presenter-type", "view presenter type"));
-    TakeSeconds(values.closingDelay, co_await GetConfig("closing-delay", "Closing Delay Config"));
-    TakeSeconds(values.enablingTime, co_await GetConfig("enabling-time", "Enabling Time Config"));
+    co_await SetViewPresenterTypeConfig();
+    co_await SetClosingDelayConfig();
+    co_await SetEnablingTimeConfig();
+}
+
+Task<> ViewPresenterConfigs::SetViewPresenterTypeConfig() {
+    TakeText(Global<RemoteValues>().viewPresenterType,
+             co_await GetConfig("view-presenter-type", "view presenter type"));
+}
+
+Task<> ViewPresenterConfigs::SetClosingDelayConfig() {
+    TakeSeconds(Global<RemoteValues>().closingDelay, co_await GetConfig("closing-delay", "Closing Delay Config"));
+}
+
+Task<> ViewPresenterConfigs::SetEnablingTimeConfig() {
+    TakeSeconds(Global<RemoteValues>().enablingTime, co_await GetConfig("enabling-time", "Enabling Time Config"));
 }
 
 Task<std::string> ViewPresenterConfigs::GetConfig(std::string key, std::string title) {

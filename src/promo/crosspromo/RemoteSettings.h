@@ -74,6 +74,9 @@ public:
 
 private:
     Task<> SetConfigs();
+    Task<> SetViewPresenterTypeConfig();
+    Task<> SetClosingDelayConfig();
+    Task<> SetEnablingTimeConfig();
     // `title` names the key in the log.
     Task<std::string> GetConfig(std::string key, std::string title);
 

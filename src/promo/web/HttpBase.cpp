@@ -72,6 +72,12 @@ std::string Lowered(std::string text) {
     return text;
 }
 
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (size_t at = 0; !from.empty() && (at = text.find(from, at)) != text.npos; at += to.size())
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 const char* FlagText(bool flag) {
     return flag ? "True" : "False";
 }

@@ -34,6 +34,7 @@ private:
 };
 
 std::string Lowered(std::string text);
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 // "True" or "False", as servers and logs spell a flag.
 const char* FlagText(bool flag);
 // Either word in any letter case, with blanks around it or not.

@@ -1,5 +1,7 @@
 #include "promo/web/WebClient.h"
 
+#include "platform/data/Files.h"
+
 namespace Promo {
 
 namespace Net = Platform::Net;
@@ -43,14 +45,27 @@ template <class P> Task<Response<P>> WebClient<P>::GetAppSettings(const Request<
 
 template <class P> Task<Response<P>> WebClient<P>::GetBytesData(Request<P> request) {
     Log::Info("#WebClient# Web address: {}", request.api_name);
-    const Net::FtpRequest file{request.api_name, request.login, request.password};
+
     Response<P> response{RequestResult::Success, EnumName(RequestResult::Success)};
-    response.bytes = co_await Net::Download(file);
+    response.bytes = co_await DownloadWithFTP(request.api_name, "", request.login, request.password);
     co_return response;
 }
 
 template <class P>
-Api<P>::Api(const std::string& serverPath, std::string appId) : _webClient(serverPath), _appId(std::move(appId)) {
+Task<std::optional<std::string>> WebClient<P>::DownloadWithFTP(std::string ftpUrl, std::filesystem::path savePath,
+                                                               std::string userName, std::string password) {
+    const Net::FtpRequest file{ftpUrl, userName, password};
+    std::string bytes = co_await Net::Download(file);
+    if (savePath.empty())
+        co_return bytes;
+    create_directories(absolute(savePath).parent_path());
+    Platform::Files::Replace(savePath, bytes);
+    co_return std::nullopt;
+}
+
+template <class P>
+Api<P>::Api(const std::string& serverPath, std::string appId)
+    : _webClient(std::in_place, serverPath), _appId(std::move(appId)) {
     if (serverPath.empty())
         throw std::invalid_argument(fmt::format("{} Ip not entered", P::ApiName));
     if (_appId.empty())
@@ -58,35 +73,58 @@ Api<P>::Api(const std::string& serverPath, std::string appId) : _webClient(serve
     Instance = this;
 }
 
+template <class P> const WebClient<P>& Api<P>::EnsureInitialize() const {
+    if (!_webClient)
+        throw std::logic_error(fmt::format("{} is not initialized", P::ApiName));
+    return *_webClient;
+}
+
+template <class P> Task<Response<P>> Api<P>::Call(const std::function<Reply(const WebClient<P>&)>& operation) const {
+    try {
+        return operation(EnsureInitialize());
+    } catch (const std::logic_error&) {
+        const Platform::TaskSource<Response<P>> refusal;
+        refusal.SetError(std::current_exception());
+        return refusal.GetTask();
+    }
+}
+
+template <class P>
+Task<Response<P>> Api<P>::Call(Reply (WebClient<P>::*operation)(const Request<P>&) const,
+                               const Request<P>& request) const {
+    return Call([&](auto& client) { return (client.*operation)(request); });
+}
+
 template <class P> Task<Response<P>> Api<P>::GetRemoteSettings(const std::string& remoteName) const {
-    return _webClient.GetPluginSettings("RemoteConfig", remoteName);
+    return Call([&](auto& client) { return client.GetPluginSettings("RemoteConfig", remoteName); });
 }
 
 template <class P> Task<Response<P>> Api<P>::GetRemoteConfig(const std::string& remoteName) const {
-    return _webClient.GetRemote("Remoteconfig", remoteName);
+    return Call([&](auto& client) { return client.GetRemote("Remoteconfig", remoteName); });
 }
 
 template <class P>
 Task<Response<P>> Api<P>::GetRemoteConfig(const std::string& controllerName, const std::string& apiName) const {
-    return _webClient.GetRemote({controllerName + "/" + apiName});
+    return Call(&WebClient<P>::GetRemote, {controllerName + "/" + apiName});
 }
 
 template <class P>
 Task<Response<P>> Api<P>::GetRemoteConfig(const std::string& controllerName, const std::string& apiName,
                                           const AppData<P>& data) const {
-    return _webClient.GetRemote({controllerName + "/" + apiName, Web::WriteRecord(data)});
+    return Call(&WebClient<P>::GetRemote, {controllerName + "/" + apiName, Web::WriteRecord(data)});
 }
 
 template <class P>
 Task<Response<P>> Api<P>::GetFilePath(const std::string& controllerName, const std::string& apiName,
                                       const AppData<P>& data) const {
-    return _webClient.GetFilePath({controllerName + "/" + apiName, Web::WriteRecord(data)});
+    return Call(&WebClient<P>::GetFilePath, {controllerName + "/" + apiName, Web::WriteRecord(data)});
 }
 
 template <class P>
 Task<Response<P>> Api<P>::GetBytesData(const std::string& host, const std::string& filePath, const std::string& login,
                                        const std::string& password) const {
-    return _webClient.GetBytesData({.api_name = host + "/" + filePath, .login = login, .password = password});
+    const Request<P> request{.api_name = host + "/" + filePath, .login = login, .password = password};
+    return Call([&](auto& client) { return client.GetBytesData(request); });
 }
 
 template class WebClient<CrossPromoPackage>;

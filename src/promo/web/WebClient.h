@@ -2,6 +2,8 @@
 
 #include "promo/web/HttpBase.h"
 
+#include <filesystem>
+
 // The two advertising packages each have their own client, facade and records. They behave alike, so they are written
 // once here, as templates over a tag that names the package.
 namespace Promo {
@@ -71,6 +73,9 @@ public:
     Reply GetAppSettings(const Request<Package>& request) const;
     // Downloads by FTP; a failure fails the task.
     static Reply GetBytesData(Request<Package> request);
+    // Gives the file; with a `savePath` it puts it there instead, whole or not at all, and makes its folder.
+    static Task<std::optional<std::string>> DownloadWithFTP(std::string ftpUrl, std::filesystem::path savePath,
+                                                            std::string userName, std::string password);
 
 private:
     static Reply Exchange(std::string apiName, Platform::Net::HttpRequest request);
@@ -81,11 +86,15 @@ template <class Package> class Api : public Object {
 public:
     using Reply = Task<Response<Package>>;
 
+    // Not initialised: every operation fails with a std::logic_error.
+    Api() = default;
     // Throws when either is empty.
     Api(const std::string& serverPath, std::string appId);
 
     // The newest one.
     static inline Ref<Api> Instance;
+
+    bool Initialized() const { return _webClient.has_value(); }
 
     // A remote key's record, as JSON.
     Reply GetRemoteSettings(const std::string& remoteName) const;
@@ -98,13 +107,18 @@ public:
                       const AppData<Package>& data) const;
     template <class T>
     Reply GetAppSettings(const std::string& controllerName, const std::string& apiName, const T& data) const {
-        return _webClient.GetAppSettings({controllerName + "/" + apiName, Web::WriteRecord(data)});
+        return Call(&WebClient<Package>::GetAppSettings, {controllerName + "/" + apiName, Web::WriteRecord(data)});
     }
     Reply GetBytesData(const std::string& host, const std::string& filePath, const std::string& login,
                        const std::string& password) const;
 
 private:
-    WebClient<Package> _webClient;
+    const WebClient<Package>& EnsureInitialize() const;
+    Reply Call(const std::function<Reply(const WebClient<Package>&)>& operation) const;
+    Reply Call(Reply (WebClient<Package>::*operation)(const Request<Package>&) const,
+               const Request<Package>& request) const;
+
+    std::optional<WebClient<Package>> _webClient;
     std::string _appId;
 };
 
