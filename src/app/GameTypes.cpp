@@ -23,6 +23,8 @@
 #include "rooms/market/MarketTypes.h"
 #include "promo/PromoTypes.h"
 #include "ui/UiTypes.h"
+#include "ui/debug/DebugView.h"
+#include "ui/parents/ParentProtectedButton.h"
 #include "ui/scroll/InfiniteScrollSnapRect.h"
 
 namespace Tofkin {
@@ -38,6 +40,8 @@ void RegisterGameTypes() {
     RegisterPetTypes();
     Promo::RegisterPromoTypes();
     RegisterUiTypes();
+    Ui::RegisterParentTypes();
+    UI::View::DebugV::RegisterDebugTypes();
     ScrollSnap::RegisterScrollTypes();
     RegisterKitchenTypes();
     RegisterBathroomTypes();

@@ -8,6 +8,7 @@
 #include "promo/game/BannerPlacer.h"
 #include "ui/hud/MainInterfaceView.h"
 #include "ui/loading/StartLogoController.h"
+#include "ui/parents/ParentControllWindow.h"
 
 namespace Tofkin::Ui {
 
@@ -189,6 +190,11 @@ void UiController::ShowSystemFader() {
 void UiController::HideSystemFader() {
     if (const Ref<Node> fader = std::exchange(_systemFaderGo, {}))
         fader->Destroy();
+}
+
+Ref<ParentControllWindow> UiController::ShowParentWindow() {
+    const Template& gate = PrefabProviderProxy->PrefabProvider().ParentalWindow;
+    return gate.Instantiate(_parentalRoot)->GetComponent<ParentControllWindow>();
 }
 
 Ref<Platform::Canvas> UiController::Canvas() const {

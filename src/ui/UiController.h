@@ -22,6 +22,8 @@ NAMED_ENUM(GameScenes, Loading, GameScene, Runner);
 
 namespace Tofkin::Ui {
 
+class ParentControllWindow;
+
 // The window manager: opens every window, keeps them on a stack for the back key, tells other features when an open
 // window holds them back, and loads the game scene behind the logo. It outlasts every scene.
 //
@@ -64,6 +66,8 @@ public:
     // A spinner that blocks fingers and the back key. There is one at most.
     void ShowSystemFader();
     void HideSystemFader();
+    // The parental gate, above everything and not on the stack.
+    Ref<ParentControllWindow> ShowParentWindow();
 
     // While on, each new window gets a sorting order of its own, one above the last.
     void SetOverrideCanvasFlag(bool needOverride) { _needOverrideCanvasOrder = needOverride; }

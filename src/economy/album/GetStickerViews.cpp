@@ -10,6 +10,7 @@
 #include "platform/canvas/Text.h"
 #include "presentation/animation/BaseAnimationController.h"
 #include "rooms/ObjectSpawner.h"
+#include "ui/NumberText.h"
 #include "ui/UiController.h"
 #include "ui/hud/CurrencyViews.h"
 
@@ -27,11 +28,6 @@ constexpr const char* Layer = "Base Layer";
 constexpr const char* FinishStateVertical = "Card_PortraitTurned";
 constexpr const char* FinishStateHorizontal = "Card_LandscapeTurned";
 constexpr const char* FinishStateDouble = "Hidden";
-
-std::string WithGroupSeparators(int number) {
-    return number < 1000 ? std::to_string(number)
-                         : fmt::format("{},{:03}", WithGroupSeparators(number / 1000), number % 1000);
-}
 
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/canvas/Button.h"
 #include "ui/Localizers.h"
+#include "ui/NumberText.h"
 
 namespace Tofkin::UI::View {
 
@@ -12,14 +13,8 @@ void LevelBlockView::Describe(Fields<LevelBlockView>& fields) {
 }
 
 void LevelBlockView::Fill(int requiredLevel, int price) {
-    const auto grouped = [](int number) {
-        std::string digits = std::to_string(number);
-        for (auto at = std::ssize(digits) - 3; at > (number < 0 ? 1 : 0); at -= 3)
-            digits.insert(static_cast<size_t>(at), ",");
-        return digits;
-    };
-    _requireLevelText->Localize(grouped(requiredLevel));
-    _buyText->Localize(grouped(price));
+    _requireLevelText->Localize(WithGroupSeparators(requiredLevel));
+    _buyText->Localize(WithGroupSeparators(price));
 }
 
 }

@@ -8,11 +8,13 @@
 #include "presentation/pet/FingerFollowController.h"
 #include "presentation/wardrobe/AnimCloner.h"
 #include "presentation/wardrobe/CustomizationItemSelector.h"
+#include "presentation/wardrobe/CustomizationWindow.h"
 
 namespace Tofkin {
 
 void RegisterPetTypes() {
     using namespace Customization;
+    Platform::RegisterTypes<CategoryButton, CustomizationButton, CustomizationWindow>();
     Platform::RegisterTypes<AnimCloner, CustomizationItemSelector, BodyPartAnimation, BodySwipeAnimationController,
                             CharacterAnimationController, CharacterSoundController, ContinueAnimation, Dangle,
                             DirtyBody, DirtyController, DirtyHead, FingerFollowController, FingerFollowHandler,

@@ -32,7 +32,7 @@ struct Item {
     int LevelUnblock = 0;
     bool HideLeftEar = false;
     bool HideRightEar = false;
-    // How the album shows it as a reward.
+    // Its picture in the wardrobe, and among the album's rewards.
     Platform::Picture Icon;
     // The face that goes with a skin or a costume.
     Platform::Picture FaceAtlasTexture;

@@ -3,7 +3,7 @@
 #include "core/EnvironmentStateController.h"
 #include "core/config/ConfigProvider.h"
 #include "core/config/PrefabProvider.h"
-#include "presentation/wardrobe/CustomizationItemsConfig.h"
+#include "presentation/wardrobe/CustomizationWindow.h"
 #include "rooms/upgrades/LocUpgradeView.h"
 #include "rooms/upgrades/UpgradePopupController.h"
 #include "ui/UiController.h"
@@ -85,6 +85,15 @@ void ItemViewer::ViewItem(AnyItem item, bool showEffects) {
     }
     if (const auto furniture = As<RoomItem>(item))
         ViewRoomItem(*furniture, showEffects);
+    else if (const auto clothes = As<WardrobeItem>(item))
+        ViewWardrobeItem(clothes);
+}
+
+void ItemViewer::ViewWardrobeItem(WardrobeItem item) {
+    const auto wardrobe = Customization::CustomizationWindow::Open(
+        *UiController, *EnvironmentStateController, PrefabProviderProxy->PrefabProvider().CustomizationWindow,
+        EnviromentEnum::Customroom, EnviromentEnum::Playroom);
+    wardrobe->StartItem = std::move(item);
 }
 
 void ItemViewer::ViewRoomItem(const EnvironmentItem& item, bool showEffects) {

@@ -52,6 +52,7 @@ private:
     bool ViewWaitingItem();
     void OnBlockGradeWindowsZero();
     void ViewRoomItem(const EnvironmentItem& item, bool showEffects);
+    void ViewWardrobeItem(WardrobeItem item);
 
     RoomItem _upgradeItem;
     Subscription _obs;

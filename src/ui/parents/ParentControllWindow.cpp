@@ -1,0 +1,74 @@
+#include "ui/parents/ParentControllWindow.h"
+
+#include "platform/canvas/Image.h"
+#include "platform/canvas/Text.h"
+#include "platform/core/Random.h"
+#include "ui/windows/Window.h"
+
+namespace Tofkin::Ui {
+
+using Platform::PointerEvent;
+
+void ParentPopupButton::Describe(Fields<ParentPopupButton>& fields) {
+    fields.Add("_locKey", &ParentPopupButton::_locKey).Required();
+    fields.Add("_timerTime", &ParentPopupButton::_timerTime);
+}
+
+std::string ParentPopupButton::PopupText() const {
+    return Platform::Localization::Fill(Localize(_locKey), fmt::format("{:g}", _timerTime));
+}
+
+void ParentPopupButton::OnPointerDown(const PointerEvent&) {
+    _disposable.Dispose();
+    _disposable = Timers::After(_timerTime, {this, [this] { TimeComplete.Raise(); }});
+    PointerDown.Raise(this);
+}
+
+void ParentPopupButton::OnPointerUp(const PointerEvent&) {
+    _disposable.Dispose();
+    PointerUp.Raise(this);
+}
+
+void ParentPopupButton::OnPointerExit(const PointerEvent&) {
+    _disposable.Dispose();
+    PointerExit.Raise(this);
+}
+
+void ParentControllWindow::Describe(Fields<ParentControllWindow>& fields) {
+    fields.Add("_text", &ParentControllWindow::_text).Required();
+    fields.Add("_buttons", &ParentControllWindow::_buttons).Required();
+    fields.Add("_fader", &ParentControllWindow::_fader).Required();
+}
+
+void ParentControllWindow::Start() {
+    const int chosen = Platform::Random::Shared().Range(0, static_cast<int>(_buttons.size()));
+    const Ref<ParentPopupButton> target = _buttons.at(static_cast<size_t>(chosen));
+    _text->text = target->PopupText();
+
+    const Callback<Ref<ParentPopupButton>> fail(this, [this](Ref<ParentPopupButton>) { Hide(); });
+    target->TimeComplete.Add(this, &ParentControllWindow::Succeed);
+    target->PointerDown.Add(this, [fail](Ref<ParentPopupButton> held) { held->PointerExit.Add(fail); });
+    target->PointerUp.Add(fail);
+    for (const auto& button : _buttons)
+        if (button != target)
+            button->PointerDown.Add(fail);
+    _failOnClose = GetComponent<Window>()->Close.Add(this, [this] { _wrongAction(); });
+}
+
+void ParentControllWindow::Succeed() {
+    if (GetComponent<Window>()->IsClosed())
+        return;
+    _failOnClose.Dispose();
+    _succeedAction();
+    Hide();
+}
+
+void ParentControllWindow::Hide() {
+    GetComponent<Window>()->Hide();
+}
+
+void ParentControllWindow::DisableFaderAlpha() {
+    _fader->GetComponent<Platform::Image>()->color.a = 0;
+}
+
+}

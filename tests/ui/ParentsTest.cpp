@@ -1,0 +1,46 @@
+#include "platform/canvas/Text.h"
+#include "support/PlayTest.h"
+#include "ui/UiController.h"
+#include "ui/parents/ParentControllWindow.h"
+
+using namespace Tofkin;
+
+using ParentsTest = PlayTest;
+
+TEST_F(ParentsTest, TheSettingsOpenSupportAndThePrivacyPolicy) {
+    Lines(R"(include common/returning-player.play
+        tap SettingsButton
+        tap SupportButton
+        expect url "tofkin.example/support"
+        expect not url "privacy"
+        tap PrivacyButton
+        expect url "tofkin.example/privacy")");
+}
+
+TEST_F(ParentsTest, TheGateOpensOnlyForTheNamedButtonHeldToTheEnd) {
+    Lines("include common/returning-player.play");
+    const std::pair<std::string, std::string> cases[] = {
+        {"hold {named} 2.2", "passed"},
+        {"hold {named} 1", "failed"},
+        {"hold {other} 2.2", "failed"},
+        {"press {named}\n move 540,100 0.3\n wait 2.2\n release", "failed"},
+        {"tap ParentalGate/**/CloseButton", "failed"},
+    };
+    for (const auto& [gesture, expected] : cases) {
+        std::string outcome;
+        const auto gate = Scenes::FindComponent<Ui::UiController>()->ShowParentWindow();
+        gate->SetSucceedAction({gate, [&] { outcome += "passed"; }});
+        gate->SetWrongAction({gate, [&] { outcome += "failed"; }});
+        Lines("wait 0.5");
+
+        const std::string instruction = Scenes::FindNode("Instruction")->GetComponent<Platform::Text>()->text;
+        EXPECT_THAT(instruction, testing::HasSubstr("2 seconds"));
+        const auto names = [&](const char* word) { return instruction.find(word) != std::string::npos; };
+        const std::string named = names("star") ? "Star" : names("heart") ? "Heart" : "Ball";
+        Lines(fmt::format(fmt::runtime(gesture), fmt::arg("named", "Content/" + named),
+                          fmt::arg("other", named == "Star" ? "Content/Ball" : "Content/Star")));
+        Lines("wait 2.5");
+        EXPECT_EQ(outcome, expected) << gesture;
+        EXPECT_FALSE(gate);
+    }
+}
