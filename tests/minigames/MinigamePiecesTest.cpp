@@ -210,7 +210,8 @@ children:
             children += fmt::format("  H{}: {{template: hole}}\n", i);
         }
         game = Build(fmt::format(
-                         "CatchMinigame: {{}}\nShakingObject: {{_shakingCameraCurveX: {{Curve: {{0: 1, 0.5: 1}}}}}}\n"
+                         "CatchMinigame: {{}}\n"
+                         "Pindle.ShakingObject: {{_shakingCameraCurveX: {{Curve: {{0: 1, 0.5: 1}}}}}}\n"
                          "Catch: {{_shaking: ., _moleObjects: [{}], {}}}\nchildren:\n{}",
                          names, rules, children))
                    ->GetComponent<Catch>();
