@@ -20,6 +20,9 @@
 #include "core/state/SaveController.h"
 #include "economy/album/AlbumItemBlocker.h"
 #include "economy/album/AlbumStickerRandomizer.h"
+#include "economy/chests/ChestController.h"
+#include "economy/chests/ChestPrizeFactory.h"
+#include "economy/chests/TimeChestController.h"
 #include "economy/potions/FastUsageController.h"
 #include "economy/potions/MinigameFatigueHandler.h"
 #include "economy/purchases/DefferredOffers.h"
@@ -142,6 +145,9 @@ void RegisterEconomy(Container& container) {
     container.RegisterSingleton<MinigameFatigueHandler>();
     container.RegisterSingleton<AlbumStickerRandomizer>();
     container.RegisterSingleton<AlbumItemBlocker>();
+    container.RegisterSceneObject<ChestController>("ChestController");
+    container.RegisterSceneObject<TimeChestController>("TimeChestController");
+    container.RegisterSingleton<Prize::ChestPrizeFactory>();
 }
 
 void RegisterLabyrinth(Container& container) {

@@ -12,6 +12,7 @@
 #include "minigames/birds/BirdsTypes.h"
 #include "economy/ShopTypes.h"
 #include "economy/album/AlbumTypes.h"
+#include "economy/chests/ChestTypes.h"
 #include "presentation/animation/AnimationTypes.h"
 #include "presentation/pet/PetTypes.h"
 #include "presentation/sound/SoundTypes.h"
@@ -49,6 +50,7 @@ void RegisterGameTypes() {
     RegisterHintTypes();
     RegisterVoiceTypes();
     RegisterAlbumTypes();
+    RegisterChestTypes();
     RegisterShopTypes();
     RegisterMarketTypes();
     RegisterHouseTypes();

@@ -9,6 +9,8 @@
 #include "core/needs/ActionsHandler.h"
 #include "core/needs/TimeParamsController.h"
 #include "core/state/GameStateProvider.h"
+#include "economy/chests/ChestController.h"
+#include "economy/chests/TimeChestController.h"
 #include "economy/potions/FastUsageController.h"
 #include "economy/purchases/DefferredOffers.h"
 #include "economy/stores/BaseStoreController.h"
@@ -71,10 +73,12 @@ void GameController::InitAfterMovie() {
     // The table, the voice and the chests.
     The<TableController>()->Init();
     The<SimpleVoiceListener>()->Init();
+    The<ChestController>()->Init();
 
     // Age and levels.
     The<AgeController>()->Init();
     The<GettingLevelController>()->Init();
+    The<TimeChestController>()->Init();
     The<LevelController>()->Init();
 
     // Building timers, the wardrobe and the bathroom.

@@ -125,7 +125,7 @@ struct TimeRewardMessage {
 struct TimeChestConfig {
     static void Describe(Fields<TimeChestConfig>& fields);
 
-    // Minutes between timed chests; 0 turns them off.
+    // Minutes between timed chests. At 0, time away earns none.
     int AndroidTime = 0;
     int IosTime = 0;
     std::vector<RewardMessage> Messages;

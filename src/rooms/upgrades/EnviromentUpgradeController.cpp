@@ -8,6 +8,7 @@
 #include "core/needs/TimeParamsController.h"
 #include "core/state/GameStateProvider.h"
 #include "economy/album/AlbumItemBlocker.h"
+#include "economy/chests/ChestController.h"
 #include "economy/stores/BaseStoreController.h"
 #include "economy/stores/LevelBlockHandler.h"
 #include "platform/canvas/Image.h"
@@ -287,6 +288,7 @@ void EnviromentUpgradeController::ShowEffectsIfNeed(bool hideLocWindow) {
 }
 
 void EnviromentUpgradeController::HideStateObjects() {
+    ChestController->DestroyChest();
     ParametrHintController->StopTimer();
     if (const auto pet = Scenes::FindComponent<CharacterAnimationController>()) {
         _hiddenPet = pet;
@@ -295,6 +297,7 @@ void EnviromentUpgradeController::HideStateObjects() {
 }
 
 void EnviromentUpgradeController::ShowStateObjects() {
+    ChestController->ShowNextChestDellay();
     ParametrHintController->RestartTimer();
     const auto pet = std::exchange(_hiddenPet, nullptr);
     const bool inBedroom = EnvironmentStateController->CurrentState() == EnviromentEnum::Bedroom;

@@ -18,6 +18,9 @@ class PrefabProviderProxy;
 namespace Tofkin::Album {
 class AlbumItemBlocker;
 }
+namespace Tofkin::Chests {
+class ChestController;
+}
 namespace Tofkin::Storer {
 class BaseStoreController;
 }
@@ -94,6 +97,7 @@ public:
     Dependency<Album::AlbumItemBlocker> AlbumItemBlocker{this};
     Dependency<Tofkin::ParametrHintController> ParametrHintController{this};
     Dependency<Tofkin::AgeController> AgeController{this};
+    Dependency<Chests::ChestController> ChestController{this};
 
 private:
     void ChangeEnviroment(EnviromentEnum state);

@@ -3,6 +3,8 @@
 #include "core/EnvironmentStateController.h"
 #include "core/config/ConfigProvider.h"
 #include "core/state/GameStateProvider.h"
+#include "economy/chests/ChestAnimationController.h"
+#include "economy/chests/ChestViews.h"
 #include "rooms/bedroom/SleepingController.h"
 #include "rooms/upgrades/LocUpgradeView.h"
 #include "rooms/visitors/Birds.h"
@@ -62,6 +64,11 @@ void InteractiveBirdsController::BirdEvent() {
 }
 
 bool InteractiveBirdsController::CanCallEvent() const {
+    // No room but the playroom can be active while there is a chest.
+    const auto chest = Scenes::FindComponent<Chests::ChestAnimationController>();
+    if ((chest && chest->IsAppearing()) || Scenes::FindComponent<Chests::SelectChestView>() ||
+        Scenes::FindComponent<Chests::TimeChestView>())
+        return false;
     return GameStateProvider->GameState().TuttorialComplete &&
            !Scenes::FindComponent<UI::View::LocUpgradeView>(Inactive::Include);
 }
