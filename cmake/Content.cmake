@@ -13,3 +13,10 @@ add_custom_command(OUTPUT ${SHARE_FOLDER}/pictures/manifest.txt
     DEPENDS ${baker} ${art_files} ${CMAKE_BINARY_DIR}/art-files.txt
     COMMENT "Baking pictures" VERBATIM)
 add_custom_target(pictures ALL DEPENDS ${SHARE_FOLDER}/pictures/manifest.txt)
+
+# Written anew by every build. They are data that the game reads, so nothing is compiled or linked for their sake.
+cmake_path(GET CMAKE_BINARY_DIR FILENAME build_job)
+add_custom_target(build-info ALL
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DOUTPUT=${SHARE_FOLDER}/generated -DJOB=${build_job}
+            -DDEFINES=$<$<BOOL:${TOFKIN_SANITIZE}>:SANITIZE> -P ${CMAKE_SOURCE_DIR}/cmake/write-build-info.cmake
+    COMMENT "Writing the build information" VERBATIM)

@@ -9,7 +9,7 @@ add_dependencies(tofkin icon)
 install(TARGETS tofkin DESTINATION bin)
 install(DIRECTORY content DESTINATION share/tofkin
     PATTERN art EXCLUDE PATTERN recipes EXCLUDE PATTERN README.md EXCLUDE)
-install(DIRECTORY ${SHARE_FOLDER}/pictures DESTINATION share/tofkin)
+install(DIRECTORY ${SHARE_FOLDER}/pictures ${SHARE_FOLDER}/generated DESTINATION share/tofkin)
 install(FILES ${SHARE_FOLDER}/icon.png DESTINATION share/tofkin)
 install(FILES packaging/tofkin.desktop DESTINATION share/applications)
 install(FILES ${icon} DESTINATION share/icons/hicolor/scalable/apps RENAME tofkin.svg)

@@ -54,4 +54,9 @@ std::string ToLower(std::string_view text) {
     return Map(text, utf8proc_tolower);
 }
 
+bool IsLetterOrDigit(char32_t character) {
+    const auto category = utf8proc_category(static_cast<utf8proc_int32_t>(character));
+    return (category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO) || category == UTF8PROC_CATEGORY_ND;
+}
+
 }

@@ -16,4 +16,7 @@ std::string Substring(std::string_view text, int start, int count = -1);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 
+// In any script.
+bool IsLetterOrDigit(char32_t character);
+
 }

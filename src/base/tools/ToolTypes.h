@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Qel {
+
+void RegisterToolTypes();
+
+}
