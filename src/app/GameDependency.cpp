@@ -36,6 +36,7 @@
 #include "minigames/labyrinth/LabyrinthControl.h"
 #include "minigames/labyrinth/LabyrinthController.h"
 #include "minigames/runner/BearRunnerController.h"
+#include "presentation/film/MovieController.h"
 #include "presentation/pet/AgeController.h"
 #include "presentation/pet/DirtyController.h"
 #include "presentation/pet/FingerFollowController.h"
@@ -49,6 +50,7 @@
 #include "rooms/house/Playroom.h"
 #include "rooms/house/RoomObjects.h"
 #include "rooms/kitchen/TableController.h"
+#include "rooms/tutorial/GameTutorialController.h"
 #include "rooms/upgrades/EnviromentUpgradeController.h"
 #include "rooms/upgrades/NewGradeEffectHandler.h"
 #include "rooms/upgrades/TimeUpgradeController.h"
@@ -80,6 +82,8 @@ void RegisterShell(Container& container) {
     container.RegisterSceneObject<Controllers::Replay::ReplayKitController>("ReplayKitController");
     container.RegisterSceneObject<LoadingScreen>("LoadingScreen");
     container.RegisterSceneObject<PlayList>("PlaylistController");
+    container.RegisterSceneObject<Qel::Tofkin::Movie::MovieController>("MovieController");
+    container.RegisterSceneObject<Tutorial::GameTutorialController>("TutorialController");
     container.RegisterSingleton<StartLogoController>();
     container.RegisterSingleton<LoadSceneController>();
     container.RegisterSingleton<MessageWindowController>();

@@ -14,6 +14,7 @@
 #include "economy/album/AlbumTypes.h"
 #include "economy/chests/ChestTypes.h"
 #include "presentation/animation/AnimationTypes.h"
+#include "presentation/film/MovieController.h"
 #include "presentation/pet/PetTypes.h"
 #include "presentation/sound/SoundTypes.h"
 #include "presentation/voice/VoiceTypes.h"
@@ -23,6 +24,7 @@
 #include "rooms/kitchen/KitchenTypes.h"
 #include "rooms/market/MarketTypes.h"
 #include "promo/PromoTypes.h"
+#include "rooms/tutorial/GameTutorialController.h"
 #include "ui/UiTypes.h"
 #include "ui/debug/DebugView.h"
 #include "ui/parents/ParentProtectedButton.h"
@@ -54,6 +56,8 @@ void RegisterGameTypes() {
     RegisterShopTypes();
     RegisterMarketTypes();
     RegisterHouseTypes();
+    Tutorial::RegisterTutorialTypes();
+    Qel::Tofkin::Movie::RegisterMovieTypes();
     RegisterMinigameTypes();
     RegisterRunnerTypes();
     RegisterBirdsTypes();

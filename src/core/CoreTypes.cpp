@@ -4,6 +4,8 @@
 #include "core/config/ConfigProvider.h"
 #include "core/config/PrefabProvider.h"
 #include "core/needs/TimeParamsController.h"
+#include "core/start/PreloadPermission.h"
+#include "core/start/VideoController.h"
 #include "core/state/SaveController.h"
 #include "economy/chests/ChestConfig.h"
 #include "economy/purchases/ConfigPurchases.h"
@@ -14,6 +16,8 @@ namespace Tofkin {
 void RegisterCoreTypes() {
     Platform::RegisterTypes<ConfigProviderProxy, PrefabProviderProxy, SaveController, EnvironmentStateController,
                             TimeUtils::TimeParamsController, Character::Actions::ActionEventMono>();
+    Platform::RegisterTypes<VideoController, PreloadPermissions::PreloadPermission,
+                            PreloadPermissions::AndroidAlertMain>();
 
     using namespace ::Config::TofkinConfig::Chest;
     using namespace Config::Purchases;

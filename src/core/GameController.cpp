@@ -1,10 +1,11 @@
 #include "core/GameController.h"
 
 #include "base/di/Container.h"
+#include "base/state/LocalPlayerPrefs.h"
 #include "core/EnvironmentStateController.h"
-#include "core/levels/GettingLevelController.h"
 #include "core/hints/ParametrHintController.h"
 #include "core/hints/StateHintController.h"
+#include "core/levels/GettingLevelController.h"
 #include "core/levels/LevelController.h"
 #include "core/needs/ActionsHandler.h"
 #include "core/needs/TimeParamsController.h"
@@ -14,12 +15,14 @@
 #include "economy/potions/FastUsageController.h"
 #include "economy/purchases/DefferredOffers.h"
 #include "economy/stores/BaseStoreController.h"
+#include "presentation/film/MovieController.h"
 #include "presentation/pet/AgeController.h"
 #include "presentation/pet/FingerFollowController.h"
 #include "presentation/voice/SimpleVoiceListener.h"
 #include "rooms/bathroom/BathroomController.h"
 #include "rooms/bedroom/SleepingController.h"
 #include "rooms/kitchen/TableController.h"
+#include "rooms/tutorial/GameTutorialController.h"
 #include "rooms/upgrades/EnviromentUpgradeController.h"
 #include "rooms/upgrades/TimeUpgradeController.h"
 #include "rooms/viewers/ItemViewer.h"
@@ -50,10 +53,16 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
-    InitAfterMovie();
+    using Qel::Tofkin::Movie::MovieController;
+    if (Qel::State::LocalPlayerPrefs::HasKey(MovieController::MovieKey))
+        return InitAfterMovie();
+    The<UiController>()->HideAll();
+    The<MovieController>()->ShowMovie({this, &GameController::InitAfterMovie});
 }
 
 void GameController::InitAfterMovie() {
+    The<Tutorial::GameTutorialController>()->Init();
+
     // The needs catch up with the time away before any feature looks at them.
     if (The<GameStateProvider>()->GameState().TuttorialComplete)
         InitAfterTutorComplete();

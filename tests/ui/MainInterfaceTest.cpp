@@ -46,7 +46,8 @@ TEST_F(MainInterfaceTest, ShowsTheSavedGameAndFollowsIt) {
 }
 
 TEST_F(MainInterfaceTest, WithoutTheMicrophoneTheVoiceStaysOff) {
-    Lines(R"(device permission android.permission.RECORD_AUDIO
+    Lines(R"(given-device-pref NEVER_ASK_PERMISSIONS_RECORD 1
+             device permission android.permission.RECORD_AUDIO
              include common/returning-player.play
              tap VoiceToggle@0,0
              expect visible VoiceToggle/Deaf

@@ -39,7 +39,7 @@ public:
     static float GetFloat(std::string_view key, float defaultValue = 0);
     // The value itself if it is a T, or else the T whose JSON it is.
     template <class T> static T GetObject(std::string_view key, T defaultValue = {}) {
-        namespace Json = Tofkin::GameState::JsonUtils;
+        namespace Json = ::Tofkin::GameState::JsonUtils;
         const Platform::Value* stored = TryGetValue(key);
         if (!stored)
             return defaultValue;

@@ -2,6 +2,7 @@
 
 #include "presentation/animation/AnimationRotation.h"
 #include "presentation/animation/BaseAnimationController.h"
+#include "presentation/animation/TweenEffects.h"
 #include "presentation/effects/FXContainer.h"
 #include "presentation/effects/NodeEffects.h"
 #include "presentation/effects/PrefabFX.h"
@@ -16,6 +17,10 @@ void RegisterAnimationTypes() {
                             Vendra::AnimationUtils::RootMotionStateEnterBehaviour,
                             Vendra::AnimationUtils::RootMotionStateExitBehaviour,
                             Vendra::ObjectPool::PoolPreloadInterface>();
+
+    using namespace Wozzle::Animation;
+    Platform::RegisterTypes<SingleActionAnimationController, SingleAnimationEffect, TweenAlpha, TweenPosition,
+                            ApplyTransform>();
 
     using namespace Tofkin::SceneEffects;
     Platform::RegisterTypes<NightTimeController, RandomizeDistortion, RenderOrder, UVAnimation, UVAnimationMulti,

@@ -28,7 +28,7 @@ struct TutorialStepConfig {
     float TutorObjectYdelta = 0;
     float RotateRadius = 0;
     float RoateSpeed = 0;
-    // Sent when the step is done.
+    // Sent when the child skips at this step.
     Tofkin::StatEvent StatEvent;
 };
 
