@@ -2,12 +2,16 @@
 #include "core/EnvironmentStateController.h"
 #include "core/config/ConfigProvider.h"
 #include "core/state/GameStateProvider.h"
+#include "platform/animation/Animator.h"
 #include "platform/canvas/Slider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "presentation/pet/AgeController.h"
+#include "presentation/pet/CharacterAnimationController.h"
 #include "rooms/ObjectSpawner.h"
 #include "rooms/house/NavigationObject.h"
 #include "rooms/house/Playroom.h"
+#include "rooms/kitchen/Eatable.h"
 #include "rooms/upgrades/TimeUpgradeController.h"
 #include "rooms/viewers/ItemViewer.h"
 #include "rooms/viewers/NewItemsCounter.h"
@@ -199,6 +203,11 @@ TEST_F(HouseTest, BirdsWaitForTheUpgradeWindowAndGoWithTheRoom) {
     Lines("tap UpgradeButton\n tap Room1\n wait 40\n expect hidden Duckling\n back\n wait-for Duckling/Float 20\n"
           "tap HungerButton\n tap PurityButton");
     EXPECT_FALSE(Scenes::FindNode("Duckling(Clone)", Inactive::Include));
+
+    // Other birds share its voice.
+    Lines("forget");
+    SoundExtensions::Play(Sound::SFX0056_BirdCalm);
+    Lines("expect sound SFX0056_BirdCalm");
 }
 
 TEST_F(HouseTest, TheSleepingOwletStaysUntilThePetWakes) {
@@ -210,6 +219,42 @@ TEST_F(HouseTest, TheSleepingOwletStaysUntilThePetWakes) {
           "expect animation SleepyOwlet sleep");
     fatigue.SetSleeping(false);
     Lines("wait-gone SleepyOwlet 3\n expect sound SFX0113_Pelko_Alarm\n wait-for Owlet 15");
+}
+
+TEST_F(HouseTest, ThePetIsDressedForARoomThatGreetsItWithNewFurniture) {
+    ComeHome();
+    Build("bedroom-lamp-1");
+    Lines("wait 65\n tap FatigueButton\n wait-for BedroomLamp/Stars 3\n wait-for Bedroom/**/Tobbo 1\n"
+          "expect visible Bedroom/**/pajamas*");
+}
+
+TEST_F(HouseTest, APetThatWakesElsewhereJoinsTheChildOnceNoWindowIsOpen) {
+    const std::string asleep = R"(given CharacterParams.Fatigue {"Value": 30, "Sleeping": true, "InBed": true})";
+    ComeHome(asleep);
+    Lines("expect visible AsleepElsewhere\n away 36000\n wait-for Playroom/**/Tobbo 10\n quit");
+
+    ComeHome(asleep);
+    Lines(
+        "tap HungerButton\n tap SettingsButton\n away 36000\n wait 2\n expect hidden Tobbo\n back\n"
+        "wait-for Kitchen/**/Tobbo 1\n expect state CharacterParams.Fatigue.InBed == false\n expect count Plates == 1");
+}
+
+TEST_F(HouseTest, APetThatGrowsUpInItsSleepEndsAtItsNewAgeAndSleepsOn) {
+    ComeHome(R"(given CharacterParams.Fatigue {"Value": 5, "Sleeping": true, "InBed": true})");
+    Lines("tap FatigueButton");
+    The<AgeController>()->UsePotion(4);
+    Lines("wait 5\n expect animation Grow/**/Tobbo grow\n expect hidden Asleep");
+    EXPECT_EQ(Scenes::FindComponent<CharacterAnimationController>()->Animator()->GetFloat("Age"), 4);
+    Lines("wait-for Asleep 6\n wait 0.5\n expect animation Bedroom/**/Tobbo sleep");
+}
+
+TEST_F(HouseTest, TheCartCountsNewStoresUntilTheyHaveBeenSeen) {
+    ComeHome();
+    const auto& store = The<ConfigProviderProxy>()->ConfigProvider().EatConfig->FoodStores.front();
+    State().ItemsParams.FoodParams.AddNewStore(store.Name);
+    Lines("expect text ShopButton/New \"1\"");
+    State().ItemsParams.FoodParams.RemoveNewStore(store.Name);
+    Lines("expect hidden ShopButton/New/Badge");
 }
 
 }

@@ -45,7 +45,10 @@ void AgeController::SetAge(int levelVal) {
 }
 
 void AgeController::ApplyCurrentAge(EnviromentEnum enviroment) {
-    if (enviroment == EnviromentEnum::Empty || (GameStateProvider->InBed() && enviroment != EnviromentEnum::Bedroom))
+    // A pet in bed is seen only there, and while it grows up.
+    const bool away =
+        GameStateProvider->InBed() && enviroment != EnviromentEnum::Bedroom && enviroment != EnviromentEnum::Grow;
+    if (enviroment == EnviromentEnum::Empty || away)
         return;
     SetHandlerSafe(AgeAnimator, static_cast<float>(Age()));
     Log::Info("[AgeController]: new age {}", Age());

@@ -90,13 +90,28 @@ void SleepingController::OnAwoke() {
     SoundExtensions::Stop(Sound::SFX0043_Sleep);
     Hide(_sleepingFx);
     Hide(_bedroomSleepingFx);
-    // From another room he stays in bed until the child moves on.
-    if (EnvironmentStateController->CurrentState() != EnviromentEnum::Bedroom)
+    if (EnvironmentStateController->CurrentState() != EnviromentEnum::Bedroom) {
+        StartRoutine(JoinTheChild());
         return;
+    }
     SwitchLight(true);
     GameStateProvider->Fatigue().SetInBed(false);
     if (_pet && _pet->IsActiveAndEnabled())
         _pet->Handler[Sleep] = false;
+}
+
+// Or the room would stay empty, with nothing to say where he is.
+Routine SleepingController::JoinTheChild() {
+    co_await Wait::Frame();
+    co_await Wait::Until([this] { return !UiController->CurrentWindow(); });
+    using enum EnviromentEnum;
+    const EnviromentEnum room = EnvironmentStateController->CurrentState();
+    if (!GameStateProvider->InBed() || GameStateProvider->Sleeping() ||
+        (room != Playroom && room != Kitchen && room != Bathroom))
+        co_return;
+    // Everything that dresses and moves the pet looks for it as a room is entered.
+    EnvironmentStateController->ChangeState(Empty);
+    EnvironmentStateController->ChangeState(room);
 }
 
 void SleepingController::OnChangeEnviroment(EnviromentEnum room) {

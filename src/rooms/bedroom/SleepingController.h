@@ -54,6 +54,7 @@ private:
     void GoAwake();
     void OnFatigueMax();
     void OnAwoke();
+    Routine JoinTheChild();
 
     void OnChangeEnviroment(EnviromentEnum room);
     void EnterBedroom();

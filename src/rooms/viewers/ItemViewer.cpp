@@ -46,12 +46,63 @@ Categories IconCategory(const Customization::Item& item) {
     return byPlace.at(static_cast<size_t>(single->Category));
 }
 
+// Takes the child to one kind of item.
+template <class Item> class BaseItemViewer : public DependencyObject {
+public:
+    virtual void ViewItem(const Item& item) = 0;
+
+protected:
+    Dependency<Tofkin::EnvironmentStateController> EnvironmentStateController{this};
+    Dependency<Ui::UiController> UiController{this};
+    Dependency<Tofkin::PrefabProviderProxy> PrefabProviderProxy{this};
+};
+
+class EnvironmentCustomizationItemViewer : public BaseItemViewer<RoomItem> {
+public:
+    void ViewItem(const RoomItem& item) override { ViewItem(item, false); }
+
+    void ViewItem(const RoomItem& item, bool showEffects) {
+        EnvironmentStateController->ChangeState(item->EnviromentType);
+        if (const Template window =
+                Upgrades::UpgradeWindowOf(item->EnviromentType, PrefabProviderProxy->PrefabProvider()))
+            SelectItem(window, *item, showEffects);
+    }
+
+private:
+    // In the room's window, if that is open already; one that is opened for an effect closes after it.
+    void SelectItem(const Template& window, const EnvironmentItem& item, bool showEffects) {
+        auto view = Scenes::FindComponent<UI::View::LocUpgradeView>(Inactive::Include);
+        if (view && !view->GetButtonByCategory(item.Category))
+            std::exchange(view, nullptr)->GetComponent<Window>()->Hide();
+        const bool openedHere = !view;
+        if (openedHere) {
+            UiController->HideAll();
+            view = UiController->ShowWindow<UI::View::LocUpgradeView>(
+                window, {.ChangeStateToEmpty = false, .BlockGrade = true});
+        }
+        view->SelectCategory(item.Category, item.Id, showEffects, openedHere);
+    }
+};
+
+class CharacterCustomizationItemViewer : public BaseItemViewer<WardrobeItem> {
+public:
+    void ViewItem(const WardrobeItem& item) override {
+        const auto wardrobe = Customization::CustomizationWindow::Open(
+            *UiController, *EnvironmentStateController, PrefabProviderProxy->PrefabProvider().CustomizationWindow,
+            EnviromentEnum::Customroom, EnviromentEnum::Playroom);
+        wardrobe->StartItem = item;
+    }
+};
+
 }
 
 void ItemViewer::Init() {
     // What waited belongs to the previous save.
     _upgradeItem = nullptr;
-    EnvironmentStateController->ChangeEnviroment.Add(this, &ItemViewer::ViewWaitingItem);
+    // Not at once: the upgrade window hides the pet, which must first hear of the room to dress for it.
+    EnvironmentStateController->ChangeEnviroment.Add(this, [this] {
+        Timers::AtEndOfFrame({this, &ItemViewer::ViewWaitingItem});
+    });
 }
 
 void ItemViewer::SetUpgradeItem(RoomItem item) {
@@ -84,33 +135,9 @@ void ItemViewer::ViewItem(AnyItem item, bool showEffects) {
         _upgradeItem = nullptr;
     }
     if (const auto furniture = As<RoomItem>(item))
-        ViewRoomItem(*furniture, showEffects);
+        EnvironmentCustomizationItemViewer().ViewItem(furniture, showEffects);
     else if (const auto clothes = As<WardrobeItem>(item))
-        ViewWardrobeItem(clothes);
-}
-
-void ItemViewer::ViewWardrobeItem(WardrobeItem item) {
-    const auto wardrobe = Customization::CustomizationWindow::Open(
-        *UiController, *EnvironmentStateController, PrefabProviderProxy->PrefabProvider().CustomizationWindow,
-        EnviromentEnum::Customroom, EnviromentEnum::Playroom);
-    wardrobe->StartItem = std::move(item);
-}
-
-void ItemViewer::ViewRoomItem(const EnvironmentItem& item, bool showEffects) {
-    EnvironmentStateController->ChangeState(item.EnviromentType);
-    const Template prefab = Upgrades::UpgradeWindowOf(item.EnviromentType, PrefabProviderProxy->PrefabProvider());
-    if (!prefab)
-        return;
-    auto view = Scenes::FindComponent<UI::View::LocUpgradeView>(Inactive::Include);
-    if (view && !view->GetButtonByCategory(item.Category))
-        std::exchange(view, nullptr)->GetComponent<Window>()->Hide();
-    const bool openedHere = !view;
-    if (openedHere) {
-        UiController->HideAll();
-        view = UiController->ShowWindow<UI::View::LocUpgradeView>(prefab,
-                                                                  {.ChangeStateToEmpty = false, .BlockGrade = true});
-    }
-    view->SelectCategory(item.Category, item.Id, showEffects, openedHere);
+        CharacterCustomizationItemViewer().ViewItem(clothes);
 }
 
 AnyItem ItemViewer::GetItem(std::string_view itemId) const {

@@ -9,7 +9,6 @@
 namespace Tofkin {
 class ConfigProviderProxy;
 class EnvironmentStateController;
-class PrefabProviderProxy;
 }
 namespace Tofkin::Customization {
 struct Item;
@@ -44,15 +43,12 @@ public:
     Platform::Picture GetItemIcon(const AnyItem& item) const;
 
     Dependency<Tofkin::ConfigProviderProxy> ConfigProviderProxy{this};
-    Dependency<Tofkin::PrefabProviderProxy> PrefabProviderProxy{this};
     Dependency<Tofkin::EnvironmentStateController> EnvironmentStateController{this};
     Dependency<Ui::UiController> UiController{this};
 
 private:
     bool ViewWaitingItem();
     void OnBlockGradeWindowsZero();
-    void ViewRoomItem(const EnvironmentItem& item, bool showEffects);
-    void ViewWardrobeItem(WardrobeItem item);
 
     RoomItem _upgradeItem;
     Subscription _obs;

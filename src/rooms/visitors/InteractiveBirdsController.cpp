@@ -83,7 +83,10 @@ void InteractiveBirdsController::CallEvent(int index) {
         const auto event = _eventPrefabs.at(index).Instantiate<IBirdActionable>(GetNode());
         _events[index] = event;
         event->EventCompleted.Add(this, &InteractiveBirdsController::LaunchTimer);
-        event->Destroyed.Add(this, [this, index] { DestroyBirdEvent(index); });
+        event->Destroyed.Add(this, [this, index] {
+            DestroyBirdEvent(index);
+            MuteSounds(UiController->IsAnimationSoundsBlocked());
+        });
         event->Init(*ConfigProviderProxy->ConfigProvider().InteractiveBirdConfig);
         event->MuteSounds(UiController->IsAnimationSoundsBlocked());
     }
@@ -97,7 +100,8 @@ void InteractiveBirdsController::MuteSounds(bool isMuted) {
 
 void InteractiveBirdsController::DestroyBirdEvent(int index) {
     if (const Ref<IBirdActionable> event = _events.extract(index).mapped()) {
-        event->MuteSounds(true);
+        // Its voices end with it. The groups are everyone's, and must not stay muted.
+        event->MuteSounds(false);
         event->EventCompleted.RemoveAll(this);
         event->Destroyed.RemoveAll(this);
         event.As<Component>()->GetNode().Destroy();
