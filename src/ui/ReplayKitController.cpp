@@ -2,6 +2,7 @@
 
 #include "presentation/voice/SimpleVoiceListener.h"
 #include "ui/UiController.h"
+#include "ui/widgets/ToggleWithClick.h"
 
 namespace Tofkin::Controllers::Replay {
 
@@ -13,6 +14,32 @@ void ReplayKitController::SetAudio(bool active) {
     SimpleVoiceListener->SetEnableFromToggle(active);
     AudioSettings::ChangeMusicSettings(active);
     AudioSettings::ChangeSoundSetting(active);
+}
+
+}
+
+namespace Tofkin::UI::View::Replay {
+
+void ReplayKitButtonView::Describe(Fields<ReplayKitButtonView>& fields) {
+    fields.Add("_destroyOnStopRecording", &ReplayKitButtonView::_destroyOnStopRecording);
+}
+
+void ReplayKitButtonView::Init() {
+    _toggle = GetComponent<ToggleWithClick>();
+    _toggle->OnClick.Add(this, &ReplayKitButtonView::OnClick);
+    _toggle->SetOn(ReplayKitController->IsRecording);
+    ReplayKitController->SubjectIsRecordingChanged.Subscribe(this, &ReplayKitButtonView::OnRecordingChanged);
+}
+
+void ReplayKitButtonView::OnClick() {
+    ReplayKitController->ToggleRecording();
+    _toggle->SetOn(ReplayKitController->IsRecording);
+}
+
+void ReplayKitButtonView::OnRecordingChanged(bool isRecording) {
+    _toggle->SetOn(isRecording);
+    if (!isRecording && _destroyOnStopRecording)
+        GetNode().Destroy();
 }
 
 }

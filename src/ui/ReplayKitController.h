@@ -2,6 +2,9 @@
 
 #include "base/di/Dependency.h"
 
+namespace Controllers::Ui {
+class ToggleWithClick;
+}
 namespace Tofkin::Audio {
 class SimpleVoiceListener;
 }
@@ -17,8 +20,14 @@ public:
     static constexpr bool IsApiAvailable = false;
     static constexpr bool IsRecording = false;
 
+    void ToggleRecording() {}
+    void StopRecording() {}
+    void ShowPreview() {}
     void OnPreviewClosed(const std::string& /*message*/) { SetAudio(true); }
+    // Listening, music and sound together.
     void SetAudio(bool active);
+
+    Subject<bool> SubjectIsRecordingChanged;
 
     Dependency<Ui::UiController> UiController{this};
     Dependency<Audio::SimpleVoiceListener> SimpleVoiceListener{this};
@@ -31,9 +40,23 @@ private:
 
 namespace Tofkin::UI::View::Replay {
 
-// With nothing to record, the recording toggle takes itself off the screen.
-class ReplayKitButtonView : public Component {
+// The recording toggle. With nothing to record, it takes itself off the screen on its first frame.
+class ReplayKitButtonView : public SceneObject {
+public:
+    static void Describe(Fields<ReplayKitButtonView>& fields);
+
+    // Ties the toggle on its node to the recording.
+    void Init();
+    void OnClick();
+
+    Dependency<Controllers::Replay::ReplayKitController> ReplayKitController{this};
+
+private:
     void Start() override { GetNode().Destroy(); }
+    void OnRecordingChanged(bool isRecording);
+
+    Ref<::Controllers::Ui::ToggleWithClick> _toggle;
+    bool _destroyOnStopRecording = false;
 };
 
 }

@@ -45,6 +45,9 @@ public:
     Ref<Node> ShowWindowInFaderCanvas(const Template& original) {
         return ShowWindow(original, {.PutInStack = false}, _logoRoot);
     }
+    template <class T> Ref<T> ShowWindowInFaderCanvas(const Template& original) {
+        return ShowWindowInFaderCanvas(original)->GetComponent<T>();
+    }
 
     // The top of the stack; empty when there is none, and then the next three do nothing.
     Ref<Window> CurrentWindow() const;
@@ -89,7 +92,7 @@ public:
     Ref<IFader> Fader() const { return _fader; }
     Ref<SceneFader> RunnerFader() const { return _runnerFader; }
     Ref<Platform::Canvas> Canvas() const;
-    Ref<Platform::Camera> Camera3D() const { return _3DRenderedCamera; }
+    Ref<Platform::Camera> _3DCamera() const { return _3DRenderedCamera; }
     Ref<Node> BannerCanvasRoot() const { return _bannerRoot; }
     // Empty until the game scene has loaded.
     Ref<Node> MainInterfaceGo() const { return _mainUi; }

@@ -16,7 +16,8 @@ protected:
         return std::ranges::count(State().ItemsParams.FoodParams.AvailableEat, "energy-potion", &Eatable::Id);
     }
     static void GivePotion() {
-        The<ConsumableFactory>().GetSubject<Eatable>().OnNext({Configs().EatablesConfig->Find("energy-potion")});
+        The<ConsumableFactory>().GetSubject<Eatable>().OnNext(
+            {Configs().EatablesConfig->Find("energy-potion"), ConsumeEnum::Add});
     }
     void AskToPlay() {
         The<MinigameFatigueHandler>().CheckFatgue({this, [this] { ++games; }});

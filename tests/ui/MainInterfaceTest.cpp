@@ -1,10 +1,13 @@
 #include "core/state/GameStateProvider.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Slider.h"
+#include "presentation/voice/SimpleVoiceListener.h"
 #include "support/PlayTest.h"
+#include "ui/ReplayKitController.h"
 #include "ui/UiController.h"
 #include "ui/loading/SceneLoaders.h"
 #include "ui/loading/StartLogoController.h"
+#include "ui/widgets/ToggleWithClick.h"
 
 using namespace Tofkin;
 
@@ -82,4 +85,26 @@ TEST_F(MainInterfaceTest, SigningInStartsTheGameAgainOnOneRoot) {
              expect visible HungerButton/Selected
              away 7200)");
     EXPECT_LT(Bar("HungerButton"), 90);
+}
+
+TEST_F(MainInterfaceTest, NothingIsRecordedAndClosingAPreviewBringsTheSoundBack) {
+    Lines("include common/returning-player.play");
+    const Ref<Node> button = Node::Create("Record");
+    const auto toggle = button->AddComponent<ToggleWithClick>();
+    const auto view = button->AddComponent<Tofkin::UI::View::Replay::ReplayKitButtonView>();
+    view->Init();
+    toggle->OnPointerClick({});
+    EXPECT_FALSE(toggle->IsOn());
+
+    const auto recorder = view->ReplayKitController.Get();
+    const auto switches = [&] {
+        return std::array{AudioSettings::IsSoundOn(), AudioSettings::IsMusicOn(),
+                          recorder->SimpleVoiceListener->EnableFromToggle()};
+    };
+    recorder->SetAudio(false);
+    EXPECT_THAT(switches(), testing::Each(false));
+    recorder->OnPreviewClosed("");
+    EXPECT_THAT(switches(), testing::Each(true));
+    Wait(0.1);
+    EXPECT_FALSE(button);
 }

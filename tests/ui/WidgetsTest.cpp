@@ -53,6 +53,8 @@ TEST_F(WidgetsTest, ATimerCountsDownAndStopsWhenDisabled) {
     };
     start(86400 + 3661);
     EXPECT_EQ(timer->GetComponent<Platform::Text>()->text, "1:1:1");
+    start(86400);
+    EXPECT_EQ(timer->GetComponent<Platform::Text>()->text, "23:59:59");
     start(2.5f);
     Run(1.1);
     EXPECT_NEAR(timer->GetComponent<Platform::Slider>()->GetValue(), 1, 0.1);

@@ -10,9 +10,9 @@
 #include "platform/canvas/Text.h"
 #include "presentation/animation/BaseAnimationController.h"
 #include "rooms/ObjectSpawner.h"
-#include "ui/NumberText.h"
 #include "ui/UiController.h"
 #include "ui/hud/CurrencyViews.h"
+#include "ui/widgets/AnimatedNumber.h"
 
 namespace Tofkin::UI::View::Album {
 
@@ -94,7 +94,7 @@ void TurningSticker::HideOriginal() {
 
 void TurningSticker::HideDublicate() {
     PlaySound(Sound::SFX0052_Fireworks);
-    _textReward->text = WithGroupSeparators(_reward);
+    _textReward->text = Ui::Common::GroupDigits(_reward);
     Animate(TriggerDublicate, FinishStateDouble, {this, [this] { OnStickerHidden.Raise(); }});
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/canvas/Button.h"
 #include "ui/Localizers.h"
-#include "ui/NumberText.h"
+#include "ui/widgets/AnimatedNumber.h"
 
 namespace Tofkin::UI::View {
 
@@ -13,8 +13,8 @@ void LevelBlockView::Describe(Fields<LevelBlockView>& fields) {
 }
 
 void LevelBlockView::Fill(int requiredLevel, int price) {
-    _requireLevelText->Localize(WithGroupSeparators(requiredLevel));
-    _buyText->Localize(WithGroupSeparators(price));
+    _requireLevelText->Localize(Ui::Common::GroupDigits(requiredLevel));
+    _buyText->Localize(Ui::Common::GroupDigits(price));
 }
 
 }

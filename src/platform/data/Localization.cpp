@@ -95,12 +95,16 @@ std::filesystem::path PathToPersistentFile() {
     return App::FilesFolder() / "ServerLocalization/Localization.txt";
 }
 
+static void CreateDirectoryForPersistentFile() {
+    std::filesystem::create_directories(PathToPersistentFile().parent_path());
+}
+
 void UpdateLocalizationFile(std::string_view newFile) {
     try {
         const auto stored = PathToPersistentFile();
         if (!std::filesystem::exists(stored)) {
             Log::Warning("Old file doesn't exist");
-            std::filesystem::create_directories(stored.parent_path());
+            CreateDirectoryForPersistentFile();
         }
         if (const auto rows = ParseCsv(newFile); rows.empty() || rows[0].size() < 2)
             return Log::Error("Wrong CSV file");

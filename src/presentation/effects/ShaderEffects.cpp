@@ -57,10 +57,12 @@ void NightTimeController::ChangeTimeOfDay(const TimeOfDayColorParameters& timeOf
 void NightTimeController::ChangeColorOfShaders(Color dayColor, bool multiply, float time, Color currentColor) {
     Shader::SetKeyword("COLOR_MULTIPLY", multiply);
     Shader::SetKeyword("COLOR_NORMAL", !multiply);
-    const auto tweenShaderColor = [=](float t) {
-        Shader::SetGlobalColor("_ColorToApply", Platform::Lerp(currentColor, dayColor, t));
-    };
-    StartRoutine(InFixedSteps(time, tweenShaderColor));
+    StartRoutine(TweenShaderColor(currentColor, dayColor, time));
+}
+
+Routine NightTimeController::TweenShaderColor(Color currentColor, Color newColor, float time) {
+    return InFixedSteps(
+        time, [=](float t) { Shader::SetGlobalColor("_ColorToApply", Platform::Lerp(currentColor, newColor, t)); });
 }
 
 void NightTimeController::OnDisable() {

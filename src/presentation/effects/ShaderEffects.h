@@ -28,6 +28,7 @@ public:
     void ChangeTimeOfDay(const TimeOfDayColorParameters& timeOfDay);
     // It stops one fixed step short of dayColor, and leaves an earlier change running.
     void ChangeColorOfShaders(Color dayColor, bool multiply, float time, Color currentColor);
+    static Routine TweenShaderColor(Color currentColor, Color newColor, float time);
 
     TimeOfDayColorParameters CurrentTimeOfDay;
 

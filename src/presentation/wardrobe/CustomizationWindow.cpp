@@ -12,8 +12,8 @@
 #include "presentation/wardrobe/CustomizationItemSelector.h"
 #include "presentation/wardrobe/ExperienceBonusView.h"
 #include "rooms/house/NavigationObject.h"
-#include "ui/NumberText.h"
 #include "ui/UiController.h"
+#include "ui/widgets/AnimatedNumber.h"
 #include "ui/widgets/ToggleWithClick.h"
 
 namespace Tofkin::Customization {
@@ -214,11 +214,11 @@ void CustomizationWindow::ShowActions() {
         button->GetNode().SetActive(age++ == GameStateProvider->Age() && inAlbum);
 
     _buttonLevelBlocked->GetNode().SetActive(onSale && IsLockedByLevel());
-    _textBlockLevel->Localize(WithGroupSeparators(_selectedItem->LevelUnblock));
+    _textBlockLevel->Localize(Ui::Common::GroupDigits(_selectedItem->LevelUnblock));
 
     _buttonFree->GetNode().SetActive(inAlbum || (onSale && type == CustomizationItemTypes::Free));
     _buttonBuy->GetNode().SetActive(onSale && type != CustomizationItemTypes::Free);
-    _textBuy->Localize(WithGroupSeparators(static_cast<int>(_selectedItem->Price)));
+    _textBuy->Localize(Ui::Common::GroupDigits(static_cast<int>(_selectedItem->Price)));
     _iconBuySoft->SetActive(type == CustomizationItemTypes::Soft);
     _iconBuyHard->SetActive(type == CustomizationItemTypes::Hard);
 }

@@ -76,11 +76,15 @@ void Shower::OnCarried(const Platform::PointerEvent& event) {
 }
 
 void Shower::OnLetGo() {
+    EndDragManual();
+    StopSound(Sound::SFX0037_Water);
+}
+
+void Shower::EndDragManual() {
     _showerSweeper->GetNode().SetActive(false);
     _soapsudsPlace->EnableZone(false);
     OnShowerTaken(false);
     _showerSweeper->ResetSweepCount();
-    StopSound(Sound::SFX0037_Water);
 }
 
 Platform::Sequence Shower::GetReturnSequence() {
@@ -90,12 +94,20 @@ Platform::Sequence Shower::GetReturnSequence() {
 }
 
 void Shower::OnShowerTaken(bool isShowerAbove) {
+    TakeShower(isShowerAbove);
+    if (!isShowerAbove)
+        FinishShower();
+}
+
+void Shower::TakeShower(bool isShowerAbove) {
     _takingShowerTimer.Dispose();
-    if (isShowerAbove) {
+    if (isShowerAbove)
         Character->Handler["Taking_shower"] = true;
-        return;
-    }
-    _takingShowerTimer = Timers::After(_config->ShowerFinishDelay, {this, &Shower::OnTakingShowerEnded});
+    else
+        _takingShowerTimer = Timers::After(_config->ShowerFinishDelay, {this, &Shower::OnTakingShowerEnded});
+}
+
+void Shower::FinishShower() {
     if (_soapsudsPlace->Count() == 0 && _showerSweeper->SweepCount > 0) {
         Character->Handler["Is_soaped"] = false;
         _isFinishShowerDelayed = true;

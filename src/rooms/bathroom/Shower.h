@@ -41,6 +41,8 @@ public:
     void Init(std::shared_ptr<const BathroomConfig> config, Ref<Node> inventoryPlace, const Template& showerFxPrefab,
               RewardClaim rewardCallback);
     void ForceSoapsudsFade();
+    // Turns the water off, and lets the pet stop showering.
+    void EndDragManual();
 
 private:
     using DraggableObject::Init;
@@ -50,6 +52,8 @@ private:
     Platform::Sequence GetReturnSequence() override;
 
     void OnShowerTaken(bool isShowerAbove);
+    void TakeShower(bool isShowerAbove);
+    void FinishShower();
     void OnTakingShowerEnded();
 
     std::shared_ptr<const BathroomConfig> _config;

@@ -16,9 +16,26 @@ class Eatable;
 enum class ConsumeEnum { Add, Remove };
 
 // A message of the food channel: the child gains or loses one portion. Only the item's Id counts.
-struct ConsumableItem {
-    std::shared_ptr<const Eatable> Item;
-    Eat::ConsumeEnum ConsumeEnum = ConsumeEnum::Add;
+class IConsumable {
+public:
+    virtual ~IConsumable() = default;
+
+    // May be null.
+    virtual const Eatable* Item() const = 0;
+    virtual Eat::ConsumeEnum ConsumeEnum() const = 0;
+};
+
+class ConsumableItem : public IConsumable {
+public:
+    ConsumableItem(std::shared_ptr<const Eatable> item, Eat::ConsumeEnum consumetype)
+        : _item(std::move(item)), _consumeEnum(consumetype) {}
+
+    const Eatable* Item() const override { return _item.get(); }
+    Eat::ConsumeEnum ConsumeEnum() const override { return _consumeEnum; }
+
+private:
+    std::shared_ptr<const Eatable> _item;
+    Eat::ConsumeEnum _consumeEnum;
 };
 
 // A channel that applies each message to the game state before any other subscriber hears it. It doesn't save.
@@ -29,7 +46,7 @@ public:
     Platform::Subject<ConsumableItem> Subject;
 
 protected:
-    virtual void OnNext(const ConsumableItem& message) = 0;
+    virtual void OnNext(const IConsumable& message) = 0;
 
     Dependency<Tofkin::GameStateProvider> GameStateProvider{this};
     Dependency<Tofkin::ConfigProviderProxy> ConfigProviderProxy{this};
@@ -38,7 +55,7 @@ protected:
 // Keeps the list of owned food. Adding food that isn't configured, or removing food that isn't owned, changes nothing.
 class EtablesConsumable : public BaseConsumable {
 private:
-    void OnNext(const ConsumableItem& message) override;
+    void OnNext(const IConsumable& message) override;
 };
 
 // The one way in which food and potions come and go, so that the table and the potion button always hear of it:
@@ -62,4 +79,5 @@ namespace Tofkin {
 using Eat::ConsumableFactory;
 using Eat::ConsumableItem;
 using Eat::ConsumeEnum;
+using Eat::IConsumable;
 }

@@ -18,8 +18,8 @@ void KitchenPlateScroll::Describe(Fields<KitchenPlateScroll>& fields) {
 
 void KitchenPlateScroll::Awake() {
     _horizontalLayoutGroup = _content->GetComponent<Platform::HorizontalLayout>();
-    _nextButton->onClick.Add(this, [this] { OnArrowClick(+1); });
-    _previousButton->onClick.Add(this, [this] { OnArrowClick(-1); });
+    _nextButton->onClick.Add(this, &KitchenPlateScroll::OnNextClick);
+    _previousButton->onClick.Add(this, &KitchenPlateScroll::OnPreviousClick);
 }
 
 void KitchenPlateScroll::Init(int plateCount, bool showButons) {

@@ -28,6 +28,8 @@ public:
     const std::vector<Ref<TableItem>>& GetCurrentPlates() const { return _plates; }
     // Takes the plate out, closes the gap and brings another in from the right.
     void RemoveEmptyFood(Ref<TableItem> plate);
+    void OnNextClick() { OnArrowClick(+1); }
+    void OnPreviousClick() { OnArrowClick(-1); }
     // Jumps to the end of a running turn.
     void FinishTurn();
 
@@ -66,6 +68,11 @@ private:
 class KitchenTableView : public Component {
 public:
     static void Describe(Fields<KitchenTableView>& fields);
+
+    void Init(int plateCount, bool showButtons) const { KitchenPlateScroll->Init(plateCount, showButtons); }
+    void RemovePlate(const Ref<TableItem>& plate) const { KitchenPlateScroll->RemoveEmptyFood(plate); }
+    // From left to right.
+    const std::vector<Ref<TableItem>>& GetTableItems() const { return KitchenPlateScroll->GetCurrentPlates(); }
 
     Ref<KitchenTable::KitchenPlateScroll> KitchenPlateScroll;
 };

@@ -18,7 +18,7 @@ namespace Tofkin::Environment::Kitchen {
 
 namespace {
 
-constexpr int PlateCount = 3;
+constexpr int DefaultPlateCount = 3;
 
 // The table is part of the room: it lies under the main interface and holds nothing back.
 constexpr ShowParams TableShowParams{.PutInStack = false,
@@ -61,7 +61,7 @@ void TableController::InitPlates() {
     carousel.OnPrev.Add(this, &TableController::OnTurned);
     carousel.OnNext.Add(this, &TableController::OnTurned);
     carousel.OnGroupRemove.Add(this, [this](Ref<TableItem> arriving, Ref<TableItem>) { ServeFromQueue(*arriving); });
-    carousel.Init(PlateCount, false);
+    _kitchenTableView->Init(DefaultPlateCount, false);
 }
 
 void TableController::FillPlates() {
@@ -71,15 +71,15 @@ void TableController::FillPlates() {
     UpdateArrows();
 }
 
-void TableController::OnNext(const ConsumableItem& message) {
-    if (!_kitchenTableView || !message.Item)
+void TableController::OnNext(const IConsumable& message) {
+    if (!_kitchenTableView || !message.Item())
         return;
     // In mid-turn, one kind is both on the leaving plate and in the queue.
     Carousel().FinishTurn();
-    if (message.ConsumeEnum == ConsumeEnum::Add)
-        AddFood(message.Item->Id);
+    if (message.ConsumeEnum() == ConsumeEnum::Add)
+        AddFood(message.Item()->Id);
     else
-        RemoveFood(message.Item->Id);
+        RemoveFood(message.Item()->Id);
     AddStoreButton();
     UpdateArrows();
 }
@@ -110,7 +110,7 @@ void TableController::RemoveFood(const std::string& id) {
     } else if (_queue.empty()) {
         plate->Clear();
     } else {
-        Carousel().RemoveEmptyFood(plate);
+        _kitchenTableView->RemovePlate(plate);
     }
 }
 
@@ -121,7 +121,7 @@ void TableController::AddStoreButton() {
     const auto button = std::ranges::find(entries, true, &Eatable::IsStoreButton);
     if (button == entries.end())
         return Log::Error("[TableController]: заведите кнопку стора в конфиге еды!");
-    _storeButton = Carousel().GetCurrentPlates().at(PlateCount / 2);
+    _storeButton = _kitchenTableView->GetTableItems().at(DefaultPlateCount / 2);
     _storeButton->ShowStoreButton(**button);
 }
 
@@ -154,7 +154,7 @@ KitchenPlateScroll& TableController::Carousel() const {
 }
 
 Ref<TableItem> TableController::PlateOf(std::string_view id) const {
-    const auto& plates = Carousel().GetCurrentPlates();
+    const auto& plates = _kitchenTableView->GetTableItems();
     const auto plate = std::ranges::find(plates, id, &TableItem::GroupId);
     return plate == plates.end() ? nullptr : *plate;
 }

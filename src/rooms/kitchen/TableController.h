@@ -39,7 +39,7 @@ private:
     void InitPlates();
     void FillPlates();
 
-    void OnNext(const ConsumableItem& message);
+    void OnNext(const IConsumable& message);
     void AddFood(const std::string& id);
     void RemoveFood(const std::string& id);
     void AddStoreButton();

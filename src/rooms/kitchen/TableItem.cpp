@@ -120,7 +120,7 @@ void TableItem::ShowFood(const Eatable& food, int count, Action eatAction) {
 
 void TableItem::ShowStoreButton(const Eatable& button) {
     Show(&button);
-    Eat->AddButtonListener();
+    AddStoreButtonListener();
     Tweens::PunchScale(Eat->GetNode(), Vec3(0.2f), 1, 1, 0).SetLoops(3);
 }
 

@@ -73,6 +73,7 @@ public:
     void ShowFood(const Tofkin::Eat::Eatable& food, int count, Action eatAction);
     // The plate still counts as free.
     void ShowStoreButton(const Tofkin::Eat::Eatable& button);
+    void AddStoreButtonListener() const { Eat->AddButtonListener(); }
     void Clear();
 
     Ref<PlateEat> Eat;

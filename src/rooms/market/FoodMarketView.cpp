@@ -117,7 +117,7 @@ void FoodMarketView::SetDummyPosition(Vec2 delta) {
 }
 
 void FoodMarketView::OnCartDetectedItem(Ref<StoreDummyDragEatable> dummy) {
-    _dragItem = {};
+    BuySucced();
     if (!Buy(dummy->Product, _currentPurchaseButton))
         dummy->GetNode().Destroy();
 }

@@ -39,6 +39,8 @@ public:
 
     // Call it once, right after showing the window. Stores count from 0.
     void Init(int startStoreIdx);
+    // Lets go of the dummy under the finger, which stays where it is.
+    void BuySucced() { _dragItem = {}; }
 
 private:
     using Product = std::shared_ptr<Eatable>;

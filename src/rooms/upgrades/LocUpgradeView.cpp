@@ -43,7 +43,7 @@ void LocUpgradeView::Awake() {
     Controller* controller = &*EnviromentUpgradeController;
     _leftArrow->onClick.Add(this, &LocUpgradeView::ClickLeft);
     _rightArrow->onClick.Add(this, &LocUpgradeView::ClickRight);
-    _offOnButton->OnClick.Add(controller, &Controller::SaveItemOnScene);
+    _offOnButton->OnClick.Add(this, &LocUpgradeView::SaveItem);
     _buyButton->Button->onClick.Add(controller, &Controller::BuyUpgrade);
     _startGradeButton->onClick.Add(controller, &Controller::BuyUpgrade);
     _timerGradeButton->onClick.Add(controller, &Controller::BuyTimeGrade);
@@ -62,6 +62,10 @@ void LocUpgradeView::OnClose() {
     StateHintController->RestartHint();
 }
 
+void LocUpgradeView::SaveItem() {
+    EnviromentUpgradeController->SaveItemOnScene();
+}
+
 void LocUpgradeView::ClickLeft() {
     SetButton(EnviromentUpgradeController->SelectPrevious());
 }
@@ -75,8 +79,13 @@ void LocUpgradeView::SelectCategory(UpgardableItems::Categories category, const 
     for (const Ref<Button>& button : _categories)
         button->GetComponent<UpgradeViewButton>()->Toogle()->SetOn(Extension::Category(*button) == category);
     StateHintController->StopHint();
+    CategoryClick(category, id, showEffects, hideLocWindow);
+}
+
+void LocUpgradeView::CategoryClick(UpgardableItems::Categories category, const std::string& id, bool showEffects,
+                                   bool hideLocView) {
     _botPanel->SetActive(true);
-    SetButton(EnviromentUpgradeController->InitAfterLocViewOpen(this, category, id, showEffects, hideLocWindow));
+    SetButton(EnviromentUpgradeController->InitAfterLocViewOpen(this, category, id, showEffects, hideLocView));
 }
 
 Ref<Button> LocUpgradeView::GetButtonByCategory(UpgardableItems::Categories category) const {

@@ -37,6 +37,8 @@ public:
     // The other arguments are those of EnviromentUpgradeController::InitAfterLocViewOpen.
     void SelectCategory(UpgardableItems::Categories category, const std::string& id = {}, bool showEffects = false,
                         bool hideLocWindow = false);
+    // The same, leaving the toggles and the hints as they are.
+    void CategoryClick(UpgardableItems::Categories category, const std::string& id, bool showEffects, bool hideLocView);
     // Empty for a category of another room.
     Ref<Platform::Button> GetButtonByCategory(UpgardableItems::Categories category) const;
 
@@ -60,6 +62,7 @@ private:
     void OnClose();
     void ClickLeft();
     void ClickRight();
+    void SaveItem();
 
     void SetButton(const Upgrades::ItemState& state);
     void SetNewItem(const Platform::Button& button);

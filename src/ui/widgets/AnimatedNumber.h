@@ -20,6 +20,7 @@ public:
 
     // As shown now.
     float Value() const { return _value; }
+    float WholeValue() const { return GetWhole(_value); }
     // At once. A running count goes on and overwrites it: call StopAddition first.
     void SetValue(float value);
     // Counts on by that much, or queues the amount behind the running count. Zero is an error.
@@ -34,7 +35,8 @@ protected:
     bool _wholeNumbers = false;
 
 private:
-    float Rounded(float value) const { return _wholeNumbers ? std::floor(value) : value; }
+    static float GetWhole(float value) { return std::floor(value); }
+    float Rounded(float value) const { return _wholeNumbers ? GetWhole(value) : value; }
     void Count(float amount, float duration);
     void CountQueued();
 

@@ -28,7 +28,11 @@ void TimerView::Init(DateTime endTime, float totalSeconds, Action endAction) {
             endAction();
         }
     };
-    _timer = Timers::Every(1, {this, tick});
+    _timer = StatrTimer({this, tick});
+}
+
+Subscription TimerView::StatrTimer(const Action& tick) {
+    return Timers::Every(1, tick);
 }
 
 void TimerView::UpdateValues(TimeSpan deltaTime, float totalSeconds) {
@@ -40,6 +44,9 @@ void TimerView::UpdateValues(TimeSpan deltaTime, float totalSeconds) {
 }
 
 void TimerView::UpdateLabel(TimeSpan delta) {
+    // A period of a day would begin at "0:0:0", as though it were over.
+    if (delta.ticks > 0 && delta.ticks % TimeSpan::TicksPerDay == 0)
+        --delta.ticks;
     _timeText->text = fmt::format("{}:{}:{}", delta.Hours(), delta.Minutes(), delta.Seconds());
 }
 

@@ -23,6 +23,8 @@ public:
     // Stops without the end action.
     void DisposeTimer() { _timer.Dispose(); }
     void UpdateValues(TimeSpan deltaTime, float totalSeconds);
+    // The ticker: once a second, until it is disposed.
+    static Subscription StatrTimer(const Action& tick);
 
     Dependency<Qel::TimeManagement::CurrentTimeProvider> CurrentTimeProvider{this};
 
