@@ -7,6 +7,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Winvalid-pch)
 # g++ 12 sees overlapping copies in plain std::string concatenation.
 add_compile_options(-Wno-restrict)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # Left to itself, g++ spends a quarter of its time collecting its own garbage. This lets it grow to 600 MB first.
+    add_compile_options(--param=ggc-min-heapsize=600000)
+endif()
 add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
 if(TOFKIN_WERROR)
     add_compile_options(-Werror)

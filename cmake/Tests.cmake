@@ -6,6 +6,8 @@ tofkin_sources(support_sources tests/support)
 add_library(test-support STATIC ${support_sources})
 target_include_directories(test-support PUBLIC tests)
 target_link_libraries(test-support PUBLIC platform GTest::gmock)
+# Assertions take long to optimise and gain nothing by it.
+target_compile_options(test-support PUBLIC $<$<CONFIG:Release>:-O0>)
 target_precompile_headers(test-support PRIVATE <platform/Precompiled.h> <gmock/gmock.h>)
 
 # One program for each layer. It links nothing above that layer, so a call upwards fails to build.

@@ -67,7 +67,8 @@ bool AlbumParams::AdvancePeriod(DateTime now, double periodHours) {
     if (now < TimerEnd)
         return false;
     IsSingleStickerAvailable = IsDailyCristalsAvailable = true;
-    TimerEnd = TimerEnd + TimeSpan{((now - TimerEnd).ticks / period.ticks + 1) * period.ticks};
+    const int64_t periodsBegun = ((now - TimerEnd).ticks + period.ticks - 1) / period.ticks;
+    TimerEnd = TimerEnd + TimeSpan{periodsBegun * period.ticks};
     return true;
 }
 
