@@ -275,6 +275,11 @@ Script::Step Script::CompileLogic(const std::string& verb, Words& words, const L
         _driver.AllowError(words.Next("a text"));
         return [] {};
     }
+    if (verb == "lap")
+        return [this, name = words.Next("a name")] {
+            _driver.RequireRunning();
+            _driver.statistics.BeginLap(name);
+        };
     if (verb == "forget")
         return std::bind_front(&Driver::Forget, &_driver);
     if (verb == "remember") {
