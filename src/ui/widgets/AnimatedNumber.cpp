@@ -8,7 +8,7 @@ namespace Tofkin::Ui::Common {
 std::string GroupDigits(double value, int decimals) {
     std::string digits = fmt::format("{:.{}f}", std::abs(value), decimals);
     for (size_t end = std::min(digits.find('.'), digits.size()); end > 3; end -= 3)
-        digits.insert(end - 3, ",");
+        digits.insert(end - 3, 1, ',');
     return value < 0 ? "-" + digits : digits;
 }
 
