@@ -93,8 +93,12 @@ Bitmap Capture() {
     DrawFrame(shot.width, shot.height);
     glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, shot.rgba.data());
     // GL's rows run from the bottom up.
-    for (int y = 0; y < shot.height / 2; ++y)
-        std::swap_ranges(shot.At(0, y), shot.At(0, y + 1), shot.At(0, shot.height - 1 - y));
+    std::vector<uint8_t> spare(shot.width * 4);
+    for (int top = 0, bottom = shot.height - 1; top < bottom; ++top, --bottom) {
+        std::copy_n(shot.At(0, top), spare.size(), spare.data());
+        std::copy_n(shot.At(0, bottom), spare.size(), shot.At(0, top));
+        std::ranges::copy(spare, shot.At(0, bottom));
+    }
     for (size_t alpha = 3; alpha < shot.rgba.size(); alpha += 4)
         shot.rgba[alpha] = 255;
     return shot;

@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL_surface.h>
+#include <malloc.h>
 
 namespace Platform {
 
@@ -14,6 +15,7 @@ namespace {
 constexpr double KeepSeconds = 10;
 constexpr double KeepSecondsWhenFull = 0.5;
 constexpr size_t FullBytes = 32 << 20;
+constexpr size_t TrimAfterBytes = 2 << 20;
 
 void Premultiply(const uint8_t* from, uint8_t* to, int width, int rows) {
     // SDL knows only this format, but all that matters is that alpha is the fourth byte.
@@ -103,10 +105,17 @@ void TextureCache::ReleaseUnused() {
     std::erase_if(_copies, [&](const auto& entry) {
         const auto& [texture, copy] = entry;
         const bool unused = texture.expired() || copy.lastDrawn < oldest;
-        if (unused)
+        if (unused) {
             glDeleteTextures(1, &copy.name);
+            _freedBytes += copy.bytes;
+        }
         return unused;
     });
+    // A software driver keeps its textures on our heap, where the holes that they leave would stay resident.
+    if (_freedBytes > TrimAfterBytes) {
+        _freedBytes = 0;
+        malloc_trim(0);
+    }
 }
 
 void TextureCache::Count(Graphics::Statistics& statistics) const {

@@ -35,6 +35,7 @@ private:
     static void Upload(Texture& texture, Copy& copy);
 
     std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> _copies;
+    size_t _freedBytes = 0;
 };
 
 }
