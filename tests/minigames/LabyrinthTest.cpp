@@ -1,3 +1,4 @@
+#include "app/GameTypes.h"
 #include "minigames/LabyrinthPlanner.h"
 #include "minigames/labyrinth/LabyrinthConfig.h"
 #include "minigames/labyrinth/LabyrinthControl.h"
@@ -35,6 +36,7 @@ TEST_F(LabyrinthTest, EveryShippedMazeCanBeFinishedUnharmedAndHasItsPicturesAndN
     ASSERT_FALSE(IsSolvable(GridOf(R"("Hero;Gate_1;Key_1;Exit;")")));
     ASSERT_FALSE(IsSolvable(GridOf(R"(";;;;", "Hero;T_1;Enemy_1;Exit;", ";;;;")")));
 
+    Tofkin::RegisterGameTypes();
     const Node& details = Template("labyrinth/details").Prototype();
     std::map<int, size_t> mazes;
     for (const Sublevel& sublevel : LoadSublevels()) {
