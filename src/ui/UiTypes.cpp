@@ -27,9 +27,12 @@ void RegisterUiTypes() {
     Platform::RegisterTypes<LocalizationInitializer, UiTextLocalizer, UiTextCodeLocalizer, UiImageLocalizer>();
     Platform::RegisterTypes<SceneFader, Ui::SystemFaderRotator, ClickSound, PopIn, ButtonListener, AnimatedNumberText,
                             AnimatedSlider, TimerView, ToggleWithClick, ::UI::Common::TouchTest>();
-    Platform::RegisterTypes<SceneLoader, DontDestroyObject, GameManager, LoadingScreen, AuthorizationController, Controllers::Replay::ReplayKitController, Replay::ReplayKitButtonView>();
-    Platform::RegisterTypes<MainInterfaceView, MainSliderView, CurrentRoomMark, ExperienceSlider, CurrencyView, UI::View::Currency::CurrencyInfoButton, AnimatedSoftView, SoftByHardView>();
-    Platform::RegisterTypes<SettingsView, AgeStars, ParametrHintView, FastUsageView, VersionLabel, Assets::Scripts::Controllers::Ui::FullScreenBackground>();
+    Platform::RegisterTypes<SceneLoader, DontDestroyObject, GameManager, LoadingScreen, AuthorizationController,
+                            Controllers::Replay::ReplayKitController, Replay::ReplayKitButtonView>();
+    Platform::RegisterTypes<MainInterfaceView, MainSliderView, CurrentRoomMark, ExperienceSlider, CurrencyView,
+                            UI::View::Currency::CurrencyInfoButton, AnimatedSoftView, SoftByHardView>();
+    Platform::RegisterTypes<SettingsView, AgeStars, ParametrHintView, FastUsageView, VersionLabel,
+                            Assets::Scripts::Controllers::Ui::FullScreenBackground>();
 }
 
 }

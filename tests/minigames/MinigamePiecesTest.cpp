@@ -203,17 +203,16 @@ children:
   Civil:
     Animator: {{graph: {{bools: [mis, hit], states: {{Idle: }}}}}}
     ControllerSkeletalAnimation: {{_flags: [mis, hit]}})",
-                                                                  civilPercent));
+                                                                 civilPercent));
         std::string names, children;
         for (int i = 0; i < holeCount; ++i) {
             names += fmt::format("H{},", i);
             children += fmt::format("  H{}: {{template: hole}}\n", i);
         }
-        game = Build(fmt::format(
-                         "CatchMinigame: {{}}\n"
-                         "Pindle.ShakingObject: {{_shakingCameraCurveX: {{Curve: {{0: 1, 0.5: 1}}}}}}\n"
-                         "Catch: {{_shaking: ., _moleObjects: [{}], {}}}\nchildren:\n{}",
-                         names, rules, children))
+        game = Build(fmt::format("CatchMinigame: {{}}\n"
+                                 "Pindle.ShakingObject: {{_shakingCameraCurveX: {{Curve: {{0: 1, 0.5: 1}}}}}}\n"
+                                 "Catch: {{_shaking: ., _moleObjects: [{}], {}}}\nchildren:\n{}",
+                                 names, rules, children))
                    ->GetComponent<Catch>();
         holes = game->GetComponentsInChildren<MoleObject>();
     }

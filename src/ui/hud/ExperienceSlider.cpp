@@ -60,8 +60,8 @@ void ExperienceSlider::Run(Increase step) {
         Log::Info("Time = {}", seconds);
     }
     _step = Tweens::Value(Value(), step.percent, seconds, {this, &ExperienceSlider::SetValue})
-        .SetEase(config.ExpSliderTime ? Ease::Linear : Ease::InCubic)
-        .OnComplete({this, &ExperienceSlider::OnCompletedIncrease});
+                .SetEase(config.ExpSliderTime ? Ease::Linear : Ease::InCubic)
+                .OnComplete({this, &ExperienceSlider::OnCompletedIncrease});
 }
 
 void ExperienceSlider::OnCompletedIncrease() {
