@@ -34,3 +34,4 @@ foreach(script ${playthroughs})
 endforeach()
 
 add_test(NAME Layers COMMAND ${CMAKE_SOURCE_DIR}/tools/dev/check-layers)
+add_test(NAME SavesSurvive COMMAND ${CMAKE_SOURCE_DIR}/tools/dev/check-saves $<TARGET_FILE:tofkin-play>)
