@@ -1,6 +1,8 @@
 #include "play/Monkey.h"
 
+#include "platform/canvas/Canvas.h"
 #include "platform/device/Prompts.h"
+#include "platform/input/Pointer.h"
 #include "platform/render/Screen.h"
 #include "play/Driver.h"
 #include "play/Targets.h"
@@ -22,13 +24,13 @@ public:
             return _driver.Start();
         }
         Platform::Alerts::Press();
-        const auto reachable = Targets::AllReachable();
-        const Aim from = Choose(reachable), to = Choose(reachable);
+        const Aim from = Choose();
         const int dice = _random.Range(0, 100);
         if (dice < 62) {
             Note("tap " + from.name);
             _driver.Tap(from.place);
         } else if (dice < 80) {
+            const Aim to = Choose();
             Note("drag " + from.name + " " + to.name);
             _driver.Drag(from.place, to.place, _random.Range(0.05f, 0.6f));
         } else if (dice < 87) {
@@ -60,14 +62,27 @@ private:
         std::string name;
     };
 
-    Aim Choose(const std::vector<Targets::Reachable>& reachable) {
-        if (!reachable.empty() && _random.Fraction() < 0.85) {
-            const auto& [node, place] = reachable[_random.Range(0, static_cast<int>(reachable.size()))];
-            return {place, node->Path()};
+    // Nodes are drawn by lot until one is within reach: hit testing them all would take longer than the game itself.
+    Aim Choose() {
+        auto nodes = _random.Fraction() < 0.85 ? Targets::Find("*") : std::vector<Ref<Node>>();
+        while (!nodes.empty()) {
+            std::swap(nodes[_random.Range(0, static_cast<int>(nodes.size()))], nodes.back());
+            if (const Node& node = *nodes.back(); Targets::IsTouchable(node) && !SeemsCovered(node))
+                if (const auto place = Targets::ReachOf(node).place)
+                    return {*place, node.Path()};
+            nodes.pop_back();
         }
         const Vec2 place = Platform::Screen::Size() * Vec2{_random.Fraction(), _random.Fraction()};
         const Vec2 onCanvas = Targets::ToCanvas(place);
         return {place, fmt::format("{:.0f},{:.0f}", onCanvas.x, onCanvas.y)};
+    }
+
+    // One probe, where the full search would try dozens of places on every button behind a window.
+    bool SeemsCovered(const Node& node) {
+        const Platform::Rect rect = Targets::ScreenRect(node);
+        const Vec2 place = rect.min + (rect.Max() - rect.min) * Vec2{_random.Fraction(), _random.Fraction()};
+        const Ref<Node> hit = Platform::Pointer::HitAt(place).node;
+        return hit && !hit->IsWithin(node) && Platform::Canvas::RootOf(*hit);
     }
 
     void Note(std::string move) {
