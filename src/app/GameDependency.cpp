@@ -127,8 +127,6 @@ void RegisterRooms(Container& container) {
     container.RegisterSceneObject<TimeUpgradeController>("TimeProvider");
     container.RegisterSceneObject<Environment::BedroomLamp>("BedroomLamp");
     container.RegisterSingleton<Controllers::PlayroomConsoleController>();
-    container.RegisterSingleton<Tofkin::Minigames::MinigameLauncher>();
-    container.RegisterSceneObject<Runner::BearRunnerController>("BearRunnerController");
     container.RegisterSceneObject<Qel::Paralax::ParalaxValueController>("ParalaxController");
     container.RegisterSingleton<ItemViewer>();
     container.RegisterSingleton<NewItems::NewItemsCounter>();
@@ -146,7 +144,6 @@ void RegisterEconomy(Container& container) {
     container.RegisterSingleton<PurchaseOfferControllerStandard>();
     container.RegisterSingleton<HardStoreController>();
     container.RegisterSingleton<DefferredOfferController>();
-    container.RegisterSingleton<MinigameFatigueHandler>();
     container.RegisterSingleton<AlbumStickerRandomizer>();
     container.RegisterSingleton<AlbumItemBlocker>();
     container.RegisterSceneObject<ChestController>("ChestController");
@@ -154,8 +151,11 @@ void RegisterEconomy(Container& container) {
     container.RegisterSingleton<Prize::ChestPrizeFactory>();
 }
 
-void RegisterLabyrinth(Container& container) {
+void RegisterMinigames(Container& container) {
     using namespace Tofkin::Minigames;
+    container.RegisterSingleton<MinigameLauncher>();
+    container.RegisterSingleton<MinigameFatigueHandler>();
+    container.RegisterSceneObject<Runner::BearRunnerController>("BearRunnerController");
     container.RegisterSceneObject<LabyrinthController>("LabyrinthGame(Clone)");
     // By its path, because the picker has a button of the same name.
     container.RegisterSceneObject<Labyrinth>("LabyrinthGame(Clone)/Labyrinth");
@@ -186,7 +186,7 @@ void GameDependency::Awake() {
     RegisterPet(container);
     RegisterRooms(container);
     RegisterEconomy(container);
-    RegisterLabyrinth(container);
+    RegisterMinigames(container);
     RegisterInput(container);
 }
 

@@ -92,8 +92,8 @@ void GameController::InitAfterMovie() {
 
     // Building timers, the wardrobe and the bathroom.
     The<TimeUpgradeController>()->Init();
-    The<BathroomController>()->Init();
     The<ItemViewer>()->Init();
+    The<BathroomController>()->Init();
 
     // Last, because everything above listens for the start room.
     The<EnvironmentStateController>()->Init();

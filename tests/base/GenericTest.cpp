@@ -62,7 +62,7 @@ TEST(CollectionExtensions, SortsAndFills) {
 }
 
 TEST(CollectionExtensions, DictionariesRefuseRepeatedKeysAndAggregateRefusesNothing) {
-    const std::vector pairs{QelTuple(1, 'a'), QelTuple(2, 'a')};
+    const std::vector pairs{QelTuple(1, 'a'), QelTuple<>::New(2, 'a')};
     using Pair = QelTuple<int, char>;
     EXPECT_EQ(ToDictionary(pairs).at(2), 'a');
     const auto view = ToImmutableDictionary(pairs, &Pair::First, &Pair::Second);

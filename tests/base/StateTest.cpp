@@ -19,9 +19,14 @@ struct Cloud : ICloudPrefs {
     bool IsSignedIn() const override { return signedIn; }
     std::string GetString(const std::string&) const override { return text; }
     void SetString(const std::string&, const std::string& value) override { text = value; }
-    void Save() override { ++uploads; }
+    void Save() override {
+        if (offline)
+            throw std::runtime_error("no network");
+        ++uploads;
+    }
 
     bool signedIn = true;
+    bool offline = false;
     std::string text;
     int uploads = 0;
 };
@@ -114,6 +119,30 @@ TEST_F(LocalPlayerPrefsTest, BadCloudCopyGivesWayToTheLocalOne) {
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cloud copy")));
         EXPECT_THAT(Preferences::All().ToJson(), HasSubstr('"' + bad + '"'));
     }
+}
+
+TEST_F(LocalPlayerPrefsTest, EitherCopyIsWrittenWhenTheOtherFails) {
+    cloud->offline = true;
+    Prefs::SetInt("coins", 1);
+    EXPECT_TRUE(Prefs::Save(true));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no network")));
+
+    cloud->offline = false;
+    std::filesystem::create_directories(dataFolder / "preferences.json.part/blocker");
+    Prefs::SetInt("coins", 2);
+    EXPECT_FALSE(Prefs::Save(true));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
+    EXPECT_EQ(cloud->text, Prefs::ExtractSave());
+
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("coins"), 1);
+}
+
+TEST_F(LocalPlayerPrefsTest, ALocalCopyThatIsNotATextIsKeptToo) {
+    Preferences::SetInt(Prefs::GameDataSaveKey, 75);
+    EXPECT_FALSE(Prefs::HasKey("name"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("local copy")));
+    EXPECT_EQ(Preferences::GetString("PlayerPrefsSaveKey.unreadable"), "75");
 }
 
 TEST_F(LocalPlayerPrefsTest, BadLocalCopyOutlastsTheNextSave) {

@@ -81,3 +81,12 @@ TEST_F(NotificationServiceTest, SchedulesOnTheMainChannelAndCancels) {
     NotificationAndroidService::CancelAllScheduledNotifications();
     EXPECT_THAT(Platform::Notifications::Scheduled(), IsEmpty());
 }
+
+TEST_F(NotificationServiceTest, EpochTimeIsUniversalAndRoundsHalvesToEven) {
+    using Qel::NotificationAndroid::NotificationAndroidService::ToEpochTime;
+    clock.zoneOffset = TimeSpan::FromHours(3);
+    const DateTime moment = DateTime::FromCalendar({2026, 1, 1}, DateTime::Kind::Utc);
+    EXPECT_EQ(ToEpochTime(moment + TimeSpan{5'000}), 1'767'225'600'000);
+    EXPECT_EQ(ToEpochTime(moment + TimeSpan{15'000}), 1'767'225'600'002);
+    EXPECT_EQ(ToEpochTime(moment.WithKind(DateTime::Kind::Local)), 1'767'225'600'000 - 3 * 3'600'000);
+}

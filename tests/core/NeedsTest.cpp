@@ -130,6 +130,16 @@ TEST_F(NeedsTest, AnAbsenceCountsOnceAlsoAcrossACrash) {
     EXPECT_EQ(pet->Hunger().Value, 39);
 }
 
+TEST_F(NeedsTest, TimePlayedBeforeACrashIsNotTimeAway) {
+    Play();
+    Away(0);
+    Run(121);
+    SaveController::SaveState();
+    Crash(600);
+    Play();
+    EXPECT_EQ(pet->Hunger().Value, 100 - 2 * 2 - 10);
+}
+
 TEST_F(NeedsTest, QuittingFromTheBackgroundKeepsTheTimeSpentThere) {
     Play();
     engine->SetPaused(true);

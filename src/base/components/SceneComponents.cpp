@@ -8,7 +8,7 @@
 namespace Qel::Paralax {
 
 void ParalaxValueController::Update() {
-    const float target = std::clamp(Platform::SystemInfo::Current().acceleration.x * 2, -1.0f, 1.0f);
+    const float target = ProgressLimit(Platform::SystemInfo::Current().acceleration.x * 2);
     if (std::abs(target - _paralaxProgress) >= 0.1f)
         _paralaxProgress += std::copysign(2 * Time::Delta(), target - _paralaxProgress);
 }

@@ -15,6 +15,7 @@ class ParalaxValueController : public SceneObject {
 public:
     // About -1 to 1.
     float ParalaxProgress() const { return _paralaxProgress; }
+    static float ProgressLimit(float progress) { return std::clamp(progress, -1.0f, 1.0f); }
 
 private:
     void Update() override;

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace Qel::Generic {
 
@@ -18,8 +19,8 @@ public:
     // How many different identifiers there are, the empty one included.
     static int RegistrySize();
 
-    const std::string& ToString() const { return _id->second; }
-    const std::string& ToLowcaseString() const { return _id->first; }
+    const std::string& ToString() const { return _id->OrigStr; }
+    const std::string& ToLowcaseString() const { return _id->LowcaseStr; }
     operator const std::string&() const { return ToString(); }
 
     bool IsEmpty() const { return ToLowcaseString().empty(); }
@@ -29,8 +30,12 @@ public:
     std::strong_ordering operator<=>(const StringID& other) const { return CompareTo(other) <=> 0; }
 
 private:
-    // The lower-case key and the first spelling.
-    using Entry = std::pair<const std::string, std::string>;
+    struct Entry {
+        std::string OrigStr;
+        std::string LowcaseStr;
+    };
+
+    static std::unordered_map<std::string, Entry>& Registry();
 
     const Entry* _id;
 };

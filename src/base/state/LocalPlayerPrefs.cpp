@@ -38,6 +38,14 @@ std::string KeepAside(const std::string& text) {
     return key;
 }
 
+// A value that is not a text comes as its JSON, so that it is reported and kept like any other damage.
+std::string LocalCopy() {
+    const Value* stored = Preferences::All().Find(LocalPlayerPrefs::GameDataSaveKey);
+    if (!stored)
+        return "";
+    return stored->GetKind() == Value::Kind::Text ? stored->AsText() : stored->ToJson();
+}
+
 double ToNumber(std::string_view key, const Value& value) {
     if (value.IsNull())
         return 0;
@@ -132,7 +140,7 @@ LocalPlayerPrefs LocalPlayerPrefs::Load() {
     const Store& store = Global<Store>();
     const std::pair<const char*, std::string> copies[] = {
         {"cloud", store.IsSignedIn() ? store.cloud->GetString(GameDataSaveKey) : ""},
-        {"local", Preferences::GetString(GameDataSaveKey)},
+        {"local", LocalCopy()},
     };
     for (const auto& [where, stored] : copies) {
         try {

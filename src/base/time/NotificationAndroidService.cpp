@@ -38,4 +38,11 @@ void CancelAllScheduledNotifications() {
     Platform::Notifications::CancelAll();
 }
 
+int64_t ToEpochTime(DateTime self) {
+    const DateTime utc = self.kind == DateTime::Kind::Utc ? self : self - Time::Clock().ZoneOffset();
+    // A double can't hold so many ticks.
+    const auto ticks = static_cast<long double>((utc - DateTime::FromUnixSeconds(0)).ticks);
+    return std::llrint(ticks * 1000 / TimeSpan::TicksPerSecond);
+}
+
 }

@@ -38,6 +38,9 @@ int Create(Notification& localNotification);
 void CancelScheduledNotification(int notificationId);
 void CancelAllScheduledNotifications();
 
+// Milliseconds since 1970 began, halves going to the even one. A moment that is not marked universal is local.
+int64_t ToEpochTime(DateTime self);
+
 }
 
 }

@@ -7,7 +7,7 @@
 namespace Qel::TimeManagement {
 
 void RuntimeTimer::Cancel(const Action& action) {
-    std::erase_if(_entries, [&](const Entry& entry) { return entry.action == action; });
+    std::erase_if(_runtimeTimersDic, [&](const Entry& entry) { return entry.action == action; });
 }
 
 void RuntimeTimer::Invoke(const Action& action, float delay) {
@@ -16,17 +16,18 @@ void RuntimeTimer::Invoke(const Action& action, float delay) {
 
 void RuntimeTimer::Invoke(const Action& action, DateTime moment) {
     Cancel(action);
-    _entries.push_back({action, moment});
+    _runtimeTimersDic.push_back({action, moment});
 }
 
 void RuntimeTimer::ProcessRuntimeTimers() {
-    std::erase_if(_entries, [](const Entry& entry) { return !entry.action; });
+    std::erase_if(_runtimeTimersDic, [](const Entry& entry) { return !entry.action; });
     const DateTime now = CurrentTimeProvider->CurrentTimeUtc();
     std::vector<Entry> due;
-    std::ranges::copy_if(_entries, std::back_inserter(due), [&](const Entry& entry) { return entry.due < now; });
+    std::ranges::copy_if(_runtimeTimersDic, std::back_inserter(due),
+                         [&](const Entry& entry) { return entry.due < now; });
     // An entry that an earlier action has cancelled or moved is no longer there.
     for (const Entry& entry : due)
-        if (std::erase(_entries, entry) > 0)
+        if (std::erase(_runtimeTimersDic, entry) > 0)
             entry.action();
 }
 

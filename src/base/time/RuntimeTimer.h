@@ -35,7 +35,7 @@ private:
         bool operator==(const Entry&) const = default;
     };
 
-    std::vector<Entry> _entries;
+    std::vector<Entry> _runtimeTimersDic;
 };
 
 // Gives the RuntimeTimer its pass, once a frame.

@@ -30,6 +30,9 @@ void StartLogoConfig::Describe(Fields<StartLogoConfig>& fields) {
     AddPositive(fields, "TimeInterval", &StartLogoConfig::TimeInterval);
     fields.Add("Sprites", &StartLogoConfig::Sprites);
     fields.Add("Hints", &StartLogoConfig::Hints);
+    fields.Check([](const StartLogoConfig& config) {
+        Tofkin::Require(!config.Sprites.empty() && !config.Hints.empty(), "'Sprites' and 'Hints' each need an entry");
+    });
 }
 
 }

@@ -37,8 +37,9 @@ void MapController::Init(Ref<MapView> view) {
 
 void MapController::ShowPath(int level) {
     SetCloudPosition(level);
-    CenterLevelButton(level);
-    _mapView->Bear->SetPosition(_mapView->ButtonOf(level).BearPosition->Position());
+    SetContentSize();
+    CenterCurrentLevelButton(level);
+    SetBearPos(level);
 
     const Config::LevelsConfig& config = ConfigProviderProxy->LevelConfig();
     for (const Ref<MapButtonView>& button : _mapView->Buttons) {
@@ -72,15 +73,21 @@ Ref<Node> MapController::GetCloudRoot(int level) const {
     return _mapView->CloudRoots.at(std::ranges::count_if(borders, [=](int border) { return border <= level; }));
 }
 
-// The path ends at the clouds.
 void MapController::SetCloudPosition(int level) {
-    const Ref<Node> root = GetCloudRoot(level);
-    _mapView->Clouds->SetParent(root, Platform::Keep::LocalPose);
-    Node& content = *_mapView->ScrollRect->content;
-    content.SetSizeDelta({content.SizeDelta().x, root->AnchoredPosition().y});
+    _mapView->Clouds->SetParent(GetCloudRoot(level), Platform::Keep::LocalPose);
 }
 
-void MapController::CenterLevelButton(int level) {
+// The path ends at the clouds.
+void MapController::SetContentSize() {
+    Node& content = *_mapView->ScrollRect->content;
+    content.SetSizeDelta({content.SizeDelta().x, _mapView->Clouds->Parent()->AnchoredPosition().y});
+}
+
+void MapController::SetBearPos(int level) {
+    _mapView->Bear->SetPosition(_mapView->ButtonOf(level).BearPosition->Position());
+}
+
+void MapController::CenterCurrentLevelButton(int level) {
     Node& content = *_mapView->ScrollRect->content;
     const float screen = UiController->CanvasSize().y;
     const float half = content.SizeDelta().y / 2;
@@ -101,7 +108,7 @@ void MapController::GetLevel(int level) {
 
     // The pet may be further on already, when one gain brought several levels.
     ShowPath(level - 1);
-    CenterLevelButton(level);
+    CenterCurrentLevelButton(level);
 
     MapButtonView& next = _mapView->ButtonOf(level);
     InitChests(next, true);

@@ -53,7 +53,9 @@ private:
     void InitChests(MapButtonView& button, bool reached) const;
     Ref<Node> GetCloudRoot(int level) const;
     void SetCloudPosition(int level);
-    void CenterLevelButton(int level);
+    void SetContentSize();
+    void CenterCurrentLevelButton(int level);
+    void SetBearPos(int level);
     void Preview(int level);
 
     void MoveCloudToNextPosition(int level);

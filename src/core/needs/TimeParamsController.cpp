@@ -90,6 +90,8 @@ const std::vector<TimeParamsController::Row>& TimeParamsController::Rows() const
 void TimeParamsController::StartTicks(Ref<Character::Parametr> target, const Row& row) {
     const Action tick{this, [this, target, row] {
                           target->Subject.OnNext(GameStateProvider->Sleeping() ? row.DeltaSleeping : row.Delta);
+                          // This much time is accounted for, and must not count as time away after a crash.
+                          UpdateDate();
                       }};
     Platform::Stream::Timer(row.Time).Repeat().Subscribe(tick);
 }

@@ -5,6 +5,7 @@
 #include "core/levels/LevelController.h"
 #include "core/state/GameStateProvider.h"
 #include "economy/chests/ChestConfig.h"
+#include "platform/core/Engine.h"
 
 namespace Tofkin::Chests {
 
@@ -18,12 +19,18 @@ void TimeChestController::Init() {
 
 void TimeChestController::OnPause(bool paused) {
     if (paused)
-        OnQuit();
+        NoteLeaving();
     else
         UpdateChests();
 }
 
 void TimeChestController::OnQuit() {
+    // Closing a game that is already in the background must not forget the time since it went there.
+    if (!Platform::Engine::Current().IsPaused())
+        NoteLeaving();
+}
+
+void TimeChestController::NoteLeaving() {
     if (auto* state = Tofkin::GameStateProvider::Loaded())
         state->LastGameEnd = CurrentTimeProvider->CurrentTimeUtc();
 }
@@ -31,9 +38,14 @@ void TimeChestController::OnQuit() {
 void TimeChestController::UpdateChests() {
     if (_time <= 0)
         return;
-    const DateTime left = GameStateProvider->GameState().LastGameEnd;
-    if (left != DateTime())
-        AddChests(static_cast<int>((CurrentTimeProvider->CurrentTimeUtc() - left).TotalMinutes() / _time));
+    DateTime& left = GameStateProvider->GameState().LastGameEnd;
+    const DateTime now = CurrentTimeProvider->CurrentTimeUtc();
+    const int earned = left == DateTime() ? 0 : static_cast<int>((now - left).TotalMinutes() / _time);
+    if (earned <= 0)
+        return;
+    AddChests(earned);
+    // The chests get saved, so a crash would otherwise earn them again.
+    left = now;
 }
 
 void TimeChestController::StartChestTimer() {

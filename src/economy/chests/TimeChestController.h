@@ -29,6 +29,7 @@ private:
     void OnPause(bool paused) override;
     void OnQuit() override;
 
+    void NoteLeaving();
     // Adds those earned since the game was last left.
     void UpdateChests();
     void StartChestTimer();

@@ -26,9 +26,12 @@ void MinigameFatigueHandler::CheckFatgue(Action action) {
     });
 }
 
-bool MinigameFatigueHandler::HasEnergy() const {
-    const int critical = ConfigProviderProxy->ParametrHintConfig().FatigueHint.CritValue;
-    return GameStateProvider->Fatigue().Value > static_cast<float>(critical);
+float MinigameFatigueHandler::FatigueValue() const {
+    return GameStateProvider->Fatigue().Value;
+}
+
+int MinigameFatigueHandler::FatigueHintCritValue() const {
+    return ConfigProviderProxy->ParametrHintConfig().FatigueHint.CritValue;
 }
 
 }

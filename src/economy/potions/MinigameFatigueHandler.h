@@ -20,8 +20,11 @@ public:
     // Runs the action now, or after a tap on the potion that leaves the pet with enough energy.
     void CheckFatgue(Action action);
 
+    float FatigueValue() const;
+    int FatigueHintCritValue() const;
+
 private:
-    bool HasEnergy() const;
+    bool HasEnergy() const { return FatigueValue() > static_cast<float>(FatigueHintCritValue()); }
 
     Dependency<Tofkin::ConfigProviderProxy> ConfigProviderProxy{this};
     Dependency<Tofkin::GameStateProvider> GameStateProvider{this};

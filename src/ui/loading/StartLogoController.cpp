@@ -19,25 +19,20 @@ using Qel::State::LocalPlayerPrefs;
 constexpr std::string_view PictureKey = "StartLog";
 constexpr std::string_view HintKey = "HintKey";
 
-template <class Entry> const Entry& Remember(const std::vector<Entry>& entries, std::string_view key, int index) {
-    LocalPlayerPrefs::SetInt(key, index);
-    return entries.at(index);
-}
-
-template <class Entry> const Entry& ChooseFirst(const std::vector<Entry>& entries, std::string_view key) {
+template <class Entry> int ChooseFirst(const std::vector<Entry>& entries) {
     const auto first = std::ranges::find_if(entries, &Entry::First);
-    return Remember(entries, key, first == entries.end() ? 0 : static_cast<int>(first - entries.begin()));
+    return first == entries.end() ? 0 : static_cast<int>(first - entries.begin());
 }
 
 // With nothing else to choose from, the previous one stays.
-template <class Entry> const Entry& ChooseAnother(const std::vector<Entry>& entries, std::string_view key) {
+template <class Entry> int ChooseAnother(const std::vector<Entry>& entries, std::string_view key) {
     const int stored = LocalPlayerPrefs::GetInt(key);
     const int previous = stored >= 0 && stored < std::ssize(entries) ? stored : 0;
     std::vector<int> others;
     for (int i = 0; i < std::ssize(entries); ++i)
         if (entries[i].Active && i != previous)
             others.push_back(i);
-    return Remember(entries, key, others.empty() ? previous : Qel::Generic::Extensions::RandomElement(others));
+    return others.empty() ? previous : Qel::Generic::Extensions::RandomElement(others);
 }
 
 }
@@ -54,15 +49,29 @@ void StartLogoController::Init(Ref<StartLogoView> logoView) {
 
     const StartLogoConfig& config = *ConfigProviderProxy->ConfigProvider().StartLogoConfig;
     const bool firstStart = !LocalPlayerPrefs::HasKey(PictureKey);
-    logoView->Image->picture =
-        (firstStart ? ChooseFirst(config.Sprites, PictureKey) : ChooseAnother(config.Sprites, PictureKey)).Sprite;
-    logoView->Hint->text = (firstStart ? ChooseFirst(config.Hints, HintKey) : SetHint()).LocalizedText();
+    const int sprite = firstStart ? ChooseFirst(config.Sprites) : ChooseAnother(config.Sprites, PictureKey);
+    const int hint = firstStart ? ChooseFirst(config.Hints) : ChooseAnother(config.Hints, HintKey);
+    SetPrefs(sprite, hint);
+    logoView->Image->picture = config.Sprites.at(sprite).Sprite;
+    logoView->Hint->text = config.Hints.at(hint).LocalizedText();
     Timers::Every(config.TimeInterval, {this, [this, logoView] { logoView->Hint->text = SetHint().LocalizedText(); }})
         .Until(logoView);
 }
 
 const StartLogoHint& StartLogoController::SetHint() {
-    return ChooseAnother(ConfigProviderProxy->ConfigProvider().StartLogoConfig->Hints, HintKey);
+    const auto& hints = ConfigProviderProxy->ConfigProvider().StartLogoConfig->Hints;
+    const int hint = ChooseAnother(hints, HintKey);
+    SetPrefsHint(hint);
+    return hints.at(hint);
+}
+
+void StartLogoController::SetPrefs(int spriteIndex, int hintIndex) {
+    LocalPlayerPrefs::SetInt(PictureKey, spriteIndex);
+    SetPrefsHint(hintIndex);
+}
+
+void StartLogoController::SetPrefsHint(int hintIndex) {
+    LocalPlayerPrefs::SetInt(HintKey, hintIndex);
 }
 
 }

@@ -30,6 +30,9 @@ public:
     void Init(Ref<StartLogoView> logoView);
     // Chooses the next hint, and remembers it.
     const ::Config::TofkinConfig::StartLogo::StartLogoHint& SetHint();
+    // Remember what is showing, by its indices in the configuration, for the next start.
+    static void SetPrefs(int spriteIndex, int hintIndex);
+    static void SetPrefsHint(int hintIndex);
 
     // Push the load's progress, 0 to 1, to move the bar.
     Subject<float> Progress;

@@ -35,17 +35,25 @@ template <class Signature> std::optional<HandlerList<Signature>> TrySortDelegate
 }
 
 // Runs every handler.
-template <class... Args>
-void PriorityDispatch(const HandlerList<void(Args...)>& handlers, const std::type_identity_t<Args>&... args) {
+template <class Signature> void PriorityDispatchImpl(const HandlerList<Signature>& handlers, const auto&... args) {
     for (const auto& entry : TrySortDelegates(handlers).value_or(handlers))
         entry.Handler(args...);
 }
 
 // Runs handlers until one answers true, and tells whether one did.
-template <class... Args>
-bool PriorityDispatch(const HandlerList<bool(Args...)>& handlers, const std::type_identity_t<Args>&... args) {
+template <class Signature>
+bool PriorityChainedDispatchImpl(const HandlerList<Signature>& handlers, const auto&... args) {
     return std::ranges::any_of(TrySortDelegates(handlers).value_or(handlers),
                                [&](const auto& entry) { return entry.Handler(args...); });
+}
+
+// Chained when the handlers answer, plain when they don't.
+template <class Result, class... Args>
+Result PriorityDispatch(const HandlerList<Result(Args...)>& handlers, const std::type_identity_t<Args>&... args) {
+    if constexpr (std::is_void_v<Result>)
+        PriorityDispatchImpl(handlers, args...);
+    else
+        return PriorityChainedDispatchImpl(handlers, args...);
 }
 
 }

@@ -59,18 +59,25 @@ std::shared_ptr<Texture> CompactTexture::LoadTexture() const {
 }
 
 void CompactTexture::DecompressAlpha(Bitmap& pixels) const {
-    if (_alphaCompression == AlphaCompression::None) {
-        if (std::ssize(_alphaData) < _width * _height)
-            return Log::Error("Alpha data for '{}' is too short", name);
-        SetAlpha(pixels, [this](int x, int y) { return _alphaData[(_height - 1 - y) * _width + x]; });
-    } else if (_alphaCompression == AlphaCompression::Png) {
-        const auto alpha = Bitmap::Decode(_alphaData);
-        if (!alpha || alpha->width != _width || alpha->height != _height)
-            return Log::Error("Can't load alpha channel");
-        SetAlpha(pixels, [&](int x, int y) { return alpha->At(x, y)[3]; });
-    } else {
+    if (_alphaCompression == AlphaCompression::None)
+        DecompressAlphaNone(pixels);
+    else if (_alphaCompression == AlphaCompression::Png)
+        DecompressAlphaPng(pixels);
+    else
         Log::Error("Unsupported alpha compression type {}", EnumName(_alphaCompression));
-    }
+}
+
+void CompactTexture::DecompressAlphaNone(Bitmap& pixels) const {
+    if (std::ssize(_alphaData) < _width * _height)
+        return Log::Error("Alpha data for '{}' is too short", name);
+    SetAlpha(pixels, [this](int x, int y) { return _alphaData[(_height - 1 - y) * _width + x]; });
+}
+
+void CompactTexture::DecompressAlphaPng(Bitmap& pixels) const {
+    const auto alpha = Bitmap::Decode(_alphaData);
+    if (!alpha || alpha->width != _width || alpha->height != _height)
+        return Log::Error("Can't load alpha channel");
+    SetAlpha(pixels, [&](int x, int y) { return alpha->At(x, y)[3]; });
 }
 
 void CompactMaterial::Describe(Fields<CompactMaterial>& fields) {

@@ -28,6 +28,8 @@ public:
 
 private:
     void DecompressAlpha(Platform::Bitmap& pixels) const;
+    void DecompressAlphaNone(Platform::Bitmap& pixels) const;
+    void DecompressAlphaPng(Platform::Bitmap& pixels) const;
 
     int _width = 1;
     int _height = 1;
