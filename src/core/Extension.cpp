@@ -20,7 +20,7 @@ Store::Purchase ToIPurchaseable(const EnvironmentItem& item, Currencies currenci
     return {price.Price, price.Currency};
 }
 
-Store::LevelInfo ToLevelInfo(const EnvironmentItem& item) {
+LevelInfo ToLevelInfo(const EnvironmentItem& item) {
     if (const auto* upgrade = dynamic_cast<const UpgradeItem*>(&item))
         return {item.Level, {upgrade->FastPrice.Price, Currencies::Soft}};
     return {item.Level, ToIPurchaseable(item, Currencies::Soft)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/stores/LevelInfo.h"
 #include "rooms/upgrades/UpgradableItemsConfig.h"
 
 // Small helpers of the game.
@@ -24,6 +25,6 @@ void DebugLog(const T& obj, std::string_view message, const V& value = {}) {
 // once, or, with `timegrade`, for finishing it early. Throws where there is no such price.
 Store::Purchase ToIPurchaseable(const EnvironmentItem& item, Currencies currencies, bool timegrade = false);
 // An upgrade's FastPrice is labelled Soft here: the level lock converts it to crystals.
-Store::LevelInfo ToLevelInfo(const EnvironmentItem& item);
+LevelInfo ToLevelInfo(const EnvironmentItem& item);
 
 }

@@ -106,12 +106,16 @@ void MinigameBase::FillResults() {
     _resultView->SetRounds(Rounds());
 }
 
+EndGameSettings MinigameBase::GetIosSettings() const {
+    return {MinigamesConfig().ContinueGameHardValue, Currencies::Hard};
+}
+
 void MinigameBase::OfferWatchAdd() {
     if (IsInterrupted())
         return;
     _continueView =
         UiController->ShowWindow<WatchAddWindow>(PrefabProviderProxy->PrefabProvider().MiniGameGameOver, OverTheGame);
-    _continueView->Init(EndGameSettings(MinigamesConfig().ContinueGameHardValue, Currencies::Hard));
+    _continueView->Init(GetIosSettings());
     _continueView->OnClose.Add(this, &MinigameBase::ShowResults);
     _continueView->OnRestart.Add(this, &MinigameBase::Restart);
     _continueView->OnAddWatched.Add(this, [this] {

@@ -59,6 +59,10 @@ public:
     // While the results or the offer to continue are open. Neither opens meanwhile.
     bool IsInterrupted() const;
 
+    // The prices of going on: an advert, and the crystals that are asked in its place, since there is none to show.
+    static EndGameSettings GetEndGameCurrency() { return {0, Currencies::Video}; }
+    EndGameSettings GetIosSettings() const;
+
     void OnEscButtonClick() override { ShowResults(); }
 
     // A game sets it when the score beats the best one; the results show and clear it.

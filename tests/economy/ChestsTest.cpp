@@ -178,6 +178,18 @@ TEST_F(ChestsTest, AChestPaidInCrystalsOpensToo) {
     Lines("tap Card1\n tap ChestWindow/CloseButton\n wait-for HungerButton\n expect hidden ChestPriceWindow");
 }
 
+TEST_F(ChestsTest, AReturnChestMayBeLeftUnopenedAndReportsUnderItsOwnKey) {
+    StartAtLevel(1, "given-content config/chests RandomChest "
+                    "{SoftChance: 100, EatChance: 0, HardChance: 0, StickerChance: 0, StickerPackChance: 0}");
+    The<ChestController>().ShowNonConsumableChestView(false, true);
+    Lines("tap ChestWindow/CloseButton\n wait-for HungerButton");
+    EXPECT_EQ(Money(), Balance(10, 10));
+
+    The<ChestController>().ShowNonConsumableChestView(true, true);
+    Lines("wait 1\n expect hidden ChestWindow/CloseButton\n tap Card1");
+    EXPECT_THAT(reports->keys, ElementsAre("Soft_Plus_Open_Chest_Return"));
+}
+
 TEST_F(ChestsTest, ASavedPrizeNeverLeavesItsChestUnopened) {
     StartAtLevel(2, OnlyStickers);
     TapChest();

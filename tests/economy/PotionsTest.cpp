@@ -62,6 +62,29 @@ TEST_F(PotionsTest, TheGateOpensForARestedPetOrAfterAPotion) {
     EXPECT_EQ(Money(), Balance(0, 0));
 }
 
+TEST_F(PotionsTest, TheGateOpensOnceThePotionHasBeenPaidByExchangeOrByAPack) {
+    StartWith(0, 2);
+    Energy() = 30;
+    AskToPlay();
+    Lines("tap TooTiredWindow/**/PotionButton\n tap PayButton\n wait-gone TooTiredWindow 1");
+    EXPECT_EQ(games, 1);
+    EXPECT_EQ(Money(), Balance(0, 0));
+
+    Energy() = 30;
+    Lines(R"(tap Back/Computer
+             tap Games/Memory
+             tap TooTiredWindow/**/PotionButton
+             tap PayButton
+             tap ShortfallWindow/**/BuyButton
+             wait-for LeaveButton 1
+             expect count TooTiredWindow == 0
+             expect count ShortfallWindow == 0
+             tap LeaveButton
+             tap DoneButton
+             wait-for Games/Memory 1)");
+    EXPECT_EQ(Money(), Balance(0, 8));
+}
+
 TEST_F(PotionsTest, AGateThatStaysOpenServesNoPotionThatTheChildLacks) {
     StartWith(0, 0, "given-content config/need-hints FatigueHint.CritValue 100");
     GivePotion();

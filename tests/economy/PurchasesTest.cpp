@@ -153,12 +153,16 @@ TEST_F(PurchasesTest, ASavedOfferThatIsNoLongerConfiguredRestartsTheRotation) {
     EXPECT_EQ(CurrentOffer(), "offer-treats");
 }
 
-TEST_F(PurchasesTest, ADeferredOfferNeedsNeitherASavedRecordNorItsWindow) {
+TEST_F(PurchasesTest, ADeferredOfferNeedsNoSavedRecordAndIsForgottenWithItsWindow) {
     StartWith(0, 0);
     State().CurrentOffer.reset();
     Lines("tap TreatsOffer\n wait-for OfferWindow 1\n wait-gone OfferWindow 1.2");
+    // Neither the countdown nor the back key leaves an offer behind that would object to other purchases.
+    Launch("crystals-pouch");
+    Lines("tap TreatsOffer\n wait-for OfferWindow 1\n back");
+    Launch("crystals-pouch");
     Launch("offer-treats");
-    Lines("expect hidden TreatsOffer\n expect state Money._money.Soft == 150");
+    Lines("expect state Money._money.Soft == 150");
 }
 
 TEST(DeferredPriceTest, IsThirtyPercentHigher) {

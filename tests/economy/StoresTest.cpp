@@ -98,10 +98,10 @@ TEST_F(StoresTest, UpgradesAreBuiltForCoinsAndHadAtOnceForCrystals) {
 TEST_F(StoresTest, TheLevelLockChargesEveryLevelFromTheCurrentOne) {
     StartWith(0, 0, "given CharacterParams.Experience.Level 3");
     auto& lock = The<LevelBlockHandler>();
-    EXPECT_TRUE(lock.LevelAvalible({3}));
-    EXPECT_FALSE(lock.LevelAvalible({4}));
+    EXPECT_TRUE(lock.LevelAvalible(LevelInfo(3, {})));
+    EXPECT_FALSE(lock.LevelAvalible(LevelInfo(4, {})));
 
-    lock.SetLevelBlockView({4, {1231, Hard}}, {});
+    lock.SetLevelBlockView(LevelInfo(4, {1231, Hard}), {});
     Lines("expect text LevelLockWindow/**/BuyButton \"1,234\"\n back\n wait 0.2");
 
     // The fees of levels 3 to 5 are 1, 2 and 2, and 41 coins are 3 crystals.
@@ -109,7 +109,7 @@ TEST_F(StoresTest, TheLevelLockChargesEveryLevelFromTheCurrentOne) {
     const auto buy = [&](Tofkin::Store::Purchase price) {
         The<BaseStoreController>().UpgradeStore().BuyFromLevel(item, price);
     };
-    lock.SetLevelBlockView({5, {41, Soft}}, {this, buy});
+    lock.SetLevelBlockView(LevelInfo(5, {41, Soft}), {this, buy});
     Lines("expect text Required contains \"5\"\n tap LevelLockWindow/**/BuyButton");
     EXPECT_FALSE(Owns(item->Id));
     Tap("ShortfallWindow/**/BuyButton");

@@ -148,6 +148,15 @@ TEST_F(LabyrinthPlayTest, LosingLeadsToPayingOrRestartingAndHitsUnderAWindowAreF
     EXPECT_EQ(maze->LevelIndex, 2);
 }
 
+TEST_F(LabyrinthPlayTest, AFingerOnTheResultsDoesNotSteerTheHero) {
+    Open();
+    maze->ChooseLevel(3, 1);
+    const Cell start = Hero()->CurrentCell();
+    Lines("back\n wait 1\n swipe 540,300 80 0\n expect visible MinigameResult");
+    EXPECT_EQ(Hero()->CurrentCell(), start);
+    EXPECT_TRUE(Hero()->MoveRight());
+}
+
 TEST_F(LabyrinthPlayTest, ARestartDuringTheFadeStaysOnTheFirstMaze) {
     Open();
     // By way of another level, which refills the list of unplayed mazes.

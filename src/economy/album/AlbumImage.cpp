@@ -16,9 +16,13 @@ void AlbumSlotBase::Init(const Config::Album::Slot& slot) {
     // The album may be covered while its pages are refilled.
     BuildUp();
     Slot = &slot;
-    if (slot.Id.empty())
+    CheckIfPasted();
+}
+
+void AlbumSlotBase::CheckIfPasted() {
+    if (Slot->Id.empty())
         Log::Error("Slot {} does not have id", Index + 1);
-    else if (GameStateProvider->GameState().AlbumParams.HasStickerAlbum(slot.Id))
+    else if (GameStateProvider->GameState().AlbumParams.HasStickerAlbum(Slot->Id))
         SetPasted();
 }
 
@@ -87,11 +91,9 @@ void AlbumSlot::RevealNumber() {
 
 void AlbumSlot::WaitAndHideNumber() {
     _revealing = false;
+    const Action hide{this, [this] { ShowNumber(false); }};
     _waitingToHide =
-        FadeNumber(0).SetDelay(ConfigProviderProxy->AlbumConfig().SlotNumberRevealDuration).OnComplete({this, [this] {
-                                                                                                            ShowNumber(
-                                                                                                                false);
-                                                                                                        }});
+        FadeNumber(0).SetDelay(ConfigProviderProxy->AlbumConfig().SlotNumberRevealDuration).OnComplete(hide);
 }
 
 Tween AlbumSlot::FadeNumber(float alpha) {

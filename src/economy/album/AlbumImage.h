@@ -35,6 +35,8 @@ protected:
     virtual void SetPasted() = 0;
 
 private:
+    void CheckIfPasted();
+
     Dependency<Tofkin::GameStateProvider> GameStateProvider{this};
 };
 

@@ -57,10 +57,8 @@ void AlbumPage::Init(const PageSettings& settings, const FoodMarket::PotionCallb
     Settings = settings;
     _rewardPage->SetActive(settings.IsRewardPage);
     _bgNormal->GetNode().SetActive(!settings.IsRewardPage);
-    if (settings.IsRewardPage) {
-        _bgReward->picture = settings.RewardBackground;
-        return GetComponent<RewardItemView>()->Init(settings.RewardId);
-    }
+    if (settings.IsRewardPage)
+        return InitAsRewardPage(settings);
 
     _bgNormal->picture = settings.Page->Background;
     _albumImages =
@@ -69,6 +67,11 @@ void AlbumPage::Init(const PageSettings& settings, const FoodMarket::PotionCallb
         image->AddSlotClickListener({this, &AlbumPage::OnSlotClick});
         std::ranges::copy(image->AlbumSlots(), std::back_inserter(_albumSlots));
     }
+}
+
+void AlbumPage::InitAsRewardPage(const PageSettings& settings) {
+    _bgReward->picture = settings.RewardBackground;
+    GetComponent<RewardItemView>()->Init(settings.RewardId);
 }
 
 void AlbumPage::Reset() {

@@ -59,6 +59,7 @@ public:
     bool CanShowFullScreenImage = true;
 
 private:
+    void InitAsRewardPage(const PageSettings& settings);
     void OnSlotClick(const Ref<AlbumSlot>& slot);
 
     Dependency<Ui::UiController> UiController{this};

@@ -65,6 +65,7 @@ private:
     void InstantiateHandSticker(const Config::Album::StickerPlace& place);
     void CheckIfCanMoveStickers();
     void SetDragging(bool dragging);
+    void FadeDeck(bool fadeIn);
     void OnStickerBeginDrag();
     void OnItemScrollEnded();
     void OnTargetPageSelected();

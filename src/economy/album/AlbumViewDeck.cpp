@@ -58,9 +58,13 @@ void AlbumView::SetDragging(bool dragging) {
     _dragging = dragging;
     for (const Ref<AlbumPage>& page : _activePages)
         page->CanShowFullScreenImage = !dragging;
+    FadeDeck(!dragging);
+}
+
+void AlbumView::FadeDeck(bool fadeIn) {
     const auto deck = _buttonCardDeck->GetComponent<Platform::CanvasGroup>();
     Tweens::KillAll(deck);
-    Tweens::Fade(deck, dragging ? 0 : 1, AlbumConfig().DeckFadeTime);
+    Tweens::Fade(deck, fadeIn ? 1 : 0, AlbumConfig().DeckFadeTime);
 }
 
 void AlbumView::OnStickerBeginDrag() {

@@ -170,6 +170,10 @@ void StickerStoreView::OnSingleStickerBought() {
 
 void StickerStoreView::OnStickerPacksBought(size_t index) {
     AlbumParams().AddStickerPacks(ConfigProviderProxy->AlbumConfig().PurchaseSlots.at(index).StickerPackCount);
+    ShowStickerPackBoughtWindow(index);
+}
+
+void StickerStoreView::ShowStickerPackBoughtWindow(size_t index) {
     const auto view = UiController->ShowWindow<StickerPackBoughtView>(
         PrefabProviderProxy->PrefabProvider().StickerPackBoughtView, {.HidePreviousWindows = false});
     view->Init(*_packViews.at(index));

@@ -113,6 +113,7 @@ private:
     void OnButtonStickerClick();
     void OnSingleStickerBought();
     void OnStickerPacksBought(size_t index);
+    void ShowStickerPackBoughtWindow(size_t index);
 
     Dependency<Qel::TimeManagement::CurrentTimeProvider> CurrentTimeProvider{this};
     Dependency<Ui::UiController> UiController{this};

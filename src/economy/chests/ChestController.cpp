@@ -32,6 +32,7 @@ namespace {
 // The keys of the statistics.
 constexpr char LevelChest[] = "Open_Chest_Level";
 constexpr char CurrencyChest[] = "Open_Chest";
+constexpr char ReturnChest[] = "Open_Chest_Return";
 
 constexpr int FirstChestLevel = 2;
 constexpr float CloseTime = 6;
@@ -98,15 +99,25 @@ void ChestController::DestroyChest() {
 void ChestController::NextChest() {
     DestroyChest();
     if (const auto chest = PendingLevelChest())
-        return ShowChest()->AddListener({this, [this, chest] { ShowChestView(Kind::Level, chest); }});
+        ShowChest(chest);
+    else
+        ShowRandomChest();
+}
+
+void ChestController::ShowChest(std::shared_ptr<const Chest::ChestPrize> chest) {
+    const auto open = [this, chest] { ShowChestView({Kind::Level, LevelChest, chest, SelectPrize(*chest)}); };
+    DropModel()->AddListener({this, open});
+}
+
+void ChestController::ShowRandomChest() {
     if (GameStateProvider->CurrentLevel() < FirstChestLevel)
         return;
-    const Ref<NavigationObject> model = ShowChest();
+    const Ref<NavigationObject> model = DropModel();
     if (Earned().AvailableTimeChest.empty()) {
         model->ResetTargetWindow(PrefabProviderProxy->PrefabProvider().OpenChestCurrencyWindow);
         model->WndowShow.Add(this, &ChestController::OnWndowShowRandomCHest);
     } else {
-        model->AddListener({this, [this] { ShowNonConsumableChestView(Kind::Timed); }});
+        model->AddListener({this, [this] { ShowNonConsumableChestView(true); }});
     }
 }
 
@@ -121,7 +132,7 @@ std::shared_ptr<Chest::ChestPrize> ChestController::PendingLevelChest() {
     return nullptr;
 }
 
-Ref<NavigationObject> ChestController::ShowChest() {
+Ref<NavigationObject> ChestController::DropModel() {
     SelectModel();
     _chestGo = ObjectSpawner->SpawnChest(_chestModels[*_privModel]);
     const auto animation = _chestGo->GetComponent<ChestAnimationController>();
@@ -149,7 +160,8 @@ void ChestController::OnWndowShowRandomCHest(Ref<Node> node) {
 
     const auto open = [this, window](GameEvents payment) {
         StatSender::SendEvent(payment, {CurrencyChest});
-        ShowNonConsumableChestView(Kind::Random);
+        // Even if time has earned a chest while the price was on show: that one stays for later.
+        ShowDrawnChest(Kind::Random, CurrencyChest, true);
         if (window)
             window->Hide();
     };
@@ -160,13 +172,19 @@ void ChestController::OnWndowShowRandomCHest(Ref<Node> node) {
     });
 }
 
-void ChestController::ShowNonConsumableChestView(Kind kind) {
-    const Chest::RandomChest& settings = kind == Kind::Timed ? Settings().TimeChest : Settings().RandomChest;
-    const auto food = SelectEat(*ConfigProviderProxy->ConfigProvider().EatConfig, GameStateProvider->CurrentLevel());
-    ShowChestView(kind, DrawContents(settings, food.get(), Platform::Random::Shared().Range(0, 100)));
+void ChestController::ShowNonConsumableChestView(bool hideClose, bool returnChest) {
+    const Kind kind = Earned().AvailableTimeChest.empty() ? Kind::Random : Kind::Timed;
+    ShowDrawnChest(kind, returnChest ? ReturnChest : CurrencyChest, hideClose);
 }
 
-void ChestController::ShowChestView(Kind kind, std::shared_ptr<const Chest::ChestPrize> chest) {
+void ChestController::ShowDrawnChest(Kind kind, const char* statKey, bool hideClose) {
+    const Chest::RandomChest& settings = kind == Kind::Timed ? Settings().TimeChest : Settings().RandomChest;
+    const auto food = SelectEat(*ConfigProviderProxy->ConfigProvider().EatConfig, GameStateProvider->CurrentLevel());
+    const auto chest = DrawContents(settings, food.get(), Platform::Random::Shared().Range(0, 100));
+    ShowChestView({kind, statKey, chest, SelectPrize(*chest)})->Button->GetNode().SetActive(!hideClose);
+}
+
+Ref<SelectChestView> ChestController::ShowChestView(const Opening& opening) {
     ParametrHintController->CanShowBubbleCommon = false;
     ParametrHintController->StopTimer();
 
@@ -175,11 +193,13 @@ void ChestController::ShowChestView(Kind kind, std::shared_ptr<const Chest::Ches
     const auto window = view->GetComponent<Window>();
     window->CanHide = false;
     window->Close.Add(this, &ChestController::OnClose);
-    // Leaving would waste a chest that was paid for, or let the child draw again.
-    if (kind != Kind::Level)
-        view->Button->GetNode().SetActive(false);
+    FillChestsViews(view, opening);
+    return view;
+}
 
-    const Opening opening{kind, chest, SelectPrize(*chest)};
+void ChestController::FillChestsViews(Ref<SelectChestView> view, const Opening& opening) {
+    if (!_privModel)
+        SelectModel();
     for (size_t i = 0; i < view->ChestViewItems.size(); ++i) {
         const Ref<ChestViewItem> card = view->ChestViewItems[i];
         ObjectSpawner->SpawnChest(_chestModels[*_privModel], card->Position)->SetLocalPosition(Vec3(0));
@@ -205,7 +225,7 @@ void ChestController::FillAfterClick(SelectChestView& view, size_t picked, const
     // First, because some prizes save the game, and a restart must not find the chest still unopened.
     UseUp(opening);
     ActionsHandler->Subject.OnNext(ActionEnum::ChestUnpack);
-    ChestPrizeFactory->Handle(prize, opening.kind == Kind::Level ? LevelChest : CurrencyChest);
+    ChestPrizeFactory->Handle(prize, opening.statKey);
 
     Timers::After(CloseTime, {view.GetComponent<Window>(), &Window::Hide});
     view.Button->GetNode().SetActive(true);

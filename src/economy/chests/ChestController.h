@@ -55,6 +55,10 @@ public:
     // Also ends that wait.
     void DestroyChest();
 
+    // Opens the window of a timed chest if one is earned, or else of the random chest, for free. hideClose keeps the
+    // child from leaving before a card is picked; returnChest only changes the key of the statistics.
+    void ShowNonConsumableChestView(bool hideClose, bool returnChest = false);
+
     Dependency<Tofkin::ConfigProviderProxy> ConfigProviderProxy{this};
     Dependency<Tofkin::PrefabProviderProxy> PrefabProviderProxy{this};
     Dependency<Tofkin::GameStateProvider> GameStateProvider{this};
@@ -73,6 +77,7 @@ private:
     // A chest whose window is open. Its prize is settled before the child picks a card.
     struct Opening {
         Kind kind;
+        const char* statKey;
         std::shared_ptr<const Chest::ChestPrize> chest;
         std::shared_ptr<const Chest::ChestItem> prize;
     };
@@ -84,12 +89,15 @@ private:
     void NextChest();
     // As it is configured; null when none is pending.
     std::shared_ptr<Chest::ChestPrize> PendingLevelChest();
-    Ref<Environment::NavigationObject> ShowChest();
+    void ShowChest(std::shared_ptr<const Chest::ChestPrize> chest);
+    void ShowRandomChest();
+    Ref<Environment::NavigationObject> DropModel();
     void SelectModel();
     void OnWndowShowRandomCHest(Ref<Node> window);
 
-    void ShowNonConsumableChestView(Kind kind);
-    void ShowChestView(Kind kind, std::shared_ptr<const Chest::ChestPrize> chest);
+    void ShowDrawnChest(Kind kind, const char* statKey, bool hideClose);
+    Ref<SelectChestView> ShowChestView(const Opening& opening);
+    void FillChestsViews(Ref<SelectChestView> view, const Opening& opening);
     void FillAfterClick(SelectChestView& view, size_t picked, const Opening& opening);
     void UseUp(const Opening& opening);
     void OnClose();

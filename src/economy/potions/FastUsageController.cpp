@@ -111,6 +111,7 @@ void FastUsageController::UsePotion(const Potion& potion) {
     ConsumableFactory->GetSubject<Eatable>().OnNext({potion, ConsumeEnum::Remove});
     RewardFactory->ApplyReward(potion->Reward.get());
     HideWindow();
+    PotionUsed.Raise();
 }
 
 void FastUsageController::OnInfoClickCallback(const Potion& potion) {

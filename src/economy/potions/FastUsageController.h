@@ -47,6 +47,9 @@ public:
     // Fills any view, replaces its button's listeners, and keeps it up to date for as long as it lasts.
     void ShowPotion(PotionEnum potionToShow, Ref<FastUsageView> view);
 
+    // The pet has drunk one, which may be long after the tap if it was paid another way.
+    Event<> PotionUsed;
+
 private:
     using Potion = std::shared_ptr<Eat::Eatable>;
 

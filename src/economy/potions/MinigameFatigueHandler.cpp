@@ -17,13 +17,15 @@ void MinigameFatigueHandler::CheckFatgue(Action action) {
     const auto view = Controller->ShowWindow<Tofkin::FastUsageView>(
         PrefabProviderProxy->PrefabProvider().RestrictedByEnergy, Tofkin::ShowParams::Popup());
     FastUsageController->ShowPotion(Tofkin::PotionEnum::EnergyPotion, view);
-    // After the listener that drinks.
-    view->Button->onClick.Add(this, [=, this] {
-        if (!HasEnergy())
+    const auto letThrough = [=, this, window = view->GetComponent<Tofkin::Window>()] {
+        if (window->IsClosed() || !HasEnergy())
             return;
-        view->GetComponent<Tofkin::Window>()->Hide();
+        window->Hide();
         action();
-    });
+    };
+    FastUsageController->PotionUsed.Add(view, letThrough);
+    // A rested pet in bed passes on the tap alone.
+    view->Button->onClick.Add(view, letThrough);
 }
 
 float MinigameFatigueHandler::FatigueValue() const {

@@ -37,7 +37,7 @@ void PurchaseViewerHardMoneyHardStore::SetOfferView(Views::OfferView& tile) cons
         ViewSettings->Fx.Instantiate(tile.FxRoot);
 }
 
-void PurchaseViewerHardMoneyHardStore::ShowPurchaseResultSucceeded() const {
+void PurchaseViewerHardMoneyHardStore::ShowPurchaseResultSucceeded() {
     const auto view = UiController->ShowWindow<Views::InappConfirmView>(
         PrefabProviderProxy->PrefabProvider().HardMoneyInappConfirmView, ShowParams::Popup());
     view->CurrencyCount->text = fmt::format("+{}", Purchase->Money * _multiplier);
@@ -69,16 +69,18 @@ void HardStoreController::ShowHardStore(Action onCloseCallback) {
         return;
     _window = UiController->ShowWindow<Window>(PrefabProviderProxy->PrefabProvider().HardStore, ShowParams::Popup());
     FillStore(*_window->GetComponent<Views::HardStoreView>());
-    const Subscription listening =
-        InappController->PurchaseProcessCompleted.Add(_window, [this](PurchaseResult result, const std::string& id) {
-            InappControllerOnPurchaseProcessCompleted(result, id);
-        });
-    _window->Close.Add(this, [listening, onCloseCallback]() mutable {
-        listening.Dispose();
-        onCloseCallback();
+    _onCloseCallback = std::move(onCloseCallback);
+    _window->Close.Add(this, &HardStoreController::StoreClosed);
+    InappController->PurchaseProcessCompleted.Add(_window, [this](PurchaseResult result, const std::string& id) {
+        InappControllerOnPurchaseProcessCompleted(result, id);
     });
     for (const Viewer& viewer : _viewers)
         SetTimer(viewer->OfferView);
+}
+
+void HardStoreController::StoreClosed() {
+    InappController->PurchaseProcessCompleted.RemoveAll(_window);
+    std::exchange(_onCloseCallback, {})();
 }
 
 Album::AlbumParams& HardStoreController::AlbumParams() const {

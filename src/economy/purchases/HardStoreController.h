@@ -36,10 +36,10 @@ public:
     void SetOfferView(UI::View::Store::OfferView& tile) const;
     // Notes what the pack would bring now. Afterwards it is too late to ask: the purchase has been recorded.
     void SetFirstPurchase() { _multiplier = PurchasesSucceedController::Multiplier(*Purchase); }
-    void ShowPurchaseResultSucceeded() const;
+    void ShowPurchaseResultSucceeded() override;
 
     // The pack alone, in a window of its own.
-    void ShowOffer();
+    void ShowOffer() override;
     void HideOffer();
 
     const Ref<UI::View::Store::OfferView> OfferView;
@@ -80,6 +80,7 @@ private:
     void ByHard(const Viewer& viewer);
     void InappControllerOnPurchaseProcessCompleted(PurchaseResult purchaseResult, const std::string& purchaseId);
     void SetTimer(Ref<UI::View::Store::OfferView> view);
+    void StoreClosed();
 
     Dependency<Qel::TimeManagement::CurrentTimeProvider> CurrentTimeProvider{this};
     Dependency<Tofkin::ConfigProviderProxy> ConfigProviderProxy{this};
@@ -93,6 +94,7 @@ private:
     Viewer _currentViewer;
     Ref<UI::View::Window> _window;
     Ref<UI::View::Window> _specialView;
+    Action _onCloseCallback;
 };
 
 }

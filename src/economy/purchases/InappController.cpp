@@ -82,17 +82,29 @@ void PurchasesSucceedController::OnPurchaseSucceed(const Purchase& purchase) {
 
 void PurchasesSucceedController::OnSpecificPurchaseSucceeded(const Purchase& purchase) {
     if (const auto* crystals = dynamic_cast<const PurchaseHardMoney*>(&purchase))
-        GameStateProvider->Money().AddMoney(Currencies::Hard, crystals->Money * Multiplier(*crystals));
+        OnPurchaseHardMoneySucceeded(*crystals);
     else if (const auto* doubler = dynamic_cast<const PurchaseMinigamesSoftMultiplier*>(&purchase))
-        GameStateProvider->GameState().MinigamesParams.SoftMultiplier = static_cast<float>(doubler->SoftMultiplier);
+        SetMinigamesSoftMultipler(*doubler);
     else if (const auto* pack = dynamic_cast<const PurchaseCustomizationItem*>(&purchase))
         OnPurchaseCustomizationItemSucceeded(*pack);
+}
+
+void PurchasesSucceedController::OnPurchaseHardMoneySucceeded(const PurchaseHardMoney& pack) {
+    GameStateProvider->Money().AddMoney(Currencies::Hard, pack.Money * Multiplier(pack));
+}
+
+void PurchasesSucceedController::SetMinigamesSoftMultipler(const PurchaseMinigamesSoftMultiplier& doubler) {
+    GameStateProvider->GameState().MinigamesParams.SoftMultiplier = static_cast<float>(doubler.SoftMultiplier);
 }
 
 void PurchasesSucceedController::OnPurchaseCustomizationItemSucceeded(const PurchaseCustomizationItem& pack) {
     GameStateProvider->Money().AddMoney(Currencies::Hard, pack.MoneyHard);
     GameStateProvider->Money().AddMoney(Currencies::Soft, pack.MoneySoft);
     GameStateProvider->GameState().AlbumParams.AddStickerPacks(pack.StickerPackCount);
+    SetCustomizationItemsAvailable(pack);
+}
+
+void PurchasesSucceedController::SetCustomizationItemsAvailable(const PurchaseCustomizationItem& pack) {
     auto& clothes = GameStateProvider->ClothesParams();
     for (const std::string& id : pack.ItemIds)
         if (std::ranges::count(clothes.AvailableItems, id) == 0) {

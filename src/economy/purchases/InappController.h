@@ -11,6 +11,7 @@ namespace Tofkin::Config::Purchases {
 struct Purchase;
 struct PurchaseCustomizationItem;
 struct PurchaseHardMoney;
+struct PurchaseMinigamesSoftMultiplier;
 }
 namespace Tofkin::Ui {
 class UiController;
@@ -66,7 +67,10 @@ private:
     void OnPurchaseProcessCompleted(Inap::PurchaseResult result, const std::string& purchaseId);
     void OnPurchaseSucceed(const Config::Purchases::Purchase& purchase);
     void OnSpecificPurchaseSucceeded(const Config::Purchases::Purchase& purchase);
+    void OnPurchaseHardMoneySucceeded(const Config::Purchases::PurchaseHardMoney& pack);
+    void SetMinigamesSoftMultipler(const Config::Purchases::PurchaseMinigamesSoftMultiplier& doubler);
     void OnPurchaseCustomizationItemSucceeded(const Config::Purchases::PurchaseCustomizationItem& pack);
+    void SetCustomizationItemsAvailable(const Config::Purchases::PurchaseCustomizationItem& pack);
 
     Dependency<Tofkin::GameStateProvider> GameStateProvider{this};
     Dependency<Inap::InappController> InappController{this};

@@ -12,13 +12,8 @@ Ref<Node> WindowViewer::ShowOfferWindow(Ui::UiController& ui, const Template& pr
 }
 
 void WindowViewer::Adopt(const Object& self, Ref<Node> offer) {
-    const auto window = offer->GetComponent<StandartWindow>();
-    _offer = window;
-    auto closeButtons = window->CloseAdditional();
-    closeButtons.push_back(window->CloseButton());
-    for (const auto& button : closeButtons)
-        if (button)
-            button->onClick.Add(self, [this] { OnOfferClosedByUser(); });
+    _offer = offer->GetComponent<Window>();
+    _offer->Close.Add(self, [this] { OnOfferClosedByUser(); });
 }
 
 void WindowViewer::HideOffer() {
@@ -56,7 +51,12 @@ void PurchaseOfferControllerStandard::ShowOffer(std::shared_ptr<IViewer> viewer)
     _viewer = viewer;
     viewer->ShowOffer();
     viewer->OnButtonBuyClick = {this, &PurchaseOfferControllerStandard::LaunchBuy};
-    viewer->OnOfferClosedByUser = {this, [this] { _viewer.reset(); }};
+    const auto forget = [this, closed = viewer.get()] {
+        // Its successor may be open by now.
+        if (_viewer.get() == closed)
+            _viewer.reset();
+    };
+    viewer->OnOfferClosedByUser = {this, forget};
 }
 
 void PurchaseOfferControllerStandard::LaunchBuy() {

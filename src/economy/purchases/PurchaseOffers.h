@@ -9,30 +9,38 @@ class Window;
 
 namespace Tofkin::Purchases {
 
-// An offer window, as PurchaseOfferControllerStandard drives it.
-class IViewer {
+// Tells the child that a purchase has gone through.
+class ISuccedResultShower {
 public:
-    virtual ~IViewer() = default;
+    virtual ~ISuccedResultShower() = default;
+    virtual void ShowPurchaseResultSucceeded() = 0;
+};
 
+// An offer window, as PurchaseOfferControllerStandard drives it.
+class IViewer : public virtual ISuccedResultShower {
+public:
     virtual const Config::Purchases::Purchase& GetPurchase() const = 0;
     virtual void ShowOffer() = 0;
     // Harmless when the window has closed by itself.
     virtual void HideOffer() = 0;
-    virtual void ShowPurchaseResultSucceeded() = 0;
 
-    // The controller sets these two.
+    // The controller sets this and the next.
     Action OnButtonBuyClick;
+    // However the window closes: by a button, the back key or its countdown.
     Action OnOfferClosedByUser;
     // For whoever makes the offer.
     Action OnSucceeded;
 };
 
 // A product with its looks and the text of its price.
-template <class TViewSettings, class TPurchase> class PurchaseViewerBase : public DependencyObject {
+template <class TViewSettings, class TPurchase>
+class PurchaseViewerBase : public DependencyObject, public virtual ISuccedResultShower {
 public:
     PurchaseViewerBase(std::shared_ptr<const TViewSettings> viewSettings, std::shared_ptr<const TPurchase> purchase,
                        std::string price)
         : ViewSettings(std::move(viewSettings)), Purchase(std::move(purchase)), Price(std::move(price)) {}
+
+    virtual void ShowOffer() = 0;
 
     const std::shared_ptr<const TViewSettings> ViewSettings;
     const std::shared_ptr<const TPurchase> Purchase;
@@ -49,7 +57,7 @@ public:
 
 protected:
     static Ref<Node> ShowOfferWindow(Ui::UiController& ui, const Template& prefab);
-    // Makes it the window that HideOffer hides, and reports its close buttons to the controller.
+    // Makes it the window that HideOffer hides, and reports its closing to the controller.
     void Adopt(const Object& self, Ref<Node> offer);
 
 private:

@@ -16,22 +16,21 @@ int LevelBlockHandler::ExperienceLevel() const {
     return GameStateProvider->CurrentLevel();
 }
 
-void LevelBlockHandler::SetLevelBlockView(const Tofkin::Store::LevelInfo& info,
-                                          Callback<Tofkin::Store::Purchase> buyAction) {
+void LevelBlockHandler::SetLevelBlockView(const ILevelInfo& info, Callback<Tofkin::Store::Purchase> buyAction) {
     const int price = EarlyPrice(info);
     const auto view = UiController->ShowWindow<LevelBlockView>(PrefabProviderProxy->PrefabProvider().LevelBlock);
     view->Button->onClick.Add(view, [=] {
         buyAction({price, Currencies::Hard});
         view->GetComponent<Window>()->Hide();
     });
-    view->Fill(info.MaxLevel, price);
+    view->Fill(info.MaxLevel(), price);
 }
 
-int LevelBlockHandler::EarlyPrice(const Tofkin::Store::LevelInfo& info) const {
-    const IPurchaseable& own = info.Purchaseable;
+int LevelBlockHandler::EarlyPrice(const ILevelInfo& info) const {
+    const IPurchaseable& own = info.Purchaseable();
     int price = own.Currency() == Currencies::Soft ? CurrencyStock->GetHardBySoft(own.Price()) : own.Price();
     for (const auto& level : ConfigProviderProxy->LevelConfig().Levels)
-        if (level.LevelVal >= ExperienceLevel() && level.LevelVal <= info.MaxLevel)
+        if (level.LevelVal >= ExperienceLevel() && level.LevelVal <= info.MaxLevel())
             price += level.LevelHardCurrencyValue;
     return price;
 }

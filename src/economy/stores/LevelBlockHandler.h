@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/di/Dependency.h"
-#include "economy/money/Currencies.h"
+#include "economy/stores/LevelInfo.h"
 
 namespace Tofkin {
 class ConfigProviderProxy;
@@ -22,13 +22,13 @@ namespace BlockHandler {
 class LevelBlockHandler : public DependencyObject {
 public:
     int ExperienceLevel() const;
-    bool LevelAvalible(const Tofkin::Store::LevelInfo& info) const { return ExperienceLevel() >= info.MaxLevel; }
+    bool LevelAvalible(const ILevelInfo& info) const { return ExperienceLevel() >= info.MaxLevel(); }
 
     // Opens the window. A tap on its price hands that to buyAction, which is to charge it, and closes the window.
-    void SetLevelBlockView(const Tofkin::Store::LevelInfo& info, Callback<Tofkin::Store::Purchase> buyAction);
+    void SetLevelBlockView(const ILevelInfo& info, Callback<Tofkin::Store::Purchase> buyAction);
 
 private:
-    int EarlyPrice(const Tofkin::Store::LevelInfo& info) const;
+    int EarlyPrice(const ILevelInfo& info) const;
 
     Dependency<Tofkin::GameStateProvider> GameStateProvider{this};
     Dependency<Tofkin::PrefabProviderProxy> PrefabProviderProxy{this};

@@ -10,7 +10,6 @@ namespace Tofkin {
 class ConfigProviderProxy;
 class GameStateProvider;
 }
-namespace Tofkin::TimeUtils {}
 namespace Tofkin::TimeUtils {
 class TimeUpgradeController;
 }

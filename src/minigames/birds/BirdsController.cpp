@@ -84,14 +84,22 @@ void BirdsController::EndRound(EndLevelReason reason) {
 void BirdsController::Continue() {
     SetGameOver(false);
     SetMistakesLeft(MaxMistakesCount);
+    RunImmortalMode();
+}
+
+void BirdsController::RunImmortalMode() {
     _immortalityTweener = Platform::Sequence(this).AppendInterval(_multipliedConfig->ImmortalTime);
 }
 
 void BirdsController::SetGameOver(bool value) {
     _isGameOver = value;
-    _sliderProgress->PauseAddition(value);
-    _eventController->PauseGame(value);
-    _immortalityTweener.Kill();
+    PauseGame(value);
+    StopImmortalMode();
+}
+
+void BirdsController::PauseGame(bool isPaused) {
+    _sliderProgress->PauseAddition(isPaused);
+    _eventController->PauseGame(isPaused);
 }
 
 void BirdsController::NewGame() {
@@ -108,7 +116,7 @@ void BirdsController::NewGame() {
 }
 
 void BirdsController::RaiseCurtains() {
-    _curtains->Up({this, [this] { StartRound(true); }});
+    _curtains->Up({this, [this] { OnCurtainsUpCompleted(true); }});
 }
 
 void BirdsController::PrepareRound() {
@@ -120,7 +128,7 @@ void BirdsController::PrepareRound() {
     _sliderProgress->SetValue(0);
 }
 
-void BirdsController::StartRound(bool areCurtainsUp) {
+void BirdsController::OnCurtainsUpCompleted(bool areCurtainsUp) {
     if (_isGameOver || _isRestarting)
         return;
     LevelStarted.Raise(_levelIndex, areCurtainsUp);
@@ -140,7 +148,7 @@ void BirdsController::NextRound() {
     if (_levelIndex + 1 < std::ssize(_config->Levels))
         ++_levelIndex;
     PrepareRound();
-    StartRound(false);
+    OnCurtainsUpCompleted(false);
 }
 
 void BirdsController::OnCurtainsDownCompleted(EndLevelReason reason) {

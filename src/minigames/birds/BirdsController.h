@@ -44,6 +44,7 @@ public:
     // The curtains close, except for Default. Ignored while they move.
     void EndRound(EndLevelReason reason);
     void Shake();
+    void PauseGame(bool isPaused);
     // Starts the first round's clock. Without success, the next game has the tutorial again.
     void CloseTutorial(bool isSuccess);
 
@@ -80,10 +81,12 @@ private:
     const BirdsLevel& Level() const { return _config->Levels[_levelIndex]; }
     void SetMistakesLeft(int value);
     void SetGameOver(bool value);
+    void RunImmortalMode();
+    void StopImmortalMode() { _immortalityTweener.Kill(); }
 
     void NewGame();
     void PrepareRound();
-    void StartRound(bool areCurtainsUp);
+    void OnCurtainsUpCompleted(bool areCurtainsUp);
     void StartClock();
     void NextRound();
     void RaiseCurtains();

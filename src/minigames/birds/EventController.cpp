@@ -25,8 +25,7 @@ void EventController::Init(Ref<BirdsController> controller) {
     _sweetsController->SweetFlought.Add(this, &EventController::OnSweetFlought);
     for (int index = 0; const Ref<Hole>& hole : _holes) {
         hole->Init(this, index++);
-        hole->Bird()->Init({this, &EventController::OnBirdClicked},
-                           {this, [this](Ref<Bird>) { _controller->DecreaseMistakes(); }});
+        hole->Bird()->Init({this, &EventController::OnBirdClicked}, {this, &EventController::OnBirdMissed});
         hole->Bird()->InitTutorial({this, &EventController::OnTutorialBirdAppeared},
                                    {this, &EventController::OnTutorialBirdDisappeared});
     }
@@ -106,6 +105,10 @@ void EventController::SpawnBalloon(Ref<Hole> hole) {
 void EventController::OnBirdClicked(Ref<Bird> bird) {
     bird->SetIdleLoop(true);
     _sweetsController->SendSweet(bird);
+}
+
+void EventController::OnBirdMissed(Ref<Bird>) {
+    _controller->DecreaseMistakes();
 }
 
 void EventController::OnSweetFlought(Ref<Bird> bird) {

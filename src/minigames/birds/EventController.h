@@ -35,6 +35,7 @@ private:
     void PauseObjects(bool isPaused);
 
     void OnBirdClicked(Ref<Bird> bird);
+    void OnBirdMissed(Ref<Bird> bird);
     void OnSweetFlought(Ref<Bird> bird);
     void OnBalloonFlightBegan(Ref<Balloon> balloon);
     void OnBalloonFlightCompleted(Ref<Balloon> balloon);

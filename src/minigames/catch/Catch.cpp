@@ -65,14 +65,14 @@ void Catch::DisableMoles() {
 void Catch::ChangeHp() {
     if (--Hp <= 0)
         _isStopped = true;
-    HpChanged.Raise();
+    OnHpChanged();
 }
 
 void Catch::OnCatched(Ref<MoleObject> figure) {
     if (!figure->IsMole)
         return ChangeHp();
     ++Score;
-    ScoreChanged.Raise();
+    OnScoreChanged();
 }
 
 void Catch::OnMissed() {

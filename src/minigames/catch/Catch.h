@@ -17,6 +17,8 @@ public:
     void DisableMoles();
     // Takes a life.
     void ChangeHp();
+    void OnHpChanged() { HpChanged.Raise(); }
+    void OnScoreChanged() { ScoreChanged.Raise(); }
 
     // Read on the first frame.
     int StartHp = 0;

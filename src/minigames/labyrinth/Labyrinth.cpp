@@ -42,13 +42,21 @@ void LabyrinthDraw::SpawnEnviroment(CellInfo& cellInfo, Ref<Node> spawn, Cell ce
     else if (cellInfo.isEnemyStartCell)
         _enemyPosition.push_back({spawn, cell, cellInfo.EnemyId});
     else if (spawn)
-        cellInfo.CurrentObj = ChangeSize(spawn->Clone(_labyrinthRect), cell, true);
+        cellInfo.CurrentObj = SpaunObject(*spawn, cell);
+}
+
+Ref<Node> LabyrinthDraw::SpaunObject(const Node& spawn, Cell cell) const {
+    return ChangeSize(spawn.Clone(_labyrinthRect), cell, true);
 }
 
 void LabyrinthDraw::SpawnHeroAndEnemy() {
+    SpawnEnemy();
+    SpawnHero();
+}
+
+void LabyrinthDraw::SpawnEnemy() {
     for (const auto& [enemy, cell, index] : _enemyPosition)
         ChangeSize(enemy->Clone(_labyrinthRect), cell, false)->GetComponent<EnemyMovement>()->Init(cell, index);
-    SpawnHero();
 }
 
 void LabyrinthDraw::SpawnHero() {
@@ -160,12 +168,16 @@ void Labyrinth::DestroyAll() {
         child->DestroyNow();
 }
 
-void Labyrinth::ParseList(const Sublevel& sublevel) {
-    LabLevelData = sublevel.Grid();
-    const Vec2 step = _labyrinthRect->GetRect().size / Vec2(LabLevelData.Size());
+void Labyrinth::CalculateSteps(Cell gridSize) {
+    const Vec2 step = _labyrinthRect->GetRect().size / Vec2(gridSize);
     StepRow = step.x;
     StepColumn = step.y;
     _labyrinthDraw->Init(step);
+}
+
+void Labyrinth::ParseList(const Sublevel& sublevel) {
+    LabLevelData = sublevel.Grid();
+    CalculateSteps(LabLevelData.Size());
 
     const Node& details = _details.Prototype();
     for (const Cell& cell : LabLevelData.Cells()) {

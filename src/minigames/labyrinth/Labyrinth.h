@@ -22,6 +22,9 @@ public:
     void Init(Vec2 cellSize) { _step = cellSize; }
     // Copies a detail, if there is one, into a cell. The hero and the enemies are only noted for SpawnHeroAndEnemy.
     void SpawnEnviroment(CellInfo& cellInfo, Ref<Node> spawn, Cell cell);
+    Ref<Node> SpaunObject(const Node& spawn, Cell cell) const;
+    void SpawnEnemy();
+    void SpawnHero();
     void SpawnHeroAndEnemy();
     void RespawnHero();
     // Brings gates and keys to the front.
@@ -40,7 +43,6 @@ private:
         int EnemyIndex;
     };
 
-    void SpawnHero();
     Ref<Node> ChangeSize(Ref<Node> go, Cell cell, bool withChildren) const;
 
     Ref<Node> _labyrinthRect;
@@ -99,6 +101,7 @@ private:
     void ResetLevel();
     void DestroyAll();
     void ParseList(const Sublevel& sublevel);
+    void CalculateSteps(Cell gridSize);
 
     Dependency<Minigames::LabyrinthController> LabyrinthController{this};
 

@@ -14,15 +14,6 @@ namespace {
 constexpr float PauseSeconds = 1;
 constexpr float KeyFlightSeconds = 1;
 
-// A tie goes sideways.
-Cell WayOf(Vec2 joystick) {
-    if (glm::dot(joystick, joystick) < 0.2f)
-        return {0, 0};
-    if (std::abs(joystick.y) > std::abs(joystick.x))
-        return {0, joystick.y > 0 ? -1 : 1};
-    return {joystick.x > 0 ? 1 : -1, 0};
-}
-
 }
 
 void HeroMovement::Describe(Fields<HeroMovement>& fields) {
@@ -48,8 +39,18 @@ void HeroMovement::Init(Cell start) {
 void HeroMovement::Update() {
     if (!TakesInput())
         return;
-    const Cell way = WayOf(LabyrinthControl->JoystickVector());
-    ShowWalk(way != Cell(0) && TryMove(way) ? way : Cell(0));
+    // The joystick also feels the fingers on a window that lies over the maze.
+    if (LabyrinthController->IsInterrupted() || !Steer(LabyrinthControl->JoystickVector()))
+        ShowWalk(Cell(0));
+}
+
+// A tie goes sideways.
+bool HeroMovement::Steer(Vec2 joystick) {
+    if (glm::dot(joystick, joystick) < 0.2f)
+        return false;
+    if (std::abs(joystick.y) > std::abs(joystick.x))
+        return joystick.y > 0 ? MoveUp() : MoveDown();
+    return joystick.x > 0 ? MoveRight() : MoveLeft();
 }
 
 void HeroMovement::ShowWalk(Cell way) {
@@ -58,9 +59,18 @@ void HeroMovement::ShowWalk(Cell way) {
 }
 
 bool HeroMovement::TryMove(Cell way) {
-    if (!Labyrinth->LabLevelData.Contains(_cell + way))
+    if (!TakesInput() || !TryChangeData(_cell + way))
         return false;
-    CellInfo& target = Labyrinth->LabLevelData[_cell + way];
+    EnterCell(_cell + way);
+    ShowWalk(way);
+    MoveHero();
+    return true;
+}
+
+bool HeroMovement::TryChangeData(Cell cell) {
+    if (!Labyrinth->LabLevelData.Contains(cell))
+        return false;
+    CellInfo& target = Labyrinth->LabLevelData[cell];
     if (!target.IsFree) {
         if (target.GateId > 0)
             LockDoorAnimation(target);
@@ -70,11 +80,13 @@ bool HeroMovement::TryMove(Cell way) {
     TryOpenDoor(target);
     TryCheckLife(target);
     ShowHint(0);
-    EnterCell(_cell + way);
+    return true;
+}
+
+void HeroMovement::MoveHero() {
     _tweener = Tweens::LocalMove(GetNode(), _startPosition + Labyrinth->Offset(_cell - _startCell), StepSeconds)
                    .SetEase(Ease::Linear)
                    .OnComplete({this, &HeroMovement::OnArrived});
-    return true;
 }
 
 void HeroMovement::EnterCell(Cell cell) {

@@ -20,6 +20,11 @@ public:
 
     // Tells it in which cell it has been put; it returns there after a hit.
     void Init(Cell start);
+    // Each begins a step across the screen, and tells whether the way was free.
+    bool MoveRight() { return TryMove({1, 0}); }
+    bool MoveLeft() { return TryMove({-1, 0}); }
+    bool MoveUp() { return TryMove({0, -1}); }
+    bool MoveDown() { return TryMove({0, 1}); }
     // Costs a heart, unless it is already reeling or leaving.
     void EnemyFighting();
 
@@ -33,8 +38,11 @@ public:
 private:
     void Awake() override;
     void Update() override;
-    // Keys and pickups act as the step begins.
+    bool Steer(Vec2 joystick);
     bool TryMove(Cell way);
+    // Whether that cell may be entered. Keys and pickups act now, as the step begins.
+    bool TryChangeData(Cell cell);
+    void MoveHero();
     void EnterCell(Cell cell);
     void OnArrived();
     void ResetOnStart();

@@ -49,7 +49,7 @@ int LabyrinthController::MaxScore() const {
 
 void LabyrinthController::SetMaxScore(int value) {
     GameStateProvider->GameState().MinigamesParams.LabyrinthParams.MaxScore = value;
-    _textMaxScore->text = Ui::Common::GroupDigits(value);
+    _textMaxScore->text = std::to_string(value);
 }
 
 void LabyrinthController::SetRounds(int value) {

@@ -80,7 +80,7 @@ int MemoryController::MaxScore() const {
 
 void MemoryController::SetMaxScore(int value) {
     Saved().MaxScore = value;
-    _textMaxScore->text = Ui::Common::GroupDigits(value);
+    _textMaxScore->text = std::to_string(value);
 }
 
 void MemoryController::SetRounds(int value) {

@@ -130,9 +130,9 @@ private:
     void AddCoins(const Entry& entry, const std::vector<Entry>& all) const {
         const Vec3 place = PlaceOf(entry);
         const auto add = [&](Vec3 at, float lift = 0) {
-            const auto coin = _parser._coinPrefab.Instantiate<Coin>(_segment.coins);
-            coin->GetNode().SetLocalPosition(at);
-            coin->SetHeight(_heights[entry.lane][entry.cell] + lift);
+            const Ref<Node> coin = _parser._coinPrefab.Instantiate(_segment.coins);
+            coin->SetLocalPosition(at);
+            SetCoinHeight(*coin, _heights[entry.lane][entry.cell] + lift);
         };
         if (entry.name == "Coins")
             add(place);
@@ -159,7 +159,7 @@ private:
             entry.source.Fail(problem.what());
         }
         pickup->SetLocalPosition(PlaceOf(entry));
-        pickup->GetComponent<Bonus>()->SetHeight(_heights[entry.lane][entry.cell]);
+        SetBonusHeight(*pickup, _heights[entry.lane][entry.cell]);
     }
 
     void AddPath() const {
@@ -318,6 +318,14 @@ float ParserRunner::GetCoinPositionX(int cell) const {
 
 float ParserRunner::GetCoinPositionZ(int lane) const {
     return _runnerController->SizeCell().y * (1 - lane);
+}
+
+void ParserRunner::SetCoinHeight(const Node& coin, float height) {
+    coin.GetComponent<Coin>()->SetHeight(height);
+}
+
+void ParserRunner::SetBonusHeight(const Node& bonus, float height) {
+    bonus.GetComponent<Bonus>()->SetHeight(height);
 }
 
 void ParserRunner::UpdatePathAi() {

@@ -37,6 +37,9 @@ public:
     float GetPosSegment(int index) const { return _segments.at(index)->PositonX; }
     float GetCoinPositionX(int cell) const;
     float GetCoinPositionZ(int lane) const;
+    // These raise it by that much.
+    static void SetCoinHeight(const Node& coin, float height);
+    static void SetBonusHeight(const Node& bonus, float height);
     const Platform::Curve& MoneyCurve() const { return _moneyCurve->Curve; }
 
     void UpdatePathAi();

@@ -137,7 +137,7 @@ void RunnerController::OnDragCamera(float z) {
 }
 
 void RunnerController::OnShakingCamera(bool vertical) {
-    _shaking->IsShakingCamera(vertical ? Vec3(0, 1, 0.1f) : Vec3(0, 0.1f, 1));
+    _shaking->IsShakingCamera(0, vertical ? 1 : 0.1f, vertical ? 0.1f : 1);
 }
 
 void RunnerController::UpdateCameraPosition(float posY, float time) {

@@ -23,38 +23,6 @@ void SwitchBend(bool on) {
 
 }
 
-void ShakingObject::Describe(Fields<ShakingObject>& fields) {
-    fields.Add("_shakingCameraCurveX", &ShakingObject::_shakingCameraCurveX);
-    fields.Add("_shakingCameraCurveY", &ShakingObject::_shakingCameraCurveY);
-    fields.Add("_shakingCameraCurveZ", &ShakingObject::_shakingCameraCurveZ);
-}
-
-void ShakingObject::IsShakingCamera(Vec3 scale) {
-    // A second shake must not take the place to which the first has thrown it for its rest.
-    if (!std::exchange(_isShakingCamera, true))
-        _defaultPos = GetNode().LocalPosition();
-    _koeffScale = scale;
-}
-
-void ShakingObject::FixedUpdate() {
-    if (!_isShakingCamera)
-        return;
-    _timeShakingCamera += Time::FixedDelta;
-    const std::array curves{_shakingCameraCurveX, _shakingCameraCurveY, _shakingCameraCurveZ};
-    Vec3 offset(0);
-    float length = 0;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (!curves[axis] || curves[axis]->Curve.Keys().empty())
-            continue;
-        offset[axis] = curves[axis]->Curve.Evaluate(_timeShakingCamera);
-        length = std::max(length, curves[axis]->Curve.Keys().back().time);
-    }
-    _isShakingCamera = _timeShakingCamera <= length;
-    GetNode().SetLocalPosition(_isShakingCamera ? GetNode().LocalPosition() + offset * _koeffScale : _defaultPos);
-    if (!_isShakingCamera)
-        _timeShakingCamera = 0;
-}
-
 void StepSmoother::LateUpdate() {
     constexpr float LongestStride = 1;
     const int steps = std::exchange(_steps, 0);

@@ -1,32 +1,13 @@
 #pragma once
 
-#include "minigames/MinigameWidgets.h"
+#include "minigames/ShakingObject.h"
 
 namespace Tofkin::Runner {
 
 class RunnerController;
 
-// Shakes the camera's rig. In each fixed step the curves' values are added to its position.
-class ShakingObject : public Component {
-public:
-    static void Describe(Fields<ShakingObject>& fields);
-
-    // Starts a shake, with a factor for each axis.
-    void IsShakingCamera(Vec3 scale);
-
-private:
-    using Curve = std::shared_ptr<Tofkin::Minigames::StorableAnimationCurve>;
-
-    void FixedUpdate() override;
-
-    // Each is optional.
-    Curve _shakingCameraCurveX, _shakingCameraCurveY, _shakingCameraCurveZ;
-
-    Vec3 _koeffScale{1};
-    Vec3 _defaultPos{0};
-    float _timeShakingCamera = 0;
-    bool _isShakingCamera = false;
-};
+// Shakes the camera's rig.
+class ShakingObject : public Qel::Pindle::ShakingObject {};
 
 // For what is seen of a node that moves in fixed steps. There are fewer steps than frames, so this child trails its
 // parent by the part of a step that hasn't passed yet, and the run doesn't judder.

@@ -165,13 +165,11 @@ void RunnerPlayerAgent::SlideTo(float z, TypeAnim anim) {
     (anim == IsLeft ? _isRight : _isLeft).OnStateAnim = false;
     SetAnim(anim == IsLeft ? IsRight : IsLeft, false);
     _laneMove.Kill();
-    _laneMove =
-        Tweens::Move(GetNode(), Tweens::Axis::Z, _posZ, _speedAnimChar).OnComplete({this, [this, anim] {
-                                                                                        _isLeft.OnStateAnim =
-                                                                                            _isRight.OnStateAnim =
-                                                                                                false;
-                                                                                        SetAnimAfterSwipe(anim, false);
-                                                                                    }});
+    const Action arrive{this, [this, anim] {
+                            _isLeft.OnStateAnim = _isRight.OnStateAnim = false;
+                            SetAnimAfterSwipe(anim, false);
+                        }};
+    _laneMove = Tweens::Move(GetNode(), Tweens::Axis::Z, _posZ, _speedAnimChar).OnComplete(arrive);
 }
 
 void RunnerPlayerAgent::UpdateChar() {

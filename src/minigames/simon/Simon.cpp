@@ -46,7 +46,7 @@ bool& Simon::IsStoped() {
 
 void Simon::Start() {
     StartRoutine(PlayLongerTune());
-    Note::Taped().Add(this, &Simon::OnNoteTaped);
+    Note::Taped().Add(this, &Simon::Note_Taped);
 }
 
 Routine Simon::PlayLongerTune() {
@@ -64,7 +64,7 @@ Routine Simon::PlayLongerTune() {
     IsStoped() = false;
 }
 
-void Simon::OnNoteTaped(int number) {
+void Simon::Note_Taped(int number) {
     Log::Info("Tap: {}", number + 1);
     if (number != _needTapNote.at(_tapCount)) {
         IsStoped() = true;

@@ -47,7 +47,7 @@ private:
     void Awake() override { IsStoped() = true; }
     void Start() override;
     Routine PlayLongerTune();
-    void OnNoteTaped(int number);
+    void Note_Taped(int number);
 
     std::vector<Ref<Note>> _notes;
     std::vector<int> _needTapNote;

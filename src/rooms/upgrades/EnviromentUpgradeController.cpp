@@ -162,9 +162,9 @@ void EnviromentUpgradeController::ShowCurrentItem() {
 }
 
 void EnviromentUpgradeController::ShowLocks() {
-    const Store::LevelInfo levelInfo = Extension::ToLevelInfo(*CurrentItem());
+    const LevelInfo levelInfo = Extension::ToLevelInfo(*CurrentItem());
     if (!LevelBlockHandler->LevelAvalible(levelInfo))
-        _view->SetBlockLevelButtons(levelInfo.MaxLevel, {this, &EnviromentUpgradeController::ShowLevelLock});
+        _view->SetBlockLevelButtons(levelInfo.MaxLevel(), {this, &EnviromentUpgradeController::ShowLevelLock});
     if (AlbumItemBlocker->IsItemBlockedInAlbum(CurrentItem()->Id))
         _view->SetAlbomLevelButtons({this, &EnviromentUpgradeController::ShowAlbumLock});
 }
