@@ -11,7 +11,7 @@ namespace Tofkin::Chests {
 
 void TimeChestController::Init() {
     _time = ConfigProviderProxy->ConfigProvider().TimeChestConfig->AndroidTime;
-    UpdateChests();
+    UpdateChests(_time);
     LevelController->LvlChangedSubject.Subscribe(this, [this](int) { StartChestTimer(); });
     if (GameStateProvider->CurrentLevel() > 1)
         StartChestTimer();
@@ -21,7 +21,7 @@ void TimeChestController::OnPause(bool paused) {
     if (paused)
         NoteLeaving();
     else
-        UpdateChests();
+        UpdateChests(_time);
 }
 
 void TimeChestController::OnQuit() {
@@ -35,12 +35,12 @@ void TimeChestController::NoteLeaving() {
         state->LastGameEnd = CurrentTimeProvider->CurrentTimeUtc();
 }
 
-void TimeChestController::UpdateChests() {
-    if (_time <= 0)
+void TimeChestController::UpdateChests(int time) {
+    if (time <= 0)
         return;
     DateTime& left = GameStateProvider->GameState().LastGameEnd;
     const DateTime now = CurrentTimeProvider->CurrentTimeUtc();
-    const int earned = left == DateTime() ? 0 : static_cast<int>((now - left).TotalMinutes() / _time);
+    const int earned = left == DateTime() ? 0 : static_cast<int>((now - left).TotalMinutes() / time);
     if (earned <= 0)
         return;
     AddChests(earned);

@@ -19,6 +19,10 @@ namespace Tofkin::Chests {
 class TimeChestController : public SceneObject, public ILocalized {
 public:
     void Init();
+    // Adds those earned since the game was last left, one for each so many minutes.
+    void UpdateChests(int time);
+    // Only the first call of a run counts.
+    void StartChestTimer();
 
     Dependency<Tofkin::GameStateProvider> GameStateProvider{this};
     Dependency<Tofkin::ConfigProviderProxy> ConfigProviderProxy{this};
@@ -30,9 +34,6 @@ private:
     void OnQuit() override;
 
     void NoteLeaving();
-    // Adds those earned since the game was last left.
-    void UpdateChests();
-    void StartChestTimer();
     void AddChests(int count);
 
     // The interval, in minutes.
