@@ -65,9 +65,9 @@ void CustomizationItemSelector::OnEnable() {
 }
 
 void CustomizationItemSelector::Start() {
-    // A pet that shows before any room change still has its scarf.
+    // A pet that was hidden when its room was entered has heard of no room change.
     if (!_body)
-        WearBody("");
+        OnChangeEnviroment(EnvironmentStateController->CurrentState());
 }
 
 void CustomizationItemSelector::OnChangeEnviroment(EnviromentEnum room) {
