@@ -63,8 +63,8 @@ TEST_F(HintsTest, RemindersKeepOutOfTheQuietHours) {
 }
 
 TEST_F(HintsTest, AReminderNamesTheMostImportantNeedThatWillBeCriticalByThen) {
-    // Six hours take 32.4 from a cub who is awake, and one who sleeps has rested by then.
-    for (const auto& [fatigue, sleeping, reminders] : {std::tuple{60, false, 3u}, {65, false, 2u}, {20, true, 2u}}) {
+    // Six hours take 21.6 from a cub who is awake, and one who sleeps has rested by then.
+    for (const auto& [fatigue, sleeping, reminders] : {std::tuple{50, false, 3u}, {55, false, 2u}, {20, true, 2u}}) {
         Begin(fmt::format(R"(given CharacterParams {{"Fatigue":{{"Value":{0},"Sleeping":{1},"InBed":{1}}},)"
                           R"("Hunger":{{"Value":100}},"Happiness":{{"Value":100}},"Purity":{{"Value":100}}}})",
                           fatigue, sleeping));

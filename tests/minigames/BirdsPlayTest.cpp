@@ -1,6 +1,6 @@
+#include "minigames/BirdsPlayer.h"
 #include "minigames/birds/Balloon.h"
 #include "minigames/birds/Bird.h"
-#include "minigames/birds/BirdsController.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -8,12 +8,14 @@ namespace {
 using namespace Tofkin::Minigames;
 namespace Targets = Play::Targets;
 
-class BirdsPlayTest : public PlayTest {
+class BirdsPlayTest : public PlayTest, public BirdsPlayer {
 protected:
+    BirdsPlayTest() : BirdsPlayer(static_cast<Driver&>(*this)) {}
+
     void Open() {
         Lines("include common/returning-player.play\n remember coins Money._money.Soft\n"
               "tap Back/Computer\n tap Games/Birds");
-        game = WaitFor("BirdsGame")->GetComponent<BirdsController>();
+        Watch();
     }
     void GivenLevels(const std::string& levels) { Lines("given-content config/birds Levels [" + levels + "]"); }
     // Past the tutorial, and with times that don't depend on the shipped ones.
@@ -24,18 +26,6 @@ protected:
         Open();
     }
 
-    // Taps whatever shows, but only after looking at it for that long, and one thing at a time.
-    void PlayUntil(const std::function<bool()>& done, double reaction) {
-        for (const auto start = Time::Now(); !done() && !game->IsGameOver(); Step(3)) {
-            if (Time::Now() - start > 400)
-                throw Play::Failure("the game goes on and on");
-            for (const Ref<Node>& target : Targets::Find("Touch")) {
-                Wait(reaction);
-                if (const auto place = target ? Targets::ReachOf(*target).place : std::nullopt)
-                    Tap(*place);
-            }
-        }
-    }
     void FollowTheHand(const std::string& shot) {
         WaitFor("TutorialPointer");
         Wait(8);
@@ -52,7 +42,6 @@ protected:
     }
 
     const std::string chicks = "{GameSpeedMultiplier: 1, CompletionTime: 999, BirdStepCount: 2, BirdScore: 10}";
-    Ref<BirdsController> game;
 };
 
 TEST_F(BirdsPlayTest, ASlowChildWinsTheFirstRoundsAndLosesALaterOne) {

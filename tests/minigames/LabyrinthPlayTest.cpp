@@ -1,5 +1,4 @@
-#include "minigames/LabyrinthPlanner.h"
-#include "minigames/labyrinth/LabyrinthController.h"
+#include "minigames/LabyrinthPlayer.h"
 #include "platform/canvas/Text.h"
 #include "support/PlayTest.h"
 
@@ -7,56 +6,16 @@ namespace {
 
 using namespace Tofkin::Minigames;
 
-// A player who watches the enemies, and slides a finger for one step at a time.
-class LabyrinthPlayTest : public PlayTest {
+class LabyrinthPlayTest : public PlayTest, public LabyrinthPlayer {
 protected:
+    LabyrinthPlayTest() : LabyrinthPlayer(static_cast<Driver&>(*this)) {}
+
     void Open() {
         Lines("include common/returning-player.play\n remember coins Money._money.Soft\n"
               "tap Back/Computer\n tap Games/Labyrinth");
-        game = WaitFor("LabyrinthGame")->GetComponent<LabyrinthController>();
-        maze = game->GetComponentInChildren<Labyrinth>();
-        Wait(0.5);
+        Watch();
     }
 
-    Ref<HeroMovement> Hero() const { return maze->GetHeroGo()->GetComponent<HeroMovement>(); }
-    void Slide(Cell way) {
-        const Vec2 start = PlaceOf("Maze");
-        Press(start);
-        MoveTo(start + Vec2(way.x, -way.y) * 20.f);
-        Step();
-        Release();
-        Step();
-    }
-    void Walk(Cell way) {
-        const auto hero = Hero();
-        Slide(way);
-        WaitUntil("the step is over", [&] { return !hero || hero->TakesInput() || game->IsInterrupted(); });
-    }
-    void WalkOneSafeStep() {
-        const CellGrid& grid = maze->LabLevelData;
-        LabyrinthPlanner planner(grid);
-        for (const Cell& cell : grid.Cells()) {
-            if (grid[cell].isEnemyCurrentCell) {
-                const Vec2 place = Find(fmt::format("Enemy_{}", grid[cell].EnemyId))->AnchoredPosition();
-                planner.AddEnemy(place / Vec2(maze->StepRow, -maze->StepColumn), cell);
-            }
-        }
-        // Each slide takes a few frames, which may have eaten into the margin.
-        std::optional<Cell> way;
-        for (; !way && planner.clearance > 0; planner.clearance -= 0.1f)
-            way = planner.FirstStep(Hero()->CurrentCell());
-        way.value() == Cell(0) ? Wait(0.2) : Walk(*way);
-    }
-    void WalkUntil(const std::function<bool()>& done) {
-        for (int steps = 0; !done(); ++steps) {
-            if (steps == 400 || game->IsInterrupted())
-                throw Play::Failure("the player is stuck");
-            WalkOneSafeStep();
-        }
-    }
-    void Solve() {
-        WalkUntil([&, round = game->Rounds()] { return game->Rounds() > round; });
-    }
     // Stands still on an enemy's route.
     void GetHit() {
         WalkUntil([&] { return maze->LabLevelData[Hero()->CurrentCell()].EnemyId != 0; });
@@ -71,9 +30,6 @@ protected:
             ASSERT_TRUE(maze->LabLevelData[Hero()->CurrentCell()].isHeroStartCell);
         }
     }
-
-    Ref<LabyrinthController> game;
-    Ref<Labyrinth> maze;
 };
 
 TEST_F(LabyrinthPlayTest, PlaysEveryLevelTwiceAndThenRandomOnes) {

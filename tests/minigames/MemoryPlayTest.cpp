@@ -1,21 +1,21 @@
 #include "economy/purchases/InappController.h"
+#include "minigames/MemoryPlayer.h"
 #include "minigames/MinigamesConfig.h"
-#include "minigames/memory/MemoryController.h"
 #include "platform/data/Content.h"
 #include "support/PlayTest.h"
 
 namespace {
 
 using namespace Tofkin::Minigames::Memory;
-using Cards = std::vector<Ref<MemoryCard>>;
 
-// A player who can see through the cards' backs.
-class MemoryPlayTest : public PlayTest {
+class MemoryPlayTest : public PlayTest, public MemoryPlayer {
 protected:
+    MemoryPlayTest() : MemoryPlayer(static_cast<Driver&>(*this)) {}
+
     void Open() {
         Lines("include common/returning-player.play\n remember coins Money._money.Soft\n"
               "tap Back/Computer\n tap Games/Memory");
-        game = WaitFor("MemoryGame")->GetComponent<MemoryController>();
+        Watch();
     }
     // Past the tutorial, on this one level.
     void OpenLevel(const std::string& level) {
@@ -27,42 +27,6 @@ protected:
         WaitForTurn();
     }
 
-    Cards FaceDown() const {
-        Cards cards = game->GetComponentsInChildren<MemoryCard>();
-        std::erase_if(cards, [](const auto& card) { return card->IsRevealed(); });
-        return cards;
-    }
-    Ref<MemoryCard> CardOf(int picture) const {
-        for (const auto& card : FaceDown())
-            if (picture == Plus ? card->IsPlus() : card->Shows(picture))
-                return card;
-        return {};
-    }
-    void WaitForTurn() {
-        WaitUntil("a card may turn", [&] { return game->CanReveal(); });
-    }
-    void Turn(const Ref<MemoryCard>& card) {
-        Step(6);
-        WaitForTurn();
-        Tap(Ref(&card->GetNode()));
-        if (!card->IsRevealed())
-            throw Play::Failure("the card didn't turn");
-    }
-    void Collect(int picture) {
-        while (const auto card = CardOf(picture))
-            Turn(card);
-    }
-    void ClearBoard() {
-        WaitForTurn();
-        while (!FaceDown().empty())
-            Collect(FaceDown().front()->IsPlus() ? Plus : FaceDown().front()->Id());
-        WaitGone("Card");
-    }
-    void Mismatch() {
-        WaitForTurn();
-        Turn(CardOf(0));
-        Turn(CardOf(1));
-    }
     void Lose() {
         while (!game->IsInterrupted())
             Mismatch();
@@ -77,9 +41,6 @@ protected:
                           "expect state Money._money.Soft == $coins + {1}",
                           game->Money(), 2 * game->Money()));
     }
-
-    static constexpr int Plus = -1;
-    Ref<MemoryController> game;
 };
 
 TEST_F(MemoryPlayTest, PlaysTheTutorialAndEveryShippedLevel) {
