@@ -42,10 +42,4 @@ private:
     Currencies _currency = Currencies::Hard;
 };
 
-// What the level lock needs to know of an item: the level that opens it, and its own price.
-struct LevelInfo {
-    int MaxLevel = 0;
-    Purchase Purchaseable;
-};
-
 }
