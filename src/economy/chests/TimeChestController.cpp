@@ -38,14 +38,9 @@ void TimeChestController::NoteLeaving() {
 void TimeChestController::UpdateChests(int time) {
     if (time <= 0)
         return;
-    DateTime& left = GameStateProvider->GameState().LastGameEnd;
-    const DateTime now = CurrentTimeProvider->CurrentTimeUtc();
-    const int earned = left == DateTime() ? 0 : static_cast<int>((now - left).TotalMinutes() / time);
-    if (earned <= 0)
-        return;
-    AddChests(earned);
-    // The chests get saved, so a crash would otherwise earn them again.
-    left = now;
+    const DateTime left = GameStateProvider->GameState().LastGameEnd;
+    if (left != DateTime())
+        AddChests(static_cast<int>((CurrentTimeProvider->CurrentTimeUtc() - left).TotalMinutes() / time));
 }
 
 void TimeChestController::StartChestTimer() {
