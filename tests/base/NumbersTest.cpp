@@ -5,6 +5,7 @@
 #include "platform/data/Xml.h"
 #include "support/EngineTest.h"
 
+#include <concepts>
 #include <list>
 #include <numbers>
 
@@ -36,6 +37,9 @@ TEST(Ranges, ParseEveryTextForm) {
         EXPECT_THROW(Range::Parse(text), std::invalid_argument) << text;
     EXPECT_EQ(FloatRange::Parse("(2,5;-1.5)").ToString(), "(-1.5;2.5)");
     EXPECT_EQ(FloatRange::Parse("3"), FloatRange(3, 3));
+    // Only another range can equal one: a number or a whole-number range is not converted to compare.
+    static_assert(!std::equality_comparable_with<FloatRange, float>);
+    static_assert(!std::equality_comparable_with<FloatRange, Range>);
 
     Platform::XmlElement element;
     FloatRange(0.1f, -7).WriteXml(element);
