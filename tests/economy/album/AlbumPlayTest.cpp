@@ -1,7 +1,10 @@
 #include "core/state/GameStateProvider.h"
 #include "economy/album/AlbumConfig.h"
 #include "platform/data/Content.h"
+#include "rooms/ObjectSpawner.h"
 #include "support/PlayTest.h"
+
+#include <set>
 
 namespace {
 
@@ -98,6 +101,47 @@ TEST_F(AlbumPlayTest, PastingTheWholeAlbumPaysEachRewardOnce) {
     Lines(R"(expect state UpgradeParams._newItems.count == 4
              expect state ItemsParams.ClothesParams._newItems.count == 3
              expect text Counter "8/9")");
+}
+
+TEST_F(AlbumPlayTest, TheShippedAlbumIsWorthFinishing) {
+    using namespace Tofkin::Config::Album;
+    OpenAlbum();
+    const auto config = Platform::Content::Load<AlbumConfig>("config/album");
+    EXPECT_EQ(config->Blocks.size(), 3u);
+    EXPECT_GE(config->GetPages().size(), 8u);
+    EXPECT_TRUE(std::ranges::any_of(config->Blocks, [](const Block& block) { return block.Pages.size() == 5; }));
+    for (const Block& block : config->Blocks)
+        EXPECT_FALSE(block.RewardItem.empty());
+
+    std::set<std::string> scenes;
+    std::set<Rarity> rarities;
+    std::set<bool> uprights;
+    int rewarded = 0;
+    const auto& spawner = *Scenes::FindComponent<Spawner::ObjectSpawner>();
+    for (const CollectibleImage* image : config->GetImages()) {
+        const std::string& first = image->Slots.front().Id;
+        scenes.insert(first.substr(0, first.rfind('-')));
+        uprights.insert(image->Vertical());
+        rewarded += !image->RewardItem.empty();
+        // Row by row, and all of one picture the same way up.
+        EXPECT_TRUE(std::ranges::is_sorted(image->Slots, {}, [](const Slot& slot) {
+            return std::pair(slot.y, slot.x);
+        })) << first;
+        for (const Slot& slot : image->Slots) {
+            rarities.insert(slot.Rarity);
+            EXPECT_EQ(slot.Vertical, image->Vertical()) << slot.Id;
+            const Platform::Picture sticker = spawner.GetStickerSprite(slot.Id);
+            EXPECT_TRUE(sticker) << slot.Id;
+            if (sticker) {
+                EXPECT_TRUE(sticker.Name().ends_with("/" + slot.Id)) << slot.Id;
+            }
+        }
+    }
+    EXPECT_GE(scenes.size(), 12u);
+    EXPECT_GE(config->GetSlots().size(), 36u);
+    EXPECT_EQ(rarities.size(), 3u);
+    EXPECT_EQ(uprights.size(), 2u);
+    EXPECT_GT(rewarded, 0);
 }
 
 TEST_F(AlbumPlayTest, AFarPageIsThreeTurnsAwayAndAPauseEndsTheDrag) {
