@@ -54,7 +54,12 @@ TEST_F(MainInterfaceTest, WithoutTheMicrophoneTheVoiceStaysOff) {
              include common/returning-player.play
              tap VoiceToggle@0,0
              expect visible VoiceToggle/Deaf
-             expect pref VoiceToogle == null)");
+             expect pref VoiceToogle == null
+             wait-for MessageWindow
+             expect text Message contains "microphone"
+             expect text MessageWindow/**/Title ""
+             tap MessageWindow/**/OkButton
+             wait-gone MessageWindow)");
 }
 
 TEST_F(MainInterfaceTest, TheLogoNeverRepeatsItsPictureOrHint) {
