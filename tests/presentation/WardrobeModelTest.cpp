@@ -46,6 +46,19 @@ TEST_F(WardrobeModelTest, EveryItemOfTheCatalogueHasANameAndShows) {
         EXPECT_THAT(Worn(), testing::Contains(testing::HasSubstr(item->Id)));
         EXPECT_TRUE(Platform::Localization::Has(item->LocalizationKey)) << item->Id;
     }
+
+    // A fur is found by a part of its name, so one id inside another fur's name would dress the pet in that one.
+    std::vector<std::string> furs;
+    for (const auto& item : Catalogue().SingleItems)
+        if (item->Category == Categories::Skin)
+            furs.push_back(item->Id);
+    ASSERT_GE(furs.size(), 2u);
+    for (const std::string& fur : furs) {
+        const auto material = Pet().ObjectSpawner->GetSkinMaterial(fur);
+        ASSERT_TRUE(material) << fur;
+        for (const std::string& other : furs)
+            EXPECT_EQ(material->name.find(other) != std::string::npos, other == fur) << material->name << " " << other;
+    }
 }
 
 TEST_F(WardrobeModelTest, OnlyTheSavedOutfitLastsAndBedMeansPajamas) {

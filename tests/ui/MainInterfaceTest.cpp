@@ -1,6 +1,8 @@
+#include "core/hints/StateHintController.h"
 #include "core/state/GameStateProvider.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Slider.h"
+#include "platform/render/SpriteRenderer.h"
 #include "presentation/voice/SimpleVoiceListener.h"
 #include "support/PlayTest.h"
 #include "ui/ReplayKitController.h"
@@ -90,6 +92,27 @@ TEST_F(MainInterfaceTest, SigningInStartsTheGameAgainOnOneRoot) {
              expect visible HungerButton/Selected
              away 7200)");
     EXPECT_LT(Bar("HungerButton"), 90);
+
+    // The shared services that keep parts of the scene find those of the new one.
+    State().CharacterParams.Fatigue.Subject.OnNext(-100);
+    Lines(R"(tap LevelButton
+             wait-for LevelMap
+             back
+             wait-gone LevelMap
+             tap HappinessButton
+             tap Back/Computer
+             tap Games/Memory
+             wait-for TooTiredWindow
+             back
+             wait-gone TooTiredWindow
+             tap MinigamePicker/**/CloseButton
+             tap PurityButton
+             wait 9.1)");
+    const auto glows = [](const Ref<StateHint>& hint) {
+        return hint->GetComponentInChildren<Platform::SpriteRenderer>()->SharedMaterial()->GetFloat("_RimFactor") >
+               0.2f;
+    };
+    EXPECT_TRUE(std::ranges::any_of(Scenes::FindComponents<StateHint>(), glows));
 }
 
 TEST_F(MainInterfaceTest, NothingIsRecordedAndClosingAPreviewBringsTheSoundBack) {
