@@ -48,6 +48,20 @@ TEST_F(SoundTest, EverySoundAndPlaylistOfTheCatalogueCanBePlayed) {
     EXPECT_FALSE(IsLoop(Sound::Tap) || IsLoop(Sound::None));
 }
 
+TEST_F(SoundTest, ACounterAskedForEveryFrameTicksOneAtATime) {
+    Build(controller);
+    std::vector<int> starts;
+    for (int frame = 0; frame < 120; ++frame) {
+        Play(Sound::SFX0065_Counter);
+        if (std::ranges::count(played, "SFX0065_Counter") > std::ssize(starts))
+            starts.push_back(frame);
+        Step();
+    }
+    ASSERT_GE(starts.size(), 3u) << "it goes on ticking";
+    for (size_t i = 1; i < starts.size(); ++i)
+        EXPECT_GT(starts[i] - starts[i - 1], 3) << "a tick began before the one before it had ended";
+}
+
 TEST_F(SoundTest, PlayAfterStopWaitsForTheSoundAndItsDelay) {
     PlayAfterStopWithDelay(Sound::Tap, 2);
     Run(1.9);
