@@ -119,6 +119,51 @@ TEST_F(CloudSaveTest, AGameThatHasNotReadTheCloudNeverOverwritesIt) {
     ExpectPet(777);
 }
 
+// The sign-in window that a lost login opens during the boot, with the server failing at one step after another.
+TEST_F(CloudSaveTest, NoFailureOnTheWayInDuringTheBootLetsTheLocalGameOverwriteTheCloud) {
+    const std::string saved = PutPetInCloud(777);
+    for (const char* error : {"Quick access Validation Error", "Regist Error", "CloudSave -> fail to load"})
+        AllowError(error);
+    const std::pair<std::string, Services::HttpsServer::Reply> failures[] = {
+        {std::string("/api/registration/") + Phone, {500, ""}},
+        {"/api/login/", {500, ""}},
+        {"/api/login/", {200, "<html>Busy</html>"}},
+        {CloudPath, {503, ""}},
+        {CloudPath, {200, "{\"PlayerPrefsSaveKey\":\"eyJ"}},
+    };
+    for (const auto& [path, reply] : failures) {
+        SCOPED_TRACE(path + " " + reply.body);
+        const size_t callsBefore = Calls(CloudPath).size();
+        ChangeComputer();
+        Lines(R"(given TuttorialComplete true
+                 given MovieShown true
+                 given-pref Movie 1
+                 given Money._money.Soft 5
+                 given-device-pref Tokens "{\"access\": \"no\", \"refresh\": \"tokens\"}"
+                 start
+                 wait-for PhoneClose)");
+        server.web.Script(path, reply);
+        RequestCode();
+        if (TryWaitUntil([&] { return Shows("CodeBack"); }, 2))
+            Platform::SmsRetriever::Current().Deliver(server.LastSms());
+        // Whatever the windows say, the child goes on to the game.
+        WaitUntil("the game", [&] {
+            for (const char* way : {"HelloStart", "FailWindow/Sheet/Dismiss", "CodeBack", "PhoneClose"})
+                if (Shows(way))
+                    Tap(way);
+            return !!Scenes::Get("GameScene");
+        });
+        AwaitStartScene();
+        ExpectPet(5);
+        SaveInEveryWay();
+        server.web.Restore(path);
+        EXPECT_EQ(Cloud(), saved);
+        const auto calls = Calls(CloudPath);
+        EXPECT_TRUE(std::ranges::none_of(calls.begin() + static_cast<ptrdiff_t>(callsBefore), calls.end(),
+                                         [](const auto& call) { return call.method == "PUT"; }));
+    }
+}
+
 TEST_F(CloudSaveTest, SavesAreHeldWhileTheDownloadRunsAndAfterItHasTimedOut) {
     const std::string saved = PutPetInCloud(777);
     AllowError("CloudSave -> fail to load: ConnectionError");

@@ -43,11 +43,12 @@ TEST_F(SessionTest, TheServerSwitchesThePackageOnOrOffAndTheGameStartsEitherWay)
 TEST_F(SessionTest, ErrorPagesLeaveTheDefaultsInForce) {
     AllowError("'sms-delay-seconds': BAD REQUEST");
     AllowError("[SheetRemoteConfigs] Fail to load file");
-    server.web.Script("/api/remoteconfig/support_bot", {502, "<html>Bad gateway</html>"});
+    server.web.Script("/api/remoteconfig/support_bot", {200, "<html>Bad gateway</html>"});
     server.web.Script("/api/remoteconfig/privacy", {200, R"("")"});
     server.web.Script("/api/remoteconfig/sms-delay-seconds", {200, R"({"error": 1})"});
     server.web.Script("/api/remoteconfig/getremote-table/", {200, "key|Value1\nrow|too|long"});
     Boot();
+    WaitUntil("the links", Links::Initialized);
     EXPECT_EQ(Links::Support(), "https://tofkin.example/support");
     EXPECT_EQ(Links::Privacy(), "https://tofkin.example/privacy");
     EXPECT_EQ(Links::Agreement(), "https://tofkin.example/legal/agreement");
@@ -58,6 +59,8 @@ TEST_F(SessionTest, ErrorPagesLeaveTheDefaultsInForce) {
 
 TEST_F(SessionTest, LabelsAreFilledFromRemoteValuesAndTheTable) {
     AllowError("'missing': BAD REQUEST");
+    AllowError("'garbled': BAD REQUEST");
+    server.web.Script("/api/remoteconfig/garbled", {200, "<html>Bad gateway</html>"});
     server.web.Script("/api/remoteconfig/getremote-table/", {200, "key|Value1|Value2\r\ntxt_1_1|A | B{end}C\r\n"});
     OnEveryStart([] {
         Platform::Content::Override("scenes/Boot", R"(
@@ -66,6 +69,7 @@ children:
     children:
       Known: {Text: {}, RemoteConfigText: {_remoteConfigName: ADV-comp-name}}
       Unknown: {Text: {}, RemoteConfigText: {_remoteConfigName: missing, _fallbackText: ours}}
+      Garbled: {Text: {}, RemoteConfigText: {_remoteConfigName: garbled, _fallbackText: still ours}}
       Tabled: {Text: {}, XmlConfigText: {_text: ., _xMLValue: Value2, _fallbackText: plain, _isLink: true, _linkName: x}}
 )");
     });
@@ -79,6 +83,8 @@ children:
     EXPECT_EQ(textOf("Tabled"), "<link=\"x\"> B\nC</link>");
     EXPECT_EQ(textOf("Known"), "picnic");
     EXPECT_EQ(textOf("Unknown"), "ours");
+    EXPECT_EQ(textOf("Garbled"), "still ours");
+    EXPECT_TRUE(Find("Garbled")->GetComponent<RemoteConfigText>()->Initialized);
 }
 
 TEST_F(SessionTest, ASignInSpeaksTheServersLanguage) {
