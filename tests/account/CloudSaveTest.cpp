@@ -1,4 +1,5 @@
 #include "account/AccountTest.h"
+#include "account/boot/Boot.h"
 #include "account/session/PlayerPrefs.h"
 #include "base/state/LocalPlayerPrefs.h"
 #include "core/state/SaveController.h"
@@ -92,8 +93,11 @@ TEST_F(CloudSaveTest, ASignInDuringTheBootLoadsTheCloudToo) {
              given-device-pref Tokens "{\"access\": \"no\", \"refresh\": \"tokens\"}"
              start
              wait-for PhoneClose)");
+    int restarts = 0;
+    const Subscription restarting = Solvex::Glimra::Boot::Instance->Restarted.Add(this, [&] { ++restarts; });
     SignIn();
     ExpectPet(777);
+    EXPECT_EQ(restarts, 0) << "the boot's own load is enough";
 }
 
 TEST_F(CloudSaveTest, AGameThatHasNotReadTheCloudNeverOverwritesIt) {
