@@ -59,6 +59,62 @@ Tone Measure(const std::vector<float>& output) {
     return {seconds, waves / seconds};
 }
 
+std::vector<float> Samples(const AudioClip& clip) {
+    std::vector<float> samples(clip.samples);
+    clip.GetData(samples);
+    return samples;
+}
+
+// The recorded phrase that the playthroughs speak: a voice, with its own rise and fall.
+std::vector<float> Phrase() {
+    return Samples(*AudioClip::Open("tests/playthroughs/common/phrase.wav"));
+}
+
+// How closely the output follows the phrase played that much faster, and so that much higher: the normalised
+// correlation where they line up best, 1 for a perfect copy at any volume.
+double Likeness(const std::vector<float>& output, const std::vector<float>& phrase, double speed) {
+    std::vector<float> expected(static_cast<size_t>(static_cast<double>(phrase.size() - 1) / speed));
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const double at = static_cast<double>(i) * speed;
+        const auto whole = static_cast<size_t>(at);
+        const auto part = static_cast<float>(at - static_cast<double>(whole));
+        expected[i] = phrase[whole] + (phrase[whole + 1] - phrase[whole]) * part;
+    }
+    // First roughly, by the loudness of short frames, then sample by sample around that.
+    constexpr int Frame = 256;
+    const auto envelope = [](const std::vector<float>& samples) {
+        std::vector<double> frames(samples.size() / Frame);
+        for (size_t i = 0; i < frames.size() * Frame; ++i)
+            frames[i / Frame] += std::abs(samples[i]);
+        return frames;
+    };
+    const std::vector<double> heard = envelope(output), wanted = envelope(expected);
+    const auto frames = [](const std::vector<double>& frames) { return static_cast<int>(frames.size()); };
+    int roughLag = 0;
+    double best = -1;
+    for (int lag = -frames(wanted); lag < frames(heard); ++lag) {
+        double sum = 0;
+        for (int i = std::max(0, -lag); i < frames(wanted) && i + lag < frames(heard); ++i)
+            sum += wanted[i] * heard[i + lag];
+        if (sum > best)
+            std::tie(best, roughLag) = std::pair(sum, lag);
+    }
+    double expectedEnergy = 0;
+    for (const float sample : expected)
+        expectedEnergy += sample * sample;
+    double likeness = 0;
+    for (int lag = (roughLag - 1) * Frame; lag <= (roughLag + 1) * Frame; ++lag) {
+        double sum = 0, energy = 0;
+        for (int i = std::max(0, -lag); i < std::ssize(expected) && i + lag < std::ssize(output); ++i) {
+            sum += expected[i] * output[i + lag];
+            energy += output[i + lag] * output[i + lag];
+        }
+        if (energy > 0)
+            likeness = std::max(likeness, sum / std::sqrt(energy * expectedEnergy));
+    }
+    return likeness;
+}
+
 class VoiceTest : public PlayTest {
 protected:
     // In silence but for the replay, and with a cub who does nothing that would stop him listening.
@@ -69,16 +125,55 @@ protected:
         Tofkin::AudioSettings::ChangeMusicSettings(false);
     }
 
-    // What comes out of the mixer in answer to a hum.
-    Tone Answer(double seconds, const std::string& meanwhile = "") {
+    // What comes out of the mixer in answer to what is said.
+    std::vector<float> Hear(std::shared_ptr<const AudioClip> said, const std::string& meanwhile = "") {
         auto& audio = Global<HeadlessAudio>();
         audio.Listen();
         Wait(0.1);
         audio.output.clear();
-        Wait(audio.Speak(Hum(seconds)));
+        Wait(audio.Speak(std::move(said)));
         Lines(meanwhile);
         Wait(3);
-        return Measure(audio.output);
+        return audio.output;
+    }
+
+    // The same for a hum.
+    Tone Answer(double seconds, const std::string& meanwhile = "") { return Measure(Hear(Hum(seconds), meanwhile)); }
+
+    // What the desktop card plays when the desktop microphone hears that, after half a second of silence. SDL's disk
+    // driver stands in for the hardware, so the real devices and their threads run.
+    std::vector<float> ThroughTheDesktop(const std::vector<float>& said) {
+        std::vector<float> room(Rate / 2);
+        room.insert(room.end(), said.begin(), said.end());
+        const std::filesystem::path folder = testing::TempDir();
+        const auto in = folder / fmt::format("voice-in-{}.raw", getpid());
+        const auto out = folder / fmt::format("voice-out-{}.raw", getpid());
+        Platform::Files::Replace(in, {reinterpret_cast<const char*>(room.data()), room.size() * sizeof(float)});
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILEIN", in.c_str(), 1);
+        setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+        Platform::ConnectSdlAudio();
+        Lines("away 1");
+        for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILEIN", "SDL_DISKAUDIOFILE"})
+            unsetenv(name);
+
+        const auto replay = Find("VoiceListener/Replay")->GetComponent<AudioSource>();
+        for (const bool playing : {true, false})
+            WaitUntil(
+                "the replay",
+                [&] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+                    return replay->IsPlaying() == playing;
+                },
+                10);
+        Quit();
+
+        const std::string bytes = Platform::Files::Read(out);
+        std::vector<float> played(bytes.size() / sizeof(float));
+        std::memcpy(played.data(), bytes.data(), played.size() * sizeof(float));
+        std::filesystem::remove(in);
+        std::filesystem::remove(out);
+        return played;
     }
 
     void WaitForSecond(double second) { Wait(second - static_cast<double>(Platform::Microphone::Position()) / Rate); }
@@ -95,6 +190,15 @@ TEST_F(VoiceTest, OnlyTheReplayIsHeardAndItIsHigherAndWholeEvenAcrossTheEndOfThe
     }
 }
 
+TEST_F(VoiceTest, TheRecordedPhraseComesBackWholeAndHigher) {
+    Begin();
+    const std::vector<float> output = Hear(AudioClip::Open("tests/playthroughs/common/phrase.wav"));
+    const std::vector<float> phrase = Phrase();
+    EXPECT_GT(Likeness(output, phrase, Pitch), 0.9);
+    EXPECT_LT(Likeness(output, phrase, 1), 0.5);
+    EXPECT_LT(Likeness(output, phrase, 1.3), 0.5);
+}
+
 TEST_F(VoiceTest, APhraseIsDroppedByAWindowARoomChangeOrAPause) {
     Begin();
     for (const char* interruption : {"tap SettingsButton\n wait 0.5\n back", "away 1", "tap PurityButton"})
@@ -102,41 +206,17 @@ TEST_F(VoiceTest, APhraseIsDroppedByAWindowARoomChangeOrAPause) {
     EXPECT_GT(Answer(0.5).seconds, 0.3);
 }
 
-// SDL's disk driver stands in for the hardware, so the real devices and their threads run.
 TEST_F(VoiceTest, ThePhraseMakesItsWayFromTheDesktopMicrophoneToTheDesktopCard) {
     Begin();
-    std::vector<float> room(Rate / 2);
-    const std::vector<float> hum = HumSamples(0.5);
-    room.insert(room.end(), hum.begin(), hum.end());
-    const std::filesystem::path folder = testing::TempDir();
-    const auto in = folder / fmt::format("voice-in-{}.raw", getpid());
-    const auto out = folder / fmt::format("voice-out-{}.raw", getpid());
-    Platform::Files::Replace(in, {reinterpret_cast<const char*>(room.data()), room.size() * sizeof(float)});
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILEIN", in.c_str(), 1);
-    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
-    Platform::ConnectSdlAudio();
-    Lines("away 1");
-    for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILEIN", "SDL_DISKAUDIOFILE"})
-        unsetenv(name);
+    EXPECT_NEAR(Measure(ThroughTheDesktop(HumSamples(0.5))).hertz, Hertz * Pitch, 10);
+}
 
-    const auto replay = Find("VoiceListener/Replay")->GetComponent<AudioSource>();
-    for (const bool playing : {true, false})
-        WaitUntil(
-            "the replay",
-            [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(15));
-                return replay->IsPlaying() == playing;
-            },
-            10);
-    Quit();
-
-    const std::string bytes = Platform::Files::Read(out);
-    std::vector<float> played(bytes.size() / sizeof(float));
-    std::memcpy(played.data(), bytes.data(), played.size() * sizeof(float));
-    EXPECT_NEAR(Measure(played).hertz, Hertz * Pitch, 10);
-    std::filesystem::remove(in);
-    std::filesystem::remove(out);
+TEST_F(VoiceTest, TheRecordedPhraseMakesItsWayFromTheDesktopMicrophoneToTheDesktopCard) {
+    Begin();
+    const std::vector<float> phrase = Phrase();
+    const std::vector<float> played = ThroughTheDesktop(phrase);
+    EXPECT_GT(Likeness(played, phrase, Pitch), 0.9);
+    EXPECT_LT(Likeness(played, phrase, 1), 0.5);
 }
 
 class AudioComponentsTest : public EngineTest {
