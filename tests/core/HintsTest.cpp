@@ -76,7 +76,7 @@ TEST_F(HintsTest, AReminderNamesTheMostImportantNeedThatWillBeCriticalByThen) {
 }
 
 TEST_F(HintsTest, LeavingBeforeTheGameHasLoadedSchedulesOnlyTheFixedReminder) {
-    Lines("start\n wait-until scene Empty\n pause\n expect notifications == 1");
+    Lines("start\n wait-until scene Empty\n pause\n expect notifications == 1\n resume\n quit");
 }
 
 }
