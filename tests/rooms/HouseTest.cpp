@@ -228,6 +228,20 @@ TEST_F(HouseTest, ThePetIsDressedForARoomThatGreetsItWithNewFurniture) {
           "expect visible Bedroom/**/pajamas*");
 }
 
+TEST_F(HouseTest, APetOfFatigueEightyOrMoreTurnsTheLightBackOn) {
+    for (const auto& [fatigue, sleeps] : {std::pair{80.f, false}, {79.9f, true}}) {
+        SCOPED_TRACE(fatigue);
+        ComeHome();
+        Lines("tap FatigueButton\n wait 1");
+        The<GameStateProvider>()->Fatigue().Value = fatigue;
+        Lines("tap BedroomLamp\n wait 0.7");
+        EXPECT_EQ(State().CharacterParams.Fatigue.Sleeping(), sleeps);
+        Lines(sleeps ? "expect not animation Bedroom/**/Tobbo turn_on_light"
+                     : "expect animation Bedroom/**/Tobbo turn_on_light");
+        Quit();
+    }
+}
+
 TEST_F(HouseTest, APetThatWakesElsewhereJoinsTheChildOnceNoWindowIsOpen) {
     const std::string asleep = R"(given CharacterParams.Fatigue {"Value": 30, "Sleeping": true, "InBed": true})";
     ComeHome(asleep);
