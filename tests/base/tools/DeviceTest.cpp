@@ -60,6 +60,14 @@ TEST_F(DeviceTest, TheFirstMatchingRowOfTheDatabaseIsApplied) {
         EXPECT_EQ(Device::Instance().Settings.ShadowsType == ShadowsType::Rendered, antialiasing);
     }
     EXPECT_THAT(logLines, Contains("Quality level: -1"));
+
+    Quality::SetLevel(1);
+    const QualityLevelData dumped = QualityLevelData::CreateFromQualitySettings();
+    EXPECT_EQ(Quality::CurrentLevel(), 1);
+    ASSERT_EQ(dumped.Levels.size(), 2u);
+    EXPECT_EQ(dumped.Levels[1].Name, "High");
+    EXPECT_EQ(dumped.Levels[1].AntiAliasing, 4);
+    EXPECT_THAT(logLines, Contains("Dump quality settings: Low"));
 }
 
 TEST_F(DeviceTest, BuildInformationIsReadLeniently) {

@@ -96,9 +96,16 @@ std::shared_ptr<QualityLevelData> QualityLevelData::Load() {
 }
 
 QualityLevelData QualityLevelData::CreateFromQualitySettings() {
-    for (const QualityLevel& level : Quality::Levels())
+    const int current = Quality::CurrentLevel();
+    QualityLevelData data;
+    for (size_t index = 0; index < Quality::Levels().size(); ++index) {
+        Quality::SetLevel(static_cast<int>(index));
+        const QualityLevel& level = Quality::Levels()[Quality::CurrentLevel()];
         Log::Info("Dump quality settings: {}", level.Name);
-    return {Quality::Levels()};
+        data.Levels.push_back(level);
+    }
+    Quality::SetLevel(current);
+    return data;
 }
 
 Device& Device::Instance() {
