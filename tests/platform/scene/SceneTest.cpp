@@ -34,6 +34,7 @@ struct Probe : Component {
     void Update() override { updated.Raise(); }
     void OnDisable() override { Note("off"); }
     void OnDestroy() override { Note("destroy"); }
+    void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
     void OnQuit() override { Note("quit"); }
 
     std::string label;
@@ -63,6 +64,10 @@ children:
     root->Find("C")->SetActive(false);
     Step();
     EXPECT_EQ(Heard(), "c.awake c.on c.off ");
+    engine->SetPaused(true);
+    engine->SetPaused(true);
+    engine->SetPaused(false);
+    EXPECT_EQ(Heard(), "b.pause a.pause b.resume a.resume ");
     engine->Quit();
     EXPECT_EQ(Heard(), "b.quit a.quit b.off a.off a.destroy b.destroy c.destroy ");
 }
