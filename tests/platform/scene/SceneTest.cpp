@@ -18,6 +18,7 @@ struct Probe : Component {
         fields.Add("order", &Probe::order);
         fields.Add("other", &Probe::other);
         fields.Add("vanishes", &Probe::vanishes);
+        fields.Add("tellsPlace", &Probe::tellsPlace);
         fields.Add("then", &Probe::then);
         fields.Command("Ping", [](Probe& probe) { probe.Note("ping"); });
     }
@@ -26,6 +27,8 @@ struct Probe : Component {
     void Note(const char* what) { Trace() += label + "." + what + " "; }
     void Awake() override {
         Note("awake");
+        if (tellsPlace)
+            Trace() += GetNode().Path() + " sees " + (other ? other->label : "nothing") + " ";
         if (vanishes)
             GetNode().DestroyNow();
     }
@@ -40,6 +43,7 @@ struct Probe : Component {
     std::string label;
     int order = 0;
     bool vanishes = false;
+    bool tellsPlace = false;
     Ref<Probe> other;
     Platform::Command then;
     Event<> updated;
@@ -95,6 +99,17 @@ TEST_F(SceneTest, ANodeMayVanishDuringItsOwnWake) {
     EXPECT_FALSE(Build("{Probe: {label: a, vanishes: true}, Probe#2: {label: b}}"));
     Step();
     EXPECT_EQ(Heard(), "a.awake a.destroy ");
+}
+
+TEST_F(SceneTest, ACopyOfATemplateIsWholeNamedAndAttachedBeforeItWakes) {
+    Provide("templates/toys/cub",
+            "{Probe: {label: cub, other: Paw, tellsPlace: true}, children: {Paw: {Probe: {label: paw}}}}");
+    const auto room = Build("{}");
+    room->SetName("Room");
+    const auto cub = Template("toys/cub").Instantiate<Probe>(room);
+    EXPECT_EQ(Heard(), "cub.awake Room/cub(Clone) sees paw cub.on paw.awake paw.on ");
+    Template("toys/cub").Instantiate(Vec3(5, 0, 0), Quat(1, 0, 0, 0));
+    EXPECT_THAT(Heard(), HasSubstr("cub.awake cub(Clone) "));
 }
 
 TEST_F(SceneTest, LinksStayWithinTheFileThatWritesThemAndFollowAClone) {
