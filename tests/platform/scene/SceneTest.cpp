@@ -49,9 +49,17 @@ struct Probe : Component {
     Event<> updated;
 };
 
+struct Hearing {
+    virtual ~Hearing() = default;
+};
+
+struct Ear : Probe, Hearing {
+    static void Describe(Fields<Ear>& fields) { fields.Base<Probe>(); }
+};
+
 class SceneTest : public EngineTest {
 protected:
-    SceneTest() { Platform::RegisterTypes<Probe>(); }
+    SceneTest() { Platform::RegisterTypes<Probe, Ear>(); }
     static std::string Heard() { return std::exchange(Trace(), ""); }
 };
 
@@ -185,6 +193,32 @@ TEST_F(SceneTest, ASingleLoadEndsTheOldSceneFirstAndKeepsSurvivors) {
     Step();
     EXPECT_FALSE(Scenes::FindNode("A"));
     EXPECT_TRUE(Scenes::FindNode("B"));
+}
+
+TEST_F(SceneTest, LookupsFindClassesBasesAndInterfacesAndSkipInactiveNodesUnlessAsked) {
+    const auto root = Build(R"(
+Probe: {label: top}
+children:
+  Shelf:
+    active: false
+    children: {Deep: {Ear: {label: hidden}}}
+  Side: {Probe: {label: side}, Ear: {label: side-ear}})");
+    const auto label = [](const auto& found) {
+        return found ? dynamic_cast<const Probe&>(*found).label : std::string("-");
+    };
+    const auto deep = root->Find("Shelf/Deep");
+    EXPECT_EQ(label(root->GetComponentInChildren<Ear>()), "side-ear");
+    EXPECT_EQ(label(root->GetComponentInChildren<Ear>(Inactive::Include)), "hidden");
+    EXPECT_EQ(label(root->GetComponentInChildren<Probe>()), "top");
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>().size(), 3u);
+    EXPECT_EQ(root->GetComponentsInChildren<Hearing>(Inactive::Include).size(), 2u);
+    EXPECT_EQ(label(root->Find("Side")->GetComponent<Hearing>()), "side-ear");
+    EXPECT_EQ(label(deep->GetComponentInParent<Probe>()), "top");
+    EXPECT_EQ(label(deep->GetComponentInParent<Probe>(Inactive::Include)), "hidden");
+    EXPECT_EQ(deep->GetComponentsInParent<Probe>(Inactive::Include).size(), 2u);
+    EXPECT_FALSE(Scenes::FindNode("Deep"));
+    EXPECT_EQ(Scenes::FindNode("Shelf/Deep", Inactive::Include), deep);
+    EXPECT_EQ(Scenes::FindComponents<Ear>(Inactive::Include).size(), 2u);
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAndRectsFollowInTheSameCall) {
