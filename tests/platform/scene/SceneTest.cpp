@@ -238,6 +238,11 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAndRectsFollowInTheSameCall) {
     EXPECT_EQ(loose->LocalScale(), Vec3(0.5f));
     loose->SetAsFirstSibling();
     EXPECT_EQ(strip->SiblingIndex(), 1);
+
+    const auto placed = Build("position: [1, 2, 3]");
+    placed->SetParent(frame, Platform::Keep::LocalPose);
+    EXPECT_EQ(placed->LocalPosition(), Vec3(1, 2, 3));
+    EXPECT_EQ(placed->LocalScale(), Vec3(1));
 }
 
 }
