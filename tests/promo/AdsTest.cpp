@@ -251,6 +251,8 @@ TEST_F(AdsTest, TheSelfStartGoesOnWhenConsentFails) {
         AdNetwork::Current().failing = {failure};
         RunToEnd(Scenes::FindComponent<AdvertisementSelfStart>()->Construct());
         EXPECT_FALSE(ads->PolicyAccepted());
+        // So the window is asked for again at the next start.
+        EXPECT_FALSE(Preferences::HasKey("AdsAgreement"));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/data/Content.h"
+#include "platform/net/Net.h"
 #include "serve/AccountServices.h"
 #include "serve/PromoServices.h"
 #include "support/PlayTest.h"
@@ -17,6 +18,8 @@ protected:
         OnEveryStart([this] {
             Platform::Content::Override("config/settings", promo.SettingsYaml());
             Platform::Content::Override("config/settings", hosts);
+            // A silent server holds each frame for no more than this.
+            Platform::Net::HoldTimeForTransfers(2);
         });
         for (const char* expected :
              {"#WebClient#", "#PreloadService#", "#ViewPresenterConfigs#", "#PopupManager#", "#AssetsBundlesLoader#",
