@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fmt/core.h>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace Platform {
@@ -16,6 +17,9 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // Only the two decoders that we need ever see the bytes, which may have been downloaded.
 SDL_Surface* DecodeSurface(std::string_view bytes) {
+    // The decoders set themselves up on first use, which must not happen on two threads at once.
+    static std::once_flag ready;
+    std::call_once(ready, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream)
         return nullptr;

@@ -12,16 +12,10 @@ namespace Platform::Graphics {
 
 namespace {
 
-// Empty until the first frame is drawn.
-struct Device {
-    std::optional<Painter> painter;
-};
-
-// A framebuffer as large as the Screen, bound for as long as it lives.
+// A framebuffer for captures, kept for the next one of the same size.
 class OffscreenTarget {
 public:
-    OffscreenTarget() {
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &_previous);
+    explicit OffscreenTarget(glm::ivec2 size) : size(size) {
         glGenFramebuffers(1, &_framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
         glGenRenderbuffers(2, _buffers);
@@ -31,21 +25,44 @@ public:
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
     ~OffscreenTarget() {
-        glBindFramebuffer(GL_FRAMEBUFFER, _previous);
         glDeleteFramebuffers(1, &_framebuffer);
         glDeleteRenderbuffers(2, _buffers);
     }
 
+    void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer); }
+
+    const glm::ivec2 size;
+
 private:
-    static void Attach(GLuint buffer, GLenum format, GLenum role) {
+    void Attach(GLuint buffer, GLenum format, GLenum role) const {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, format, Screen::Width(), Screen::Height());
+        glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, role, GL_RENDERBUFFER, buffer);
     }
 
-    GLint _previous = 0;
     GLuint _framebuffer = 0;
     GLuint _buffers[2] = {};
+};
+
+// Empty until the first frame is drawn.
+struct Device {
+    std::optional<Painter> painter;
+    std::optional<OffscreenTarget> offscreen;
+};
+
+// Binds a framebuffer for as long as it lives.
+class BoundFramebuffer {
+public:
+    explicit BoundFramebuffer(const OffscreenTarget& target) {
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &_previous);
+        target.Bind();
+    }
+    BoundFramebuffer(const BoundFramebuffer&) = delete;
+    BoundFramebuffer& operator=(const BoundFramebuffer&) = delete;
+    ~BoundFramebuffer() { glBindFramebuffer(GL_FRAMEBUFFER, _previous); }
+
+private:
+    GLint _previous = 0;
 };
 
 void Clear(Color color) {
@@ -86,7 +103,13 @@ void DrawFrame(int surfaceWidth, int surfaceHeight) {
 }
 
 Bitmap Capture() {
-    const OffscreenTarget target;
+    auto& offscreen = Global<Device>().offscreen;
+    const glm::ivec2 size(Screen::Width(), Screen::Height());
+    if (!offscreen || offscreen->size != size) {
+        offscreen.reset();
+        offscreen.emplace(size);
+    }
+    const BoundFramebuffer bound(*offscreen);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("Can't draw off screen: there is no OpenGL ES 3.0 context");
     Bitmap shot(Screen::Width(), Screen::Height());

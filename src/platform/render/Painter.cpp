@@ -145,6 +145,13 @@ void Painter::Draw(const DrawList& list, glm::ivec2 origin) {
     }
     if (calls.empty())
         return;
+    std::vector<Texture*> pictures;
+    for (const DrawList::Batch& call : calls)
+        pictures.push_back(call.state.texture);
+    for (const DrawList::Mask& mask : list._masks)
+        if (mask.picture)
+            pictures.push_back(mask.picture.GetTexture());
+    textures.Prepare(pictures);
     glBufferData(GL_ARRAY_BUFFER, _sorted.size() * sizeof _sorted.front(), _sorted.data(), GL_STREAM_DRAW);
 
     _bend = Shader::IsKeywordEnabled("DISTORTION_ON")

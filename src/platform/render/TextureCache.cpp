@@ -5,7 +5,10 @@
 
 #include <GLES3/gl3.h>
 #include <SDL_surface.h>
+#include <algorithm>
+#include <atomic>
 #include <malloc.h>
+#include <thread>
 
 namespace Platform {
 
@@ -35,17 +38,16 @@ Bitmap Halved(Bitmap& pixels) {
     return half;
 }
 
-// Makes the mipmaps itself: a software driver takes several milliseconds a texture for that. Returns the bytes sent.
-size_t SendLevels(Bitmap pixels, bool mipmaps) {
+// Returns the bytes sent.
+size_t Send(const std::vector<Bitmap>& levels) {
     size_t bytes = 0;
-    for (int level = 0;; ++level) {
+    for (int level = 0; level < static_cast<int>(levels.size()); ++level) {
+        const Bitmap& pixels = levels[level];
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      pixels.rgba.data());
         bytes += pixels.rgba.size();
-        if (!mipmaps || pixels.width * pixels.height <= 1)
-            return bytes;
-        pixels = Halved(pixels);
     }
+    return bytes;
 }
 
 void SetWrap(bool repeat) {
@@ -53,6 +55,12 @@ void SetWrap(bool repeat) {
         glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
+}
+
+TextureCache::TextureCache() {
+    // Pictures are decoded on several threads, and a heap of each thread's own would keep the room that its pixels
+    // took. Sharing one costs them little, since decoding a picture takes only a few allocations.
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
 }
 
 TextureCache::~TextureCache() {
@@ -74,6 +82,49 @@ bool TextureCache::Bind(Texture& texture, bool repeat) {
     return copy.bytes > 0;
 }
 
+void TextureCache::Prepare(std::span<Texture* const> textures) {
+    _decoded.clear();
+    std::vector<Texture*> missing;
+    for (Texture* texture : textures)
+        if (texture && !_copies.contains(texture->weak_from_this()) &&
+            std::ranges::find(missing, texture) == missing.end())
+            missing.push_back(texture);
+    std::vector<Decoded> decoded(missing.size());
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t at; (at = next++) < missing.size();)
+            decoded[at] = Decode(*missing[at]);
+    };
+    // Nothing here touches the driver or the log, and nobody changes the textures while the frame is drawn.
+    const size_t helpers = std::min<size_t>(missing.size(), std::max(std::thread::hardware_concurrency(), 1u)) - 1;
+    {
+        std::vector<std::jthread> threads;
+        for (size_t i = 0; i < std::min<size_t>(helpers, 7); ++i)
+            threads.emplace_back(work);
+        work();
+    }
+    for (size_t i = 0; i < missing.size(); ++i)
+        _decoded.emplace(missing[i], std::move(decoded[i]));
+}
+
+TextureCache::Decoded TextureCache::Decode(const Texture& texture) {
+    Decoded decoded;
+    try {
+        Bitmap pixels = texture.Read();
+        if (!texture.opaque)
+            Premultiply(pixels.rgba.data(), pixels.rgba.data(), pixels.width, pixels.height);
+        // Made here, since a software driver takes several milliseconds a texture for that.
+        while (texture.mipmaps && pixels.width * pixels.height > 1) {
+            Bitmap half = Halved(pixels);
+            decoded.levels.push_back(std::exchange(pixels, std::move(half)));
+        }
+        decoded.levels.push_back(std::move(pixels));
+    } catch (...) {
+        decoded.error = std::current_exception();
+    }
+    return decoded;
+}
+
 void TextureCache::Upload(Texture& texture, Copy& copy) {
     const int begin = std::exchange(texture._changedBegin, 0);
     const int end = std::exchange(texture._changedEnd, 0);
@@ -87,14 +138,15 @@ void TextureCache::Upload(Texture& texture, Copy& copy) {
         }
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, copy.width, end - begin, GL_RGBA, GL_UNSIGNED_BYTE, rows);
     } else {
-        Bitmap pixels = texture.Read();
-        if (!texture.opaque)
-            Premultiply(pixels.rgba.data(), pixels.rgba.data(), pixels.width, pixels.height);
-        copy.width = pixels.width;
-        copy.height = pixels.height;
+        auto prepared = _decoded.extract(&texture);
+        const Decoded decoded = prepared ? std::move(prepared.mapped()) : Decode(texture);
+        if (decoded.error)
+            std::rethrow_exception(decoded.error);
+        copy.width = decoded.levels.front().width;
+        copy.height = decoded.levels.front().height;
         // Blending two mipmaps would double the work of a software driver.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-        copy.bytes = SendLevels(std::move(pixels), texture.mipmaps);
+        copy.bytes = Send(decoded.levels);
     }
 }
 

@@ -225,6 +225,28 @@ TEST_F(DrawingTest, ChangesToATextureShow) {
     EXPECT_TRUE(Shows(Green));
 }
 
+TEST_F(DrawingTest, PicturesFirstShownTogetherAllAppearAndABrokenOneIsToldOnce) {
+    // Ten new pictures in one frame are decoded side by side; a broken one among them must not spoil the rest.
+    std::vector<Color> colors;
+    for (int i = 0; i < 10; ++i) {
+        colors.push_back({i / 9.0f, 1 - i / 9.0f, i % 2 ? 1.0f : 0.0f});
+        const auto sprite = Square(White);
+        sprite->picture = Picture::FromBitmap(Filled(8, 8, colors.back()));
+        sprite->GetNode().SetLocalPosition({-0.45f + i * 0.1f, 0.2f, 0});
+    }
+    const auto broken = Square(White);
+    broken->picture = Picture::FromTexture(std::make_shared<Texture>(dataFolder / "missing.png"));
+    broken->GetNode().SetLocalPosition({0, -0.3f, 0});
+    for (int frame = 0; frame < 2; ++frame) {
+        for (int i = 0; i < 10; ++i)
+            EXPECT_TRUE(Shows(colors[i], 5 + i * 10, 70)) << "picture " << i;
+        EXPECT_TRUE(Shows(Black, 50, 20));
+    }
+    const auto errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("missing.png"));
+}
+
 TEST_F(DrawingTest, MipmapsAverageWhatIsDrawnSmall) {
     const auto sprite = Square(White);
     sprite->picture = Picture::FromBitmap(Pixels(256, 256, [](int x, int) { return x % 8 ? Black : White; }));
