@@ -58,8 +58,8 @@ void SetWrap(bool repeat) {
 }
 
 TextureCache::TextureCache() {
-    // Pictures are decoded on several threads, and a heap of each thread's own would keep the room that its pixels
-    // took. Sharing one costs them little, since decoding a picture takes only a few allocations.
+    // Pictures are decoded on several threads, and a thread's large buffers would otherwise stay in a heap of its
+    // own, for it alone to reuse.
     mallopt(M_MMAP_THRESHOLD, 4 << 20);
 }
 
