@@ -184,7 +184,7 @@ TEST_F(PromoFilesTest, AFailedSaveLeavesTheOldFile) {
 TEST_F(PromoFilesTest, APictureIsReadBackFromTheCache) {
     const auto file = FileUtils::ConstructCacheFilePath("star.png");
     EXPECT_FALSE(FileUtils::TryLoadTexture(file));
-    const auto star = FileUtils::TryLoadTexture(Platform::Engine::DefaultShareFolder() / "pictures/ui/icons/star.png");
+    const Platform::Picture star("ui/icons/star");
     FileUtils::TrySaveTexture(file, star);
     EXPECT_EQ(FileUtils::TryLoadTexture(file).Size(), star.Size());
 }

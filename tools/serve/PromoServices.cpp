@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/data/Files.h"
 #include "platform/net/AssetBundle.h"
+#include "platform/render/Texture.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -18,8 +19,9 @@ const std::vector<std::string> Apps{"pond-band", "rocket-hop", "snail-paints"};
 // The only one that has a video.
 const std::string FilmedApp = "rocket-hop";
 
+// As a PNG file, which is what a server would send.
 std::string BakedPicture(const std::string& name) {
-    return Files::Read(Platform::Engine::DefaultShareFolder() / "pictures" / (name + ".png"));
+    return Platform::Texture(Platform::Engine::DefaultShareFolder() / "pictures" / (name + ".qoi")).Read().EncodePng();
 }
 
 std::map<std::string, std::string> ReadAnswers() {

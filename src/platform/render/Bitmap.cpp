@@ -30,12 +30,7 @@ SDL_Surface* DecodeSurface(std::string_view bytes) {
     return surface;
 }
 
-}
-
-Bitmap::Bitmap(int width, int height) : width(width), height(height), rgba(static_cast<size_t>(width) * height * 4) {}
-
-std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    Surface surface(DecodeSurface(bytes), SDL_FreeSurface);
+std::optional<Bitmap> FromSurface(Surface surface) {
     if (!surface || surface->w > LongestSide || surface->h > LongestSide)
         return std::nullopt;
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
@@ -46,6 +41,48 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     for (int y = 0; y < bitmap.height; ++y)
         std::memcpy(bitmap.At(0, y), static_cast<const char*>(surface->pixels) + y * surface->pitch, bitmap.width * 4);
     return bitmap;
+}
+
+}
+
+Bitmap::Bitmap(int width, int height) : width(width), height(height), rgba(static_cast<size_t>(width) * height * 4) {}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    return FromSurface(Surface(DecodeSurface(bytes), SDL_FreeSurface));
+}
+
+std::optional<Bitmap> Bitmap::DecodeBaked(std::string_view bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream)
+        return std::nullopt;
+    Surface surface(IMG_isQOI(stream) ? IMG_LoadQOI_RW(stream) : nullptr, SDL_FreeSurface);
+    SDL_RWclose(stream);
+    return FromSurface(std::move(surface));
+}
+
+std::string Bitmap::EncodePng() const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
+                                                             width * 4, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    std::string bytes;
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!surface || !stream)
+        throw std::runtime_error(fmt::format("Can't make a PNG: {}", SDL_GetError()));
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(surface.get(), stream, 1) != 0)
+        throw std::runtime_error(fmt::format("Can't make a PNG: {}", SDL_GetError()));
+    return bytes;
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

@@ -54,7 +54,7 @@ struct Picture::Catalogue {
                   {number(), number()},
                   {number(), number()},
                   {number(), number(), number(), number()},
-                  std::make_shared<Texture>(folder / fmt::format("{}.png", name))};
+                  std::make_shared<Texture>(folder / fmt::format("{}.qoi", name))};
         data.texture->opaque = number() != 0;
         data.texture->mipmaps = number() != 0;
         return data;

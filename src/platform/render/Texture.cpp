@@ -28,7 +28,8 @@ void Texture::Write(int x, int y, const Bitmap& patch) {
 Bitmap Texture::Read() const {
     if (_file.empty())
         return _pixels;
-    auto pixels = Bitmap::Decode(Files::Read(_file));
+    const std::string bytes = Files::Read(_file);
+    auto pixels = _file.extension() == ".qoi" ? Bitmap::DecodeBaked(bytes) : Bitmap::Decode(bytes);
     if (!pixels)
         throw std::runtime_error(_file.string() + " is not a picture");
     return std::move(*pixels);

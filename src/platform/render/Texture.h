@@ -13,7 +13,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // One that can be changed: a glyph atlas, a video frame.
     explicit Texture(Bitmap pixels) : _pixels(std::move(pixels)) {}
-    // One that is read from a PNG file whenever it is needed.
+    // One that is read from a file whenever it is needed: a PNG or JPEG, or a QOI file that the build baked.
     explicit Texture(std::filesystem::path file) : _file(std::move(file)) {}
 
     // Zero for a texture that lies in a file.

@@ -39,12 +39,16 @@ Bitmap Halved(Bitmap& pixels) {
 }
 
 // Returns the bytes sent.
+// Into the bound texture, which has no storage yet. Storage made once for every level is several times quicker for a
+// software driver than levels defined one by one.
 size_t Send(const std::vector<Bitmap>& levels) {
+    const auto count = static_cast<int>(levels.size());
+    glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, levels.front().width, levels.front().height);
     size_t bytes = 0;
-    for (int level = 0; level < static_cast<int>(levels.size()); ++level) {
+    for (int level = 0; level < count; ++level) {
         const Bitmap& pixels = levels[level];
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.rgba.data());
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.rgba.data());
         bytes += pixels.rgba.size();
     }
     return bytes;
@@ -142,6 +146,14 @@ void TextureCache::Upload(Texture& texture, Copy& copy) {
         const Decoded decoded = prepared ? std::move(prepared.mapped()) : Decode(texture);
         if (decoded.error)
             std::rethrow_exception(decoded.error);
+        // Storage can't change its size, so pixels that did come in a name of their own.
+        if (copy.bytes > 0) {
+            glDeleteTextures(1, &copy.name);
+            glGenTextures(1, &copy.name);
+            glBindTexture(GL_TEXTURE_2D, copy.name);
+            SetWrap(copy.repeat);
+            copy.bytes = 0;
+        }
         copy.width = decoded.levels.front().width;
         copy.height = decoded.levels.front().height;
         // Blending two mipmaps would double the work of a software driver.

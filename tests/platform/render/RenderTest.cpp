@@ -51,6 +51,19 @@ TEST_F(RenderTest, PicturesAreDecodedFromBytesAndBrokenOnesRefused) {
         EXPECT_FALSE(Picture::Decode(broken));
 }
 
+TEST_F(RenderTest, OnlyTheGamesOwnPicturesAreReadAsQoi) {
+    const std::string baked = Files::Read(Engine::DefaultShareFolder() / "pictures/ui/icons/star.qoi");
+    const auto pixels = Bitmap::DecodeBaked(baked);
+    ASSERT_TRUE(pixels);
+    EXPECT_GT(pixels->width, 10);
+    // Bytes that may come from a server never reach that decoder, and it reads nothing else.
+    EXPECT_FALSE(Bitmap::Decode(baked));
+    EXPECT_FALSE(Bitmap::DecodeBaked(pixels->EncodePng()));
+    EXPECT_FALSE(Bitmap::DecodeBaked(baked.substr(0, 10)));
+    // A server of ours sends the same pixels as PNG.
+    EXPECT_EQ(Bitmap::Decode(pixels->EncodePng())->rgba, pixels->rgba);
+}
+
 TEST_F(RenderTest, TheBakerFramesTrimsAndReducesPictures) {
     const auto art = dataFolder / "art";
     std::filesystem::create_directory(art);
