@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 
 namespace Platform {
 
@@ -145,13 +146,18 @@ void Painter::Draw(const DrawList& list, glm::ivec2 origin) {
     }
     if (calls.empty())
         return;
-    std::vector<Texture*> pictures;
-    for (const DrawList::Batch& call : calls)
-        pictures.push_back(call.state.texture);
+    // What is out of sight is not drawn, and its pictures come in the background: the next page of a book, say, then
+    // turns in with them ready.
+    std::vector<bool> inSight;
+    std::vector<Texture*> shown, hidden;
+    for (const DrawList::Batch& call : calls) {
+        inSight.push_back(InSight(list, call));
+        (inSight.back() ? shown : hidden).push_back(call.state.texture);
+    }
     for (const DrawList::Mask& mask : list._masks)
         if (mask.picture)
-            pictures.push_back(mask.picture.GetTexture());
-    textures.Prepare(pictures);
+            shown.push_back(mask.picture.GetTexture());
+    textures.Prepare(shown, hidden);
     glBufferData(GL_ARRAY_BUFFER, _sorted.size() * sizeof _sorted.front(), _sorted.data(), GL_STREAM_DRAW);
 
     _bend = Shader::IsKeywordEnabled("DISTORTION_ON")
@@ -164,7 +170,13 @@ void Painter::Draw(const DrawList& list, glm::ivec2 origin) {
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    for (const DrawList::Batch& call : calls) {
+    for (size_t i = 0; i < calls.size(); ++i) {
+        const DrawList::Batch& call = calls[i];
+        if (!inSight[i]) {
+            if (call.state.texture)
+                textures.Keep(*call.state.texture, call.state.repeat);
+            continue;
+        }
         if (!Apply(list, call.state, origin))
             continue;
         Switch(GL_DEPTH_TEST, hasSolids && call.state.depth != DrawList::Depth::Ignore);
@@ -172,6 +184,23 @@ void Painter::Draw(const DrawList& list, glm::ivec2 origin) {
         glDrawArrays(call.state.lines ? GL_LINES : GL_TRIANGLES, call.first, call.count);
         ++drawCalls;
     }
+}
+
+bool Painter::InSight(const DrawList& list, const DrawList::Batch& call) const {
+    // The bend moves corners in the shader, so a bent batch is always drawn.
+    if (call.state.bent)
+        return true;
+    const Mat4 toClip = list._projection * list._view;
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int i = call.first; i < call.first + call.count; ++i) {
+        const Vec4 corner = toClip * Vec4(_sorted[i].position, 1);
+        // Behind the eye, where the division would turn it round.
+        if (corner.w <= 1e-6f)
+            return true;
+        low = glm::min(low, Vec2(corner) / corner.w);
+        high = glm::max(high, Vec2(corner) / corner.w);
+    }
+    return high.x >= -1 && low.x <= 1 && high.y >= -1 && low.y <= 1;
 }
 
 const Painter::Program& Painter::UseProgram(unsigned features) {

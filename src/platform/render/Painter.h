@@ -27,6 +27,8 @@ private:
     };
 
     const Program& UseProgram(unsigned features);
+    // Whether any of it may fall on the screen.
+    bool InSight(const DrawList& list, const DrawList::Batch& call) const;
     // False when the batch would show nothing.
     bool Apply(const DrawList& list, const DrawList::State& state, glm::ivec2 origin);
     bool ApplyMask(const Program& program, const DrawList::Mask& mask);

@@ -10,6 +10,9 @@
 #include "platform/render/Texture.h"
 #include "support/EngineTest.h"
 
+#include <chrono>
+#include <thread>
+
 using namespace Platform;
 
 namespace {
@@ -267,6 +270,23 @@ TEST_F(DrawingTest, APictureIsLoadedOnlyWhileItIsBeingShown) {
     EXPECT_EQ(loaded(), 0);
     node->SetActive(true);
     EXPECT_TRUE(Graphics::Capture().rgba == before.rgba);
+}
+
+TEST_F(DrawingTest, APictureOutOfSightComesInTheBackgroundAndShowsAtOnceWhenItTurnsIn) {
+    const auto node = Build("{position: [3, 0, 0], SpriteRenderer: {picture: cub/body/belly}}");
+    const Bitmap empty = Graphics::Capture();
+    // The workers take their time; the frames don't wait for them.
+    for (int frame = 0; frame < 5000 && Graphics::GetStatistics().textures == 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(Graphics::Capture().rgba == empty.rgba);
+    }
+    ASSERT_EQ(Graphics::GetStatistics().textures, 1);
+    node->SetLocalPosition({0, 0, 0});
+    EXPECT_FALSE(Graphics::Capture().rgba == empty.rgba);
+    // It is kept while it is out of sight again.
+    node->SetLocalPosition({3, 0, 0});
+    Run(11);
+    EXPECT_EQ((Graphics::Capture(), Graphics::GetStatistics().textures), 1);
 }
 
 TEST_F(DrawingTest, RigsInterleaveSwapSkinsAndFadeByTheirMaterial) {
