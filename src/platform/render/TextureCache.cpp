@@ -13,7 +13,7 @@ namespace Platform {
 
 namespace {
 
-// Long enough to keep the frames of a blink loaded; when memory is short, only what is in view stays.
+// Long enough to keep the frames of a blink loaded; when memory is short, those drawn longest ago make room.
 constexpr double KeepSeconds = 10;
 constexpr double KeepSecondsWhenFull = 0.5;
 constexpr size_t FullBytes = 32 << 20;
@@ -241,15 +241,33 @@ void TextureCache::ReleaseUnused() {
             return true;
         });
     }
+    const auto release = [&](const Copy& copy) {
+        glDeleteTextures(1, &copy.name);
+        _freedBytes += copy.bytes;
+        held.textureBytes -= copy.bytes;
+    };
+    const double now = Time::RealNow();
     std::erase_if(_copies, [&](const auto& entry) {
         const auto& [texture, copy] = entry;
-        const bool unused = texture.expired() || copy.lastDrawn < oldest;
-        if (unused) {
-            glDeleteTextures(1, &copy.name);
-            _freedBytes += copy.bytes;
-        }
+        const bool unused = texture.expired() || copy.lastDrawn < now - KeepSeconds;
+        if (unused)
+            release(copy);
         return unused;
     });
+    // When memory is short, those drawn longest ago go first, until it no longer is; what is in view stays.
+    if (held.textureBytes > FullBytes) {
+        std::vector<decltype(_copies)::iterator> old;
+        for (auto entry = _copies.begin(); entry != _copies.end(); ++entry)
+            if (entry->second.lastDrawn < now - KeepSecondsWhenFull)
+                old.push_back(entry);
+        std::ranges::sort(old, {}, [](const auto& entry) { return entry->second.lastDrawn; });
+        for (const auto& entry : old) {
+            if (held.textureBytes <= FullBytes)
+                break;
+            release(entry->second);
+            _copies.erase(entry);
+        }
+    }
     // A software driver keeps its textures on our heap, where the holes that they leave would stay resident.
     if (_freedBytes > TrimAfterBytes) {
         _freedBytes = 0;

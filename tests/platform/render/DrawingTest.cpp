@@ -272,6 +272,31 @@ TEST_F(DrawingTest, APictureIsLoadedOnlyWhileItIsBeingShown) {
     EXPECT_TRUE(Graphics::Capture().rgba == before.rgba);
 }
 
+TEST_F(DrawingTest, WhenPicturesFillTheMemoryThoseDrawnLongestAgoMakeRoom) {
+    // Each is 16 MB, and 32 MB fit.
+    std::vector<Ref<SpriteRenderer>> sprites;
+    for (int i = 0; i < 3; ++i) {
+        sprites.push_back(Square(White));
+        sprites.back()->picture = Picture::FromBitmap(Filled(2048, 2048, White));
+        sprites.back()->GetNode().SetActive(false);
+    }
+    const auto show = [&](int i) {
+        sprites[i]->GetNode().SetActive(true);
+        Graphics::Capture();
+        sprites[i]->GetNode().SetActive(false);
+        Run(1);
+    };
+    show(0);
+    show(1);
+    show(2);
+    EXPECT_EQ(Graphics::GetStatistics().textures, 2);
+    // What is in view stays, however full the memory.
+    for (const auto& sprite : sprites)
+        sprite->GetNode().SetActive(true);
+    Graphics::Capture();
+    EXPECT_EQ((Graphics::Capture(), Graphics::GetStatistics().textures), 3);
+}
+
 TEST_F(DrawingTest, APictureOutOfSightComesInTheBackgroundAndShowsAtOnceWhenItTurnsIn) {
     const auto node = Build("{position: [3, 0, 0], SpriteRenderer: {picture: cub/body/belly}}");
     const Bitmap empty = Graphics::Capture();
