@@ -176,7 +176,7 @@ void Driver::Draw() {
     if (_window)
         return _window->Draw();
     RequireOffscreenGl();
-    Graphics::Capture();
+    Graphics::DrawOffscreen();
 }
 
 void Driver::Wait(double seconds) {

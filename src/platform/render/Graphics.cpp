@@ -48,6 +48,8 @@ private:
 struct Device {
     std::optional<Painter> painter;
     std::optional<OffscreenTarget> offscreen;
+    // The last picture drawn off screen, kept so that measuring frames allocates nothing.
+    std::vector<uint8_t> readBack;
 };
 
 // Binds a framebuffer for as long as it lives.
@@ -102,7 +104,11 @@ void DrawFrame(int surfaceWidth, int surfaceHeight) {
     painter->textures.ReleaseUnused();
 }
 
-Bitmap Capture() {
+namespace {
+
+// Draws into the offscreen target, and reads the picture back into `pixels`, bottom row first, as a window's swap
+// would copy it out.
+void DrawOffscreenInto(std::vector<uint8_t>& pixels) {
     auto& offscreen = Global<Device>().offscreen;
     const glm::ivec2 size(Screen::Width(), Screen::Height());
     if (!offscreen || offscreen->size != size) {
@@ -112,16 +118,25 @@ Bitmap Capture() {
     const BoundFramebuffer bound(*offscreen);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("Can't draw off screen: there is no OpenGL ES 3.0 context");
+    DrawFrame(size.x, size.y);
+    pixels.resize(static_cast<size_t>(size.x) * size.y * 4);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+}
+
+void DrawOffscreen() {
+    DrawOffscreenInto(Global<Device>().readBack);
+}
+
+Bitmap Capture() {
+    std::vector<uint8_t>& pixels = Global<Device>().readBack;
+    DrawOffscreenInto(pixels);
     Bitmap shot(Screen::Width(), Screen::Height());
-    DrawFrame(shot.width, shot.height);
-    glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, shot.rgba.data());
     // GL's rows run from the bottom up.
-    std::vector<uint8_t> spare(shot.width * 4);
-    for (int top = 0, bottom = shot.height - 1; top < bottom; ++top, --bottom) {
-        std::copy_n(shot.At(0, top), spare.size(), spare.data());
-        std::copy_n(shot.At(0, bottom), spare.size(), shot.At(0, top));
-        std::ranges::copy(spare, shot.At(0, bottom));
-    }
+    const size_t row = shot.width * 4;
+    for (int y = 0; y < shot.height; ++y)
+        std::copy_n(pixels.data() + (shot.height - 1 - y) * row, row, shot.At(0, y));
     for (size_t alpha = 3; alpha < shot.rgba.size(); alpha += 4)
         shot.rgba[alpha] = 255;
     return shot;

@@ -9,7 +9,10 @@ namespace Platform::Graphics {
 // Draws the scenes into the bound framebuffer, which is that many pixels large and has a depth buffer. The Screen is
 // centred in it, between black bars.
 void DrawFrame(int surfaceWidth, int surfaceHeight);
-// Draws the scenes off screen, as large as the Screen. Bitmap::SavePng makes a screenshot of the result.
+// Draws the scenes off screen, as large as the Screen, and reads the picture back, as a window's swap would: for
+// frames that are drawn to be measured.
+void DrawOffscreen();
+// The same, as a picture. Bitmap::SavePng makes a screenshot of it.
 Bitmap Capture();
 
 struct Statistics {
