@@ -59,6 +59,14 @@ void MinigameBase::ShowCount(AnimatedNumberText& counter, int from, int to, floa
     }
 }
 
+bool MinigameBase::TakeRecord(int score) {
+    if (score <= MaxScore())
+        return false;
+    NewRecord = true;
+    SetMaxScore(score);
+    return true;
+}
+
 void MinigameBase::AddMoney(int addedVal) {
     SetMoney(Money() + addedVal);
     const float multiplier = GameStateProvider->GameState().MinigamesParams.SoftMultiplier;

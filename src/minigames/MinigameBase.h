@@ -79,6 +79,8 @@ protected:
     const Config::Minigames::MinigamesConfig& MinigamesConfig() const;
     // Makes a counter follow a change of its value: it counts up, but drops to 0 at once.
     static void ShowCount(Ui::Common::AnimatedNumberText& counter, int from, int to, float seconds);
+    // For a new score: one above the saved best becomes the best and sets NewRecord. Tells whether it did.
+    bool TakeRecord(int score);
 
     Dependency<Character::Actions::ActionsHandler> ActionsHandler{this};
     Dependency<Tofkin::PrefabProviderProxy> PrefabProviderProxy{this};

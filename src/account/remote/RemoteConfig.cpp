@@ -1,9 +1,11 @@
 #include "account/remote/RemoteConfig.h"
 
+#include "base/extensions/Splitting.h"
 #include "platform/canvas/Text.h"
 #include "platform/data/Numbers.h"
 
 using Platform::DataError;
+using Qel::Generic::Extensions::Split;
 
 namespace PhoneLogin::Utility {
 
@@ -19,16 +21,6 @@ namespace {
 struct Sheet {
     std::optional<RemoteDataItems> texts;
 };
-
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> parts(1);
-    for (const char c : text)
-        if (c == separator)
-            parts.emplace_back();
-        else
-            parts.back() += c;
-    return parts;
-}
 
 std::string TrimEnd(const std::string& text) {
     return text.substr(0, text.find_last_not_of(" \t\r") + 1);

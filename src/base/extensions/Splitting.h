@@ -21,6 +21,9 @@ inline std::vector<std::string> Split(std::string_view text, std::string_view se
     }
     return parts;
 }
+inline std::vector<std::string> Split(std::string_view text, char separator, EmptyParts empty = EmptyParts::Keep) {
+    return Split(text, std::string_view(&separator, 1), empty);
+}
 
 // Without their line breaks, and without the byte order mark that spreadsheets put first.
 inline std::vector<std::string> ReadLines(std::istream& reader) {

@@ -225,11 +225,8 @@ void BirdsController::SetMoney(int value) {
 
 void BirdsController::SetScore(int value) {
     ShowCount(*_textScore, std::exchange(_score, value), value, _multipliedConfig->BarChangeTime);
-    if (value > MaxScore()) {
-        NewRecord = true;
-        SetMaxScore(value);
+    if (TakeRecord(value))
         _newMaxScore->SetActive(true);
-    }
 }
 
 int BirdsController::MaxScore() const {

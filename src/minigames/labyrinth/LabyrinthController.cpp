@@ -36,11 +36,8 @@ void LabyrinthController::SetMoney(int value) {
 
 void LabyrinthController::SetScore(int value) {
     ShowCount(*_textScore, std::exchange(_score, value), value, LabyrinthConfig().BarChangeTime);
-    if (value > MaxScore()) {
-        NewRecord = true;
-        SetMaxScore(value);
+    if (TakeRecord(value))
         _newMaxScore->SetActive(true);
-    }
 }
 
 int LabyrinthController::MaxScore() const {

@@ -1,5 +1,6 @@
 #include "minigames/labyrinth/LabyrinthLevels.h"
 
+#include "base/extensions/Splitting.h"
 #include "base/generic/ScalarExtensions.h"
 #include "platform/data/Content.h"
 #include "platform/data/Numbers.h"
@@ -17,13 +18,11 @@ bool Has(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
+// Each part without the blanks around it.
 std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    for (size_t from = 0; from <= text.size();) {
-        const size_t to = std::min(text.find(separator, from), text.size());
-        parts.push_back(Qel::Generic::Extensions::Trim(text.substr(from, to - from)));
-        from = to + 1;
-    }
+    std::vector<std::string> parts = Qel::Generic::Extensions::Split(text, separator);
+    for (std::string& part : parts)
+        part = Qel::Generic::Extensions::Trim(part);
     return parts;
 }
 

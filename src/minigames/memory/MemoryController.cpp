@@ -67,11 +67,8 @@ void MemoryController::SetMoney(int value) {
 
 void MemoryController::SetScore(int value) {
     ShowCount(*_textScore, std::exchange(_score, value), value, _config->ScoreDuration);
-    if (value > MaxScore()) {
-        NewRecord = true;
-        SetMaxScore(value);
+    if (TakeRecord(value))
         _newMaxScore->SetActive(true);
-    }
 }
 
 int MemoryController::MaxScore() const {

@@ -282,10 +282,6 @@ float Animator::GetFloat(std::string_view name) {
     return stored ? *stored : 0;
 }
 
-bool Animator::HasParameter(std::string_view name) const {
-    return _graph && std::ranges::count(_graph->parameters, name, &GraphData::Parameter::name);
-}
-
 int Animator::LayerCount() const {
     return _graph ? static_cast<int>(_graph->layers.size()) : 0;
 }

@@ -70,7 +70,6 @@ public:
     bool GetBool(std::string_view name) { return GetFloat(name) != 0; }
     int GetInteger(std::string_view name) { return static_cast<int>(GetFloat(name)); }
     float GetFloat(std::string_view name);
-    bool HasParameter(std::string_view name) const;
 
     int LayerCount() const;
     // During a cross-fade, the state that is being left. All zero for a layer that doesn't exist.

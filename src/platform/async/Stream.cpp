@@ -45,10 +45,6 @@ Stream Stream::Timer(float seconds) {
     return Create([=](const Observer& observer) { return Timers::After(seconds, LastTick(observer)); });
 }
 
-Stream Stream::TimerFrames(int frames) {
-    return Create([=](const Observer& observer) { return Timers::AfterFrames(frames, LastTick(observer)); });
-}
-
 Stream Stream::Interval(float seconds) {
     return Create([=](const Observer& observer) { return Timers::Every(seconds, Tick(observer)); });
 }

@@ -28,7 +28,6 @@ public:
     static Stream Create(std::function<Subscription(Observer)> start);
     // One tick after that much scaled time, then the end.
     static Stream Timer(float seconds);
-    static Stream TimerFrames(int frames);
     static Stream Interval(float seconds);
     static Stream EveryFrame();
     // Each starts when the one before it has completed.

@@ -107,11 +107,6 @@ void AudioClip::SetData(std::span<const float> data, int offset) {
     }
 }
 
-void AudioClip::UnloadData() {
-    const std::lock_guard lock(_mutex);
-    _data = std::vector<float>();
-}
-
 void Serial<std::shared_ptr<AudioClip>>::Read(std::shared_ptr<AudioClip>& target, const Value& value, const Reading&) {
     if (value.IsNull())
         return target.reset();

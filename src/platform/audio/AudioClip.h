@@ -36,8 +36,6 @@ public:
     // Both wrap round at the clip's end.
     void GetData(std::span<float> data, int offset = 0) const;
     void SetData(std::span<const float> data, int offset = 0);
-    // Gives back the memory of a writable clip, which is silent until it is written again.
-    void UnloadData();
 
     const std::string name;
     const int samples;

@@ -32,12 +32,6 @@ float Random::Range(float min, float max) {
     return static_cast<float>(min + Fraction() * (static_cast<double>(max) - min));
 }
 
-Vec2 Random::InsideUnitCircle() {
-    for (;;)
-        if (const Vec2 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)}; glm::length(point) <= 1)
-            return point;
-}
-
 Vec3 Random::InsideUnitSphere() {
     for (;;)
         if (const Vec3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)}; glm::length(point) <= 1)

@@ -23,7 +23,6 @@ public:
     int Range(int min, int max);
     // From min to max, both included.
     float Range(float min, float max);
-    Vec2 InsideUnitCircle();
     Vec3 InsideUnitSphere();
 
 private:

@@ -41,10 +41,6 @@ void CancelAll() {
     Global<Centre>().scheduled.clear();
 }
 
-const std::vector<NotificationChannel>& Channels() {
-    return Global<Centre>().channels;
-}
-
 const std::vector<LocalNotification>& Scheduled() {
     return Global<Centre>().scheduled;
 }

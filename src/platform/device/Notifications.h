@@ -38,7 +38,6 @@ int Schedule(LocalNotification notification);
 void Cancel(int id);
 void CancelAll();
 
-const std::vector<NotificationChannel>& Channels();
 const std::vector<LocalNotification>& Scheduled();
 // For the host: takes those whose time has come. One that repeats stays, for its next time after now.
 std::vector<LocalNotification> TakeDue();

@@ -95,10 +95,6 @@ bool WasMousePressed() {
     return !Touches().empty() && Touches().front().phase == TouchPhase::Began;
 }
 
-bool WasMouseReleased() {
-    return !Touches().empty() && !Touches().front().IsDown();
-}
-
 bool IsKeyHeld(Key key) {
     return Global<Devices>().keyboard.held.contains(key);
 }

@@ -34,7 +34,6 @@ const std::vector<Touch>& Touches();
 Vec2 MousePosition();
 bool IsMouseHeld();
 bool WasMousePressed();
-bool WasMouseReleased();
 
 bool IsKeyHeld(Key key);
 bool WasKeyPressed(Key key);

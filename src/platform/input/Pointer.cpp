@@ -162,13 +162,6 @@ private:
     int64_t _lockedUntilFrame = -1;
 };
 
-bool IsAnyOver(std::optional<int> pointerId, bool uiOnly) {
-    return std::ranges::any_of(Global<Dispatcher>().fingers, [&](const auto& entry) {
-        const Ref<Node>& node = entry.second.event.hit.node;
-        return pointerId.value_or(entry.first) == entry.first && node && (!uiOnly || Canvas::RootOf(*node));
-    });
-}
-
 }
 
 void Listen() {
@@ -211,12 +204,11 @@ bool IsReceiver(const Node& node) {
     return Handles<IPointerDownHandler, IPointerUpHandler, IPointerClickHandler, IDragHandler>(node);
 }
 
-bool IsPointerOverObject(std::optional<int> pointerId) {
-    return IsAnyOver(pointerId, false);
-}
-
 bool IsPointerOverUi(std::optional<int> pointerId) {
-    return IsAnyOver(pointerId, true);
+    return std::ranges::any_of(Global<Dispatcher>().fingers, [&](const auto& entry) {
+        const Ref<Node>& node = entry.second.event.hit.node;
+        return pointerId.value_or(entry.first) == entry.first && node && Canvas::RootOf(*node);
+    });
 }
 
 Ref<Node> Selected() {

@@ -92,9 +92,7 @@ PointerHit HitAt(Vec2 screenPoint);
 Ref<Node> ReceiverAt(Vec2 screenPoint);
 // Whether the node itself has an enabled handler for presses, clicks or drags.
 bool IsReceiver(const Node& node);
-// Whether that finger, or by default any, is on something that takes pointer events, canvas or collider.
-bool IsPointerOverObject(std::optional<int> pointerId = {});
-// The same for canvas elements alone.
+// Whether that finger, or by default any, is on a canvas element that takes pointer events.
 bool IsPointerOverUi(std::optional<int> pointerId = {});
 
 Ref<Node> Selected();

@@ -71,16 +71,4 @@ Ref<Node> FindNode(std::string_view path, Inactive inactive) {
     return found;
 }
 
-std::vector<Ref<Node>> FindTagged(std::string_view tag) {
-    std::vector<Ref<Node>> found;
-    for (const Ref<Scene>& scene : All()) {
-        Walk(scene->Holder(), Inactive::Skip, [&](Node& node) {
-            if (node.tag == tag)
-                found.emplace_back(node);
-            return false;
-        });
-    }
-    return found;
-}
-
 }

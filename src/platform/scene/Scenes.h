@@ -57,7 +57,6 @@ std::vector<Ref<Scene>> All();
 
 // The first node in any scene with this name, or whose path ends with these names; "/Name" means a top node.
 Ref<Node> FindNode(std::string_view path, Inactive inactive = Inactive::Skip);
-std::vector<Ref<Node>> FindTagged(std::string_view tag);
 
 template <class T> std::vector<Ref<T>> FindComponents(Inactive inactive = Inactive::Skip) {
     std::vector<Ref<T>> found;

@@ -157,7 +157,6 @@ void TweenState::Seek(double time) {
         const float distance = Begin();
         if (speedBased)
             duration = duration > 0 ? distance / duration : 0;
-        onStart();
     }
 
     const bool atEnd = IsDue(time, TotalSeconds());
@@ -165,7 +164,6 @@ void TweenState::Seek(double time) {
     const int loop = atEnd ? loops - 1 : static_cast<int>(std::min(rounds, 1e9));
     if (loop > _loop && IsActive()) {
         ShowInLoop(_loop, 1);
-        onLoopComplete();
         if (loopType == LoopType::Restart && IsActive())
             ShowStart();
     }
@@ -181,7 +179,6 @@ void TweenState::Seek(double time) {
         return;
     if (!nested)
         Dispose();
-    onLoopComplete();
     onComplete();
 }
 
@@ -228,21 +225,9 @@ Tween Tween::SetSpeedBased() const {
     return *this;
 }
 
-Tween Tween::OnStart(Action action) const {
-    if (_state)
-        _state->onStart = action;
-    return Until(action.GetOwner());
-}
-
 Tween Tween::OnUpdate(Action action) const {
     if (_state)
         _state->onUpdate = action;
-    return Until(action.GetOwner());
-}
-
-Tween Tween::OnLoopComplete(Action action) const {
-    if (_state)
-        _state->onLoopComplete = action;
     return Until(action.GetOwner());
 }
 
@@ -319,10 +304,6 @@ Sequence Sequence::AppendInterval(float seconds) const {
 
 Sequence Sequence::AppendCallback(Action action) const {
     return Append(Tween(std::make_shared<Marker>()).OnComplete(std::move(action)));
-}
-
-Sequence Sequence::InsertCallback(float atSeconds, Action action) const {
-    return Insert(atSeconds, Tween(std::make_shared<Marker>()).OnComplete(std::move(action)));
 }
 
 void Tweens::KillAll(const Owner& target) {

@@ -37,9 +37,7 @@ public:
     Tween SetLoops(int loops, LoopType type = LoopType::Restart) const;
     // Reads the duration as a speed, in units a second.
     Tween SetSpeedBased() const;
-    Tween OnStart(Action action) const;
     Tween OnUpdate(Action action) const;
-    Tween OnLoopComplete(Action action) const;
     // Replaces an earlier one. A tween of no duration completes in the frame after it was made.
     Tween OnComplete(Action action) const;
     // Also ends it when that object is destroyed.
@@ -77,7 +75,6 @@ public:
     Sequence Insert(float atSeconds, const Tween& tween) const;
     Sequence AppendInterval(float seconds) const;
     Sequence AppendCallback(Action action) const;
-    Sequence InsertCallback(float atSeconds, Action action) const;
 };
 
 namespace Tweens {
@@ -121,19 +118,14 @@ Tween LocalRotate(Ref<Node> node, Vec3 degrees, float seconds, Turn turn = Turn:
 
 // Moves in that many hops of that height.
 Tween Jump(Ref<Node> node, Vec3 to, float height, int hops, float seconds);
-Tween LocalJump(Ref<Node> node, Vec3 to, float height, int hops, float seconds);
 // From where it is through each point, in straight lines at an even pace.
 Tween Path(Ref<Node> node, std::vector<Vec3> points, float seconds);
-Tween LocalPath(Ref<Node> node, std::vector<Vec3> points, float seconds);
 
 // Out by `punch` and back to rest, swinging `vibrato` times a second; elasticity 0..1 lets it swing past rest.
 Tween PunchScale(Ref<Node> node, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
-Tween PunchPosition(Ref<Node> node, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
-Tween PunchRotation(Ref<Node> node, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 // Each ends at rest.
 Tween ShakePosition(Ref<Node> node, float seconds, const ShakeOptions& options);
 Tween ShakeScale(Ref<Node> node, float seconds, const ShakeOptions& options);
-Tween ShakeRotation(Ref<Node> node, float seconds, const ShakeOptions& options);
 
 // Kills every tween of that node or component, and every sequence of that owner.
 void KillAll(const Owner& target);

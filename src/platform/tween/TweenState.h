@@ -27,9 +27,7 @@ public:
     bool speedBased = false;
     bool paused = false;
     bool nested = false;
-    Action onStart;
     Action onUpdate;
-    Action onLoopComplete;
     Action onComplete;
 
 protected:

@@ -310,28 +310,12 @@ Tween Jump(Ref<Node> node, Vec3 to, float height, int hops, float seconds) {
     return Hop(WorldPosition(node), to, height, hops, seconds);
 }
 
-Tween LocalJump(Ref<Node> node, Vec3 to, float height, int hops, float seconds) {
-    return Hop(LocalPosition(node), to, height, hops, seconds);
-}
-
 Tween Path(Ref<Node> node, std::vector<Vec3> points, float seconds) {
     return Follow(WorldPosition(node), std::move(points), seconds);
 }
 
-Tween LocalPath(Ref<Node> node, std::vector<Vec3> points, float seconds) {
-    return Follow(LocalPosition(node), std::move(points), seconds);
-}
-
 Tween PunchScale(Ref<Node> node, Vec3 punch, float seconds, int vibrato, float elasticity) {
     return Punch(LocalScale(node), punch, seconds, vibrato, elasticity);
-}
-
-Tween PunchPosition(Ref<Node> node, Vec3 punch, float seconds, int vibrato, float elasticity) {
-    return Punch(LocalPosition(node), punch, seconds, vibrato, elasticity);
-}
-
-Tween PunchRotation(Ref<Node> node, Vec3 punch, float seconds, int vibrato, float elasticity) {
-    return Punch(LocalAngles(node), punch, seconds, vibrato, elasticity);
 }
 
 Tween ShakePosition(Ref<Node> node, float seconds, const ShakeOptions& options) {
@@ -340,10 +324,6 @@ Tween ShakePosition(Ref<Node> node, float seconds, const ShakeOptions& options) 
 
 Tween ShakeScale(Ref<Node> node, float seconds, const ShakeOptions& options) {
     return Shake(LocalScale(node), seconds, options);
-}
-
-Tween ShakeRotation(Ref<Node> node, float seconds, const ShakeOptions& options) {
-    return Shake(LocalAngles(node), seconds, options);
 }
 
 }

@@ -1,5 +1,6 @@
 #include "presentation/animation/AnimationXMLSerializer.h"
 
+#include "base/extensions/Splitting.h"
 #include "base/vendra/GameObjectUtils.h"
 #include "platform/data/Content.h"
 #include "platform/data/Files.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <fmt/format.h>
-#include <sstream>
 
 namespace Qel::Animation {
 
@@ -17,19 +17,12 @@ namespace {
 
 namespace GameObjectExtensions = Vendra::Extensions::GameObjectExtensions;
 using AnimationXMLSerializer::Document;
+using Generic::Extensions::EmptyParts;
+using Generic::Extensions::Split;
 using Platform::XmlElement;
 
 constexpr const char* RootName = "CharacterAnimationControllerXmlProxy";
 constexpr std::string_view ResourcesPrefix = "/Resources/";
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::istringstream stream(text);
-    for (std::string part; std::getline(stream, part, separator);)
-        if (!part.empty())
-            parts.push_back(part);
-    return parts;
-}
 
 void CopyTiming(auto& target, const auto& source) {
     target.SubStateName = source.SubStateName;
@@ -67,7 +60,8 @@ Document Parse(const std::string& text, const std::string& source) {
         if (!mountPoints)
             entry->Fail("a CompositeFX needs MountPoints");
         document.CompositeFXEvents.push_back({ReadTiming(*entry, 0), entry->BoolAttribute("StayOnScene"),
-                                              entry->Attribute("FXName").value_or(""), Split(*mountPoints, ' ')});
+                                              entry->Attribute("FXName").value_or(""),
+                                              Split(*mountPoints, ' ', EmptyParts::Drop)});
     }
     return document;
 }
@@ -105,11 +99,11 @@ std::string ToText(const Document& document) {
 void AddMatches(std::vector<AnimationEventProxy>& entries, const AnimationEventProxy& event,
                 const std::vector<AnimationStateInfo>& states) {
     for (const AnimationStateInfo& state : states) {
-        const auto parts = Split(state.FullName, '.');
+        const auto parts = Split(state.FullName, '.', EmptyParts::Drop);
         const auto isPart = [&](const std::string& name) { return std::ranges::count(parts, name) > 0; };
         if (!state.Child.empty())
             AddMatches(entries, event, state.Child);
-        else if (const auto wanted = Split(event.AnimationName, '.');
+        else if (const auto wanted = Split(event.AnimationName, '.', EmptyParts::Drop);
                  !wanted.empty() && std::ranges::all_of(wanted, isPart))
             entries.push_back({event.SubStateName, state.FullName, event.SubStateName->empty() ? event.TimeToPlay : 0,
                                event.TimeToStop});
