@@ -7,6 +7,7 @@
 #include "platform/render/Screen.h"
 
 #include <GLES3/gl3.h>
+#include <limits>
 
 namespace Platform::Graphics {
 
@@ -81,25 +82,33 @@ void DrawFrame(int surfaceWidth, int surfaceHeight) {
     painter->drawCalls = 0;
 
     const glm::ivec2 origin((surfaceWidth - Screen::Width()) / 2, (surfaceHeight - Screen::Height()) / 2);
-    const auto draw = [&](const Camera* camera) {
-        DrawList list(camera);
+    // Each camera's, and last the overlay.
+    std::vector<DrawList> lists;
+    for (const Ref<Camera>& camera : Camera::All())
+        lists.emplace_back(camera.Get());
+    lists.emplace_back(nullptr);
+    for (DrawList& list : lists) {
         list.AddScenes();
         DebugShapes::Draw(list);
-        painter->Draw(list, origin);
-    };
+    }
+    const auto cover = painter->FindCover(lists);
+
     glViewport(origin.x, origin.y, Screen::Width(), Screen::Height());
     glDisable(GL_SCISSOR_TEST);
     Clear({0, 0, 0});
-    for (const Ref<Camera>& camera : Camera::All()) {
-        if (camera->clearColor) {
+    for (size_t i = 0; i < lists.size(); ++i) {
+        const Camera* camera = lists[i].GetCamera();
+        if (camera && camera->clearColor) {
             // A clear without scissors is far quicker in software.
             origin == glm::ivec2(0) ? glDisable(GL_SCISSOR_TEST) : glEnable(GL_SCISSOR_TEST);
             glScissor(origin.x, origin.y, Screen::Width(), Screen::Height());
             Clear(*camera->clearColor);
         }
-        draw(camera.Get());
+        const size_t hiddenBatches = !cover || i > cover->list ? 0
+                                     : i == cover->list        ? cover->batch
+                                                               : std::numeric_limits<size_t>::max();
+        painter->Draw(lists[i], origin, hiddenBatches);
     }
-    draw(nullptr);
     glDisable(GL_SCISSOR_TEST);
     painter->textures.ReleaseUnused();
 }

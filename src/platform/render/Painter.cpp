@@ -1,8 +1,11 @@
 #include "platform/render/Painter.h"
 
 #include "platform/render/Material.h"
+#include "platform/render/Screen.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
+#include <cmath>
 #include <fmt/core.h>
 #include <glm/gtc/type_ptr.hpp>
 #include <limits>
@@ -134,30 +137,39 @@ Painter::~Painter() {
     glDeleteVertexArrays(1, &_vertexArray);
 }
 
-void Painter::Draw(const DrawList& list, glm::ivec2 origin) {
+void Painter::Draw(const DrawList& list, glm::ivec2 origin, size_t firstBatch) {
     std::vector<DrawList::Batch> calls;
+    size_t firstCall = std::numeric_limits<size_t>::max();
     _sorted.clear();
-    for (const DrawList::Batch& batch : list._batches) {
-        if (calls.empty() || calls.back().state != batch.state)
+    for (size_t index = 0; index < list._batches.size(); ++index) {
+        const DrawList::Batch& batch = list._batches[index];
+        if (calls.empty() || calls.back().state != batch.state || index == firstBatch)
             calls.push_back({batch.state, {}, static_cast<int>(_sorted.size()), 0});
+        if (index == firstBatch)
+            firstCall = calls.size() - 1;
         calls.back().count += batch.count;
         const auto first = list._vertices.begin() + batch.first;
         _sorted.insert(_sorted.end(), first, first + batch.count);
     }
     if (calls.empty())
         return;
-    // What is out of sight is not drawn, and its pictures come in the background: the next page of a book, say, then
-    // turns in with them ready.
+    // What is out of sight, or covered, is not drawn, and its pictures come in the background: the next page of a
+    // book, say, then turns in with them ready.
     std::vector<bool> inSight;
     std::vector<Texture*> shown, hidden;
-    for (const DrawList::Batch& call : calls) {
-        inSight.push_back(InSight(list, call));
-        (inSight.back() ? shown : hidden).push_back(call.state.texture);
+    for (size_t i = 0; i < calls.size(); ++i) {
+        const DrawList::State& state = calls[i].state;
+        inSight.push_back(i >= firstCall && InSight(list, calls[i]));
+        (inSight.back() ? shown : hidden).push_back(state.texture);
+        if (state.mask >= 0 && list._masks[state.mask].picture)
+            (inSight.back() ? shown : hidden).push_back(list._masks[state.mask].picture.GetTexture());
     }
-    for (const DrawList::Mask& mask : list._masks)
-        if (mask.picture)
-            shown.push_back(mask.picture.GetTexture());
     textures.Prepare(shown, hidden);
+    if (std::ranges::none_of(inSight, std::identity())) {
+        for (const DrawList::Batch& call : calls)
+            Keep(list, call.state);
+        return;
+    }
     glBufferData(GL_ARRAY_BUFFER, _sorted.size() * sizeof _sorted.front(), _sorted.data(), GL_STREAM_DRAW);
 
     _bend = Shader::IsKeywordEnabled("DISTORTION_ON")
@@ -173,8 +185,7 @@ void Painter::Draw(const DrawList& list, glm::ivec2 origin) {
     for (size_t i = 0; i < calls.size(); ++i) {
         const DrawList::Batch& call = calls[i];
         if (!inSight[i]) {
-            if (call.state.texture)
-                textures.Keep(*call.state.texture, call.state.repeat);
+            Keep(list, call.state);
             continue;
         }
         if (!Apply(list, call.state, origin))
@@ -184,6 +195,69 @@ void Painter::Draw(const DrawList& list, glm::ivec2 origin) {
         glDrawArrays(call.state.lines ? GL_LINES : GL_TRIANGLES, call.first, call.count);
         ++drawCalls;
     }
+}
+
+std::optional<Painter::Cover> Painter::FindCover(std::span<const DrawList> lists) const {
+    for (size_t list = lists.size(); list-- > 0;) {
+        const auto& batches = lists[list]._batches;
+        // Where there are solids, the depth buffer decides what shows.
+        if (!batches.empty() && batches.front().state.depth == DrawList::Depth::Solid)
+            continue;
+        for (size_t batch = batches.size(); batch-- > 0;)
+            if (Covers(lists[list], batches[batch]))
+                return Cover{list, batch};
+    }
+    return std::nullopt;
+}
+
+bool Painter::Covers(const DrawList& list, const DrawList::Batch& batch) const {
+    const DrawList::State& state = batch.state;
+    // Unloaded, it would draw nothing this frame; bent, its corners move in the shader.
+    if (state.lines || state.blend || state.bent || (state.texture && !textures.IsLoaded(*state.texture)))
+        return false;
+    if (state.mask >= 0) {
+        const Rect& clip = list._masks[state.mask].clip;
+        if (glm::any(glm::greaterThan(clip.min, Vec2(0))) || glm::any(glm::lessThan(clip.Max(), Screen::Size())))
+            return false;
+    }
+    // Rectangles and other four-cornered shapes come as two triangles that share the first corner, and are convex:
+    // one covers the screen when every corner of the screen lies within all four of its edges.
+    const Mat4 toClip = list._projection * list._view;
+    constexpr float Slack = 1e-4f;
+    const std::array<Vec2, 4> screen{Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)};
+    const auto* vertices = &list._vertices[batch.first];
+    for (int at = 0; at + 6 <= batch.count; at += 6) {
+        const auto* shape = vertices + at;
+        if (shape[3].position != shape[0].position || shape[4].position != shape[2].position)
+            return false;
+        std::array<Vec2, 4> corners;
+        bool inFront = true;
+        for (int i = 0; const int vertex : {0, 1, 2, 5}) {
+            const Vec4 corner = toClip * Vec4(shape[vertex].position, 1);
+            inFront &= corner.w > 1e-6f;
+            corners[i++] = Vec2(corner) / corner.w;
+        }
+        const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+        const float turn = cross(corners[1] - corners[0], corners[2] - corners[0]);
+        const auto within = [&](Vec2 point) {
+            for (size_t edge = 0; edge < corners.size(); ++edge) {
+                const Vec2 from = corners[edge], to = corners[(edge + 1) % corners.size()];
+                if (cross(to - from, point - from) * std::copysign(1.0f, turn) < -Slack)
+                    return false;
+            }
+            return true;
+        };
+        if (inFront && std::abs(turn) > Slack && std::ranges::all_of(screen, within))
+            return true;
+    }
+    return false;
+}
+
+void Painter::Keep(const DrawList& list, const DrawList::State& state) {
+    if (state.texture)
+        textures.Keep(*state.texture, state.repeat);
+    if (state.mask >= 0 && list._masks[state.mask].picture)
+        textures.Keep(*list._masks[state.mask].picture.GetTexture(), false);
 }
 
 bool Painter::InSight(const DrawList& list, const DrawList::Batch& call) const {

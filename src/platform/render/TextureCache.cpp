@@ -275,6 +275,11 @@ void TextureCache::ReleaseUnused() {
     }
 }
 
+bool TextureCache::IsLoaded(const Texture& texture) const {
+    const auto found = _copies.find(texture.weak_from_this());
+    return found != _copies.end() && found->second.bytes > 0;
+}
+
 void TextureCache::Count(Graphics::Statistics& statistics) const {
     statistics.textures += static_cast<int>(_copies.size());
     for (const auto& [texture, copy] : _copies)

@@ -34,6 +34,8 @@ public:
     // Keeps a texture that is out of sight as if it had been drawn, and sends it once it has been decoded, while the
     // frame has room for that.
     void Keep(Texture& texture, bool repeat);
+    // Whether the driver has the texture, so that binding it would draw.
+    bool IsLoaded(const Texture& texture) const;
     // Frees the copies of textures that are gone or have not been drawn for a while.
     void ReleaseUnused();
     void Count(Graphics::Statistics& statistics) const;

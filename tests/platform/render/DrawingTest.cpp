@@ -364,3 +364,66 @@ TEST_F(DrawingTest, DebugShapesLastTheirTime) {
 }
 
 }
+
+TEST_F(DrawingTest, WhatLiesUnderAnOpaqueShapeOverTheWholeScreenIsNotDrawn) {
+    struct Case {
+        const char* what;
+        Color color;
+        Rect rect;
+        float degrees;
+        std::optional<Rect> clip;
+        bool covers;
+    };
+    const Case cases[] = {
+        {"the whole screen", Green, {Vec2(0), Vec2(100)}, 0, {}, true},
+        {"more than the screen, turned", Green, {Vec2(-50), Vec2(200)}, 30, {}, true},
+        {"a screen that can be seen through", Green.WithAlpha(0.5f), {Vec2(0), Vec2(100)}, 0, {}, false},
+        {"one pixel short", Green, {Vec2(0), Vec2(100, 99)}, 0, {}, false},
+        {"the screen, turned", Green, {Vec2(0), Vec2(100)}, 30, {}, false},
+        {"clipped to less than the screen", Green, {Vec2(0), Vec2(100)}, 0, Rect{Vec2(10), Vec2(80)}, false},
+        {"clipped to the screen", Green, {Vec2(0), Vec2(100)}, 0, Rect{Vec2(0), Vec2(100)}, true},
+    };
+    Square(Red);
+    Case shown{};
+    DrawOnOverlay([&](DrawList& list) {
+        if (shown.clip)
+            list.PushMask(Mat4(1), *shown.clip);
+        const Mat4 turned =
+            glm::rotate(glm::translate(Mat4(1), Vec3(50, 50, 0)), glm::radians(shown.degrees), Vec3(0, 0, 1));
+        list.AddRect({.color = shown.color}, glm::translate(turned, Vec3(-50, -50, 0)), shown.rect);
+        if (shown.clip)
+            list.PopMask();
+    });
+    for (const Case& next : cases) {
+        SCOPED_TRACE(next.what);
+        shown = next;
+        EXPECT_TRUE(Shows(next.color.a < 1 ? Color(0.5f, 0.5f, 0) : Green));
+        EXPECT_EQ(Graphics::GetStatistics().drawCalls, next.covers ? 1 : 2);
+    }
+}
+
+TEST_F(DrawingTest, WhatIsCoveredKeepsItsPicturesAndShowsAtOnceWhenUncovered) {
+    const auto sprite = Square(White);
+    sprite->picture = Picture("cub/body/belly");
+    const Bitmap uncovered = Graphics::Capture();
+    const auto cover = Node::Create("Cover")->AddComponent<Overlay>();
+    cover->draw = [](DrawList& list) { list.AddRect({.color = Blue}, Mat4(1), {Vec2(0), Vec2(100)}); };
+    EXPECT_TRUE(Shows(Blue));
+    Run(11);
+    EXPECT_EQ((Graphics::Capture(), Graphics::GetStatistics().textures), 1);
+    cover->GetNode().SetActive(false);
+    EXPECT_TRUE(Graphics::Capture().rgba == uncovered.rgba);
+}
+
+TEST_F(DrawingTest, AnOpaquePictureCoversOnlyOnceItIsLoaded) {
+    Square(Red);
+    const auto picture = Picture::FromBitmap(Filled(8, 8, Green));
+    picture.GetTexture()->opaque = true;
+    DrawOnOverlay([&](DrawList& list) {
+        list.AddRect({.texture = picture.GetTexture(), .color = White}, Mat4(1), {Vec2(0), Vec2(100)});
+    });
+    EXPECT_TRUE(Shows(Green));
+    EXPECT_EQ(Graphics::GetStatistics().drawCalls, 2);
+    EXPECT_TRUE(Shows(Green));
+    EXPECT_EQ(Graphics::GetStatistics().drawCalls, 1);
+}
