@@ -153,6 +153,7 @@ void Painter::Draw(const DrawList& list, glm::ivec2 origin, size_t firstBatch) {
     }
     if (calls.empty())
         return;
+    _bend = Bend();
     // What is out of sight, or covered, is not drawn, and its pictures come in the background: the next page of a
     // book, say, then turns in with them ready.
     std::vector<bool> inSight;
@@ -172,9 +173,6 @@ void Painter::Draw(const DrawList& list, glm::ivec2 origin, size_t firstBatch) {
     }
     glBufferData(GL_ARRAY_BUFFER, _sorted.size() * sizeof _sorted.front(), _sorted.data(), GL_STREAM_DRAW);
 
-    _bend = Shader::IsKeywordEnabled("DISTORTION_ON")
-                ? Vec2(Shader::GetGlobalFloat("distortionAmountX"), Shader::GetGlobalFloat("distortionAmountY"))
-                : Vec2(0);
     // Solids come first. Most scenes have none, and never pay for the depth buffer.
     const bool hasSolids = calls.front().state.depth == DrawList::Depth::Solid;
     if (hasSolids) {
@@ -197,14 +195,21 @@ void Painter::Draw(const DrawList& list, glm::ivec2 origin, size_t firstBatch) {
     }
 }
 
+Vec2 Painter::Bend() {
+    return Shader::IsKeywordEnabled("DISTORTION_ON")
+               ? Vec2(Shader::GetGlobalFloat("distortionAmountX"), Shader::GetGlobalFloat("distortionAmountY"))
+               : Vec2(0);
+}
+
 std::optional<Painter::Cover> Painter::FindCover(std::span<const DrawList> lists) const {
+    const bool bending = Bend() != Vec2(0);
     for (size_t list = lists.size(); list-- > 0;) {
         const auto& batches = lists[list]._batches;
         // Where there are solids, the depth buffer decides what shows.
         if (!batches.empty() && batches.front().state.depth == DrawList::Depth::Solid)
             continue;
         for (size_t batch = batches.size(); batch-- > 0;)
-            if (Covers(lists[list], batches[batch]))
+            if (!(bending && batches[batch].state.bent) && Covers(lists[list], batches[batch]))
                 return Cover{list, batch};
     }
     return std::nullopt;
@@ -212,8 +217,8 @@ std::optional<Painter::Cover> Painter::FindCover(std::span<const DrawList> lists
 
 bool Painter::Covers(const DrawList& list, const DrawList::Batch& batch) const {
     const DrawList::State& state = batch.state;
-    // Unloaded, it would draw nothing this frame; bent, its corners move in the shader.
-    if (state.lines || state.blend || state.bent || (state.texture && !textures.IsLoaded(*state.texture)))
+    // Unloaded, it would draw nothing this frame.
+    if (state.lines || state.blend || (state.texture && !textures.IsLoaded(*state.texture)))
         return false;
     if (state.mask >= 0) {
         const Rect& clip = list._masks[state.mask].clip;
@@ -261,8 +266,8 @@ void Painter::Keep(const DrawList& list, const DrawList::State& state) {
 }
 
 bool Painter::InSight(const DrawList& list, const DrawList::Batch& call) const {
-    // The bend moves corners in the shader, so a bent batch is always drawn.
-    if (call.state.bent)
+    // The bend moves corners in the shader, so a bent batch is always drawn while the world bends.
+    if (call.state.bent && _bend != Vec2(0))
         return true;
     const Mat4 toClip = list._projection * list._view;
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());

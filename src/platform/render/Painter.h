@@ -39,9 +39,11 @@ private:
     };
 
     const Program& UseProgram(unsigned features);
+    // How far the world bends with distance, when it does: then bent corners move in the shader.
+    static Vec2 Bend();
     // Whether any of it may fall on the screen.
     bool InSight(const DrawList& list, const DrawList::Batch& call) const;
-    // Whether it hides all that is drawn before it.
+    // Whether it hides all that is drawn before it, bending aside.
     bool Covers(const DrawList& list, const DrawList::Batch& batch) const;
     // Keeps the pictures of a batch that is not drawn.
     void Keep(const DrawList& list, const DrawList::State& state);

@@ -427,3 +427,18 @@ TEST_F(DrawingTest, AnOpaquePictureCoversOnlyOnceItIsLoaded) {
     EXPECT_TRUE(Shows(Green));
     EXPECT_EQ(Graphics::GetStatistics().drawCalls, 1);
 }
+
+TEST_F(DrawingTest, AnOpaquePictureOverTheWholeViewCoversTheWorldUnlessTheWorldBends) {
+    Square(Red);
+    const auto cover = Square(White, 1);
+    cover->picture = Picture::FromBitmap(Filled(40, 40, Green));
+    cover->picture.GetTexture()->opaque = true;
+    cover->GetNode().SetLocalScale(Vec3(3));
+    Graphics::Capture();
+    EXPECT_TRUE(Shows(Green));
+    EXPECT_EQ(Graphics::GetStatistics().drawCalls, 1);
+    Shader::SetGlobalFloat("distortionAmountX", 0.003f);
+    Shader::SetKeyword("DISTORTION_ON", true);
+    EXPECT_TRUE(Shows(Green));
+    EXPECT_EQ(Graphics::GetStatistics().drawCalls, 2);
+}
