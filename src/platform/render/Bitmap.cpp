@@ -1,6 +1,8 @@
 #include "platform/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <fmt/core.h>
 #include <memory>
@@ -52,12 +54,61 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
 }
 
 std::optional<Bitmap> Bitmap::DecodeBaked(std::string_view bytes) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream)
+    // The QOI format: a header, then one operation a pixel or a run of pixels, then seven zeros and a one.
+    constexpr size_t HeaderSize = 14, EndSize = 8;
+    if (bytes.size() < HeaderSize + EndSize || !bytes.starts_with("qoif"))
         return std::nullopt;
-    Surface surface(IMG_isQOI(stream) ? IMG_LoadQOI_RW(stream) : nullptr, SDL_FreeSurface);
-    SDL_RWclose(stream);
-    return FromSurface(std::move(surface));
+    const auto* in = reinterpret_cast<const uint8_t*>(bytes.data());
+    const auto bigEndian = [&](size_t at) {
+        return static_cast<uint32_t>(in[at]) << 24 | in[at + 1] << 16 | in[at + 2] << 8 | in[at + 3];
+    };
+    const uint32_t width = bigEndian(4), height = bigEndian(8);
+    if (width == 0 || height == 0 || width > LongestSide || height > LongestSide || (in[12] != 3 && in[12] != 4))
+        return std::nullopt;
+
+    Bitmap bitmap(static_cast<int>(width), static_cast<int>(height));
+    std::array<std::array<uint8_t, 4>, 64> seen{};
+    std::array<uint8_t, 4> pixel{0, 0, 0, 255};
+    size_t at = HeaderSize;
+    const size_t end = bytes.size() - EndSize;
+    int run = 0;
+    for (auto out = bitmap.rgba.begin(); out != bitmap.rgba.end(); out += 4) {
+        if (run > 0) {
+            --run;
+        } else {
+            const auto take = [&](size_t count) { return (at += count) <= end; };
+            if (!take(1))
+                return std::nullopt;
+            const uint8_t op = in[at - 1];
+            if (op == 0xFE || op == 0xFF) {
+                const size_t channels = op == 0xFE ? 3 : 4;
+                if (!take(channels))
+                    return std::nullopt;
+                std::copy_n(in + at - channels, channels, pixel.begin());
+            } else if (op < 0x40) {
+                pixel = seen[op];
+            } else if (op < 0x80) {
+                pixel[0] += ((op >> 4) & 3) - 2;
+                pixel[1] += ((op >> 2) & 3) - 2;
+                pixel[2] += (op & 3) - 2;
+            } else if (op < 0xC0) {
+                if (!take(1))
+                    return std::nullopt;
+                const int green = (op & 0x3F) - 32, more = in[at - 1];
+                pixel[0] += green - 8 + (more >> 4);
+                pixel[1] += green;
+                pixel[2] += green - 8 + (more & 0x0F);
+            } else {
+                run = op & 0x3F;
+            }
+            seen[(pixel[0] * 3 + pixel[1] * 5 + pixel[2] * 7 + pixel[3] * 11) % 64] = pixel;
+        }
+        std::ranges::copy(pixel, out);
+    }
+    // What doesn't end where its pixels do is broken.
+    if (at != end || bytes.substr(end) != std::string_view("\0\0\0\0\0\0\0\1", EndSize))
+        return std::nullopt;
+    return bitmap;
 }
 
 std::string Bitmap::EncodePng() const {

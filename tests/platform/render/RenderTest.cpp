@@ -51,6 +51,67 @@ TEST_F(RenderTest, PicturesAreDecodedFromBytesAndBrokenOnesRefused) {
         EXPECT_FALSE(Picture::Decode(broken));
 }
 
+TEST(QoiTest, EveryOperationDecodesAndAnythingCutShortIsRefused) {
+    using Bytes = std::vector<uint8_t>;
+    const Bytes header{'q', 'o', 'i', 'f', 0, 0, 0, 8, 0, 0, 0, 1, 4, 0};
+    const Bytes body{
+        0xFF, 10,   20, 30, 40, // every channel
+        0xFE, 50,   60, 70,     // colour, the same alpha
+        0x79,                   // small steps: red +1, green 0, blue -1
+        0xA5, 0x6B,             // green +5, red 3 below it, blue 3 above it
+        0x0C,                   // the first pixel again, by its place among those seen
+        0xC2,                   // that, three times
+    };
+    const Bytes end{0, 0, 0, 0, 0, 0, 0, 1};
+    const auto file = [&](const Bytes& body) {
+        Bytes all = header;
+        all.insert(all.end(), body.begin(), body.end());
+        all.insert(all.end(), end.begin(), end.end());
+        return std::string(all.begin(), all.end());
+    };
+    const auto pixels = Bitmap::DecodeBaked(file(body));
+    ASSERT_TRUE(pixels);
+    const Bytes expected{10, 20, 30, 40, 50, 60, 70, 40, 51, 60, 69, 40, 54, 65, 77, 40,
+                         10, 20, 30, 40, 10, 20, 30, 40, 10, 20, 30, 40, 10, 20, 30, 40};
+    EXPECT_EQ(pixels->rgba, expected);
+    for (size_t size = 0; size < body.size(); ++size)
+        EXPECT_FALSE(Bitmap::DecodeBaked(file(Bytes(body.begin(), body.begin() + size)))) << size;
+    std::string wide = file(body), thin = wide, coloured = wide;
+    wide[4] = 1;
+    thin[11] = 0;
+    coloured[12] = 5;
+    for (const std::string& bad : {wide, thin, coloured})
+        EXPECT_FALSE(Bitmap::DecodeBaked(bad));
+}
+
+TEST_F(RenderTest, BakedPicturesDecodeToTheirLastByte) {
+    const auto read = [](const char* name) {
+        return Files::Read(Engine::DefaultShareFolder() / fmt::format("pictures/{}.qoi", name));
+    };
+    // A room is opaque; a trimmed picture keeps a clear margin.
+    const auto room = Bitmap::DecodeBaked(read("rooms/wardrobe")), head = Bitmap::DecodeBaked(read("cub/body/head"));
+    ASSERT_TRUE(room && head);
+    for (size_t alpha = 3; alpha < room->rgba.size(); alpha += 4)
+        ASSERT_EQ(room->rgba[alpha], 255) << alpha;
+    EXPECT_EQ(head->At(0, 0)[3], 0);
+    EXPECT_EQ(head->At(head->width - 1, head->height - 1)[3], 0);
+    // Each that the build baked.
+    int count = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Engine::DefaultShareFolder() / "pictures")) {
+        if (file.path().extension() != ".qoi")
+            continue;
+        ++count;
+        EXPECT_TRUE(Bitmap::DecodeBaked(Files::Read(file.path()))) << file.path();
+    }
+    EXPECT_GT(count, 500);
+    // One byte more or less before the end is a broken file, not a picture.
+    std::string bytes = read("ui/icons/star");
+    bytes.insert(bytes.size() - 8, 1, '\0');
+    EXPECT_FALSE(Bitmap::DecodeBaked(bytes));
+    bytes.erase(bytes.size() - 10, 2);
+    EXPECT_FALSE(Bitmap::DecodeBaked(bytes));
+}
+
 TEST_F(RenderTest, OnlyTheGamesOwnPicturesAreReadAsQoi) {
     const std::string baked = Files::Read(Engine::DefaultShareFolder() / "pictures/ui/icons/star.qoi");
     const auto pixels = Bitmap::DecodeBaked(baked);
