@@ -83,7 +83,7 @@ TEST_F(BalanceTest, TheFirstDaysBringSomeOfEverything) {
     EXPECT_GE(days[2].pages, 1);
 }
 
-TEST_F(BalanceTest, DISABLED_AMonthBringsSomethingNewAllTheWay) {
+TEST_F(BalanceTest, AMonthBringsSomethingNewAllTheWay) {
     constexpr int LastLevel = 20;
     Live(30);
     for (size_t day = 4; day < days.size(); ++day) {
