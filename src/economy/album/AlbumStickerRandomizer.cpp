@@ -28,7 +28,6 @@ std::vector<StickerFromPackResult> AlbumStickerRandomizer::GetStickersFromSticke
     _newStickersFromPack.clear();
     const Block& block = CurrentBlock();
     const bool complete = IsAlbumComplete();
-    const auto& rewards = complete ? config.DublicateRewards : config.GetRandomSettings(block).DublicateRewards;
     const auto blockIndex = static_cast<int>(&block - config.Blocks.data());
     if (std::exchange(album.StickerPackBlockIndex, blockIndex) != blockIndex)
         album.StickerPackOpenedIndex = 0;
@@ -37,10 +36,7 @@ std::vector<StickerFromPackResult> AlbumStickerRandomizer::GetStickersFromSticke
     for (int position = 0; position < config.StickersInPackCount; ++position) {
         const Slot& slot = DrawForPack(block, position);
         if (HasSticker(slot.Id)) {
-            const int reward = rewards.at(static_cast<size_t>(slot.Rarity));
-            GameStateProvider->Money().AddMoney(Currencies::Soft, reward);
-            ReportDuplicate(slot.Rarity, complete);
-            pack.emplace_back(slot, reward);
+            pack.emplace_back(slot, PayDuplicate(slot, block, complete));
         } else {
             _newStickersFromPack.push_back(slot.Id);
             pack.emplace_back(slot);
@@ -54,6 +50,15 @@ std::vector<StickerFromPackResult> AlbumStickerRandomizer::GetStickersFromSticke
         if (sticker.Original)
             album.AddNewSticker(sticker.Slot->Id);
     return pack;
+}
+
+int AlbumStickerRandomizer::PayDuplicate(const Slot& slot, const Block& block, bool albumComplete) {
+    const AlbumConfig& config = ConfigProviderProxy->AlbumConfig();
+    const auto& rewards = albumComplete ? config.DublicateRewards : config.GetRandomSettings(block).DublicateRewards;
+    const int reward = rewards.at(static_cast<size_t>(slot.Rarity));
+    GameStateProvider->Money().AddMoney(Currencies::Soft, reward);
+    ReportDuplicate(slot.Rarity, albumComplete);
+    return reward;
 }
 
 const Slot& AlbumStickerRandomizer::DrawForPack(const Block& block, int position) {
@@ -96,6 +101,14 @@ const std::string& AlbumStickerRandomizer::SetSpecialSlotSingleSticker() {
     return _singleSticker = ChooseSingleSticker().Id;
 }
 
+StickerFromPackResult AlbumStickerRandomizer::GiveSingleSticker() {
+    const Slot& slot = *ConfigProviderProxy->AlbumConfig().Locate(SingleSticker()).value().Slot;
+    if (HasSticker(slot.Id))
+        return {slot, PayDuplicate(slot, CurrentBlock(), IsAlbumComplete())};
+    GameStateProvider->GameState().AlbumParams.AddNewSticker(slot.Id);
+    return StickerFromPackResult(slot);
+}
+
 const Slot& AlbumStickerRandomizer::ChooseSingleSticker() {
     const AlbumParams& album = GameStateProvider->GameState().AlbumParams;
     const Block& block = CurrentBlock();
@@ -109,8 +122,9 @@ const Slot& AlbumStickerRandomizer::ChooseSingleSticker() {
         if (const Slot* slot = Pick(lastOfPicture); !HasSticker(slot->Id))
             return *slot;
 
+    // Never one that the child has, while the block still lacks one: the offer costs crystals.
     const Slots rare = OfRarity(SlotsOf(block, false), Rarity::Rare);
-    return rare.empty() ? GetSticker(block) : *Pick(rare);
+    return rare.empty() ? GetOriginalSticker(block) : *Pick(rare);
 }
 
 bool AlbumStickerRandomizer::HasSticker(const std::string& id) const {

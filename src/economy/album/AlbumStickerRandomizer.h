@@ -19,10 +19,13 @@ public:
     // One that the child lacks; any of the last block once the album is complete.
     std::string GetOriginalSticker(bool addSticker);
 
-    // The store's offer, chosen on first use. It is not saved, and may be a sticker that the child owns.
+    // The store's offer, chosen on first use and not saved. The child lacks it unless the album is complete.
     const std::string& SingleSticker();
-    // Chooses the offer anew: a sticker that finishes a picture, or else a rare one.
+    // Chooses the offer anew: a sticker that finishes a picture, or else a rare one, or else any that the child lacks.
     const std::string& SetSpecialSlotSingleSticker();
+    // Gives the offer that was just bought: into the hand, or, when the child has it already, its coins as a
+    // duplicate of a pack would pay.
+    Config::Album::StickerFromPackResult GiveSingleSticker();
 
     // Every sticker is owned.
     bool IsAlbumComplete() const { return !BlockFreeSlot(); }
@@ -45,6 +48,8 @@ private:
     const Slot& GetSticker(const Block& block);
     const Slot& DrawForPack(const Block& block, int position);
     const Slot& ChooseSingleSticker();
+    // Pays the duplicate's coins and tells the statistics.
+    int PayDuplicate(const Slot& slot, const Block& block, bool albumComplete);
     void Shuffle(std::vector<Config::Album::StickerFromPackResult>& pack);
     template <class T> T Pick(const std::vector<T>& items) {
         return items.at(_random.Range(0, static_cast<int>(items.size())));

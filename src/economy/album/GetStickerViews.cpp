@@ -201,10 +201,9 @@ void GetStickerView::Describe(Fields<GetStickerView>& fields) {
     fields.Add("_root", &GetStickerView::_root).Required();
 }
 
-void GetStickerView::Init(std::string_view stickerId) {
+void GetStickerView::Init(const StickerFromPackResult& sticker) {
     HideRarityTexts();
-    const Slot& slot = *ConfigProviderProxy->AlbumConfig().Locate(stickerId).value().Slot;
-    AddCard(StickerFromPackResult(slot), _root, GetRarityText(slot.Rarity))
+    AddCard(sticker, _root, sticker.Original ? GetRarityText(sticker.Slot->Rarity) : Ref<Platform::Text>())
         ->OnStickerHidden.Add(GetComponent<Window>(), &Window::Hide);
 }
 

@@ -136,12 +136,12 @@ private:
     Ref<View::Currency::AnimatedSoftView> _animatedSoftView;
 };
 
-// Presents one sticker, and closes when it has flown away.
+// Presents one sticker, and closes when it has flown away or, for one that the child had, turned into its coins.
 class GetStickerView : public GetStickerViewBase {
 public:
     static void Describe(Fields<GetStickerView>& fields);
 
-    void Init(std::string_view stickerId);
+    void Init(const Config::Album::StickerFromPackResult& sticker);
 
 private:
     Ref<Node> _root;

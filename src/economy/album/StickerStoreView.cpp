@@ -162,10 +162,8 @@ void StickerStoreView::OnSingleStickerBought() {
     AlbumParams().IsSingleStickerAvailable = false;
     _singleStickerView->ChangeLeftCenter(true, ConfigProviderProxy->AlbumConfig().TimerFadingDuration);
     SetTimer();
-    const std::string id = AlbumStickerRandomizer->SingleSticker();
-    if (!AlbumParams().HasSticker(id))
-        AlbumParams().AddNewSticker(id);
-    UiController->ShowWindow<GetStickerView>(_prefabGetStickerView, {.HidePreviousWindows = false})->Init(id);
+    const StickerFromPackResult sticker = AlbumStickerRandomizer->GiveSingleSticker();
+    UiController->ShowWindow<GetStickerView>(_prefabGetStickerView, {.HidePreviousWindows = false})->Init(sticker);
 }
 
 void StickerStoreView::OnStickerPacksBought(size_t index) {

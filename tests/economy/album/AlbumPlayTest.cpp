@@ -31,6 +31,13 @@ protected:
             ids.pop_back();
         Lines(fmt::format("given AlbumParams.{} [{}]", list, ids));
     }
+    // One page, with no rare sticker and no chance of a new one in a pack, and crystals for one single sticker.
+    void OneKitePage() {
+        Lines("given-content config/album Blocks [{RandomSettings: {OriginalStickerChances: "
+              "[{StickersCollectedPercentage: 100}]}, "
+              "Pages: [{Images: [{Slots: [{Id: kite-1}, {Id: kite-2, x: 1}, {Id: kite-3, x: 2}]}]}]}]");
+        Lines("given Money._money.Hard 5");
+    }
     void OpenAlbum() { Lines("include common/returning-player.play\n tap Back/Album\n wait-for ContentsButton"); }
 
     // The playroom's last floor is a reward of the album.
@@ -177,19 +184,34 @@ TEST_F(AlbumPlayTest, ARewardsButtonLeavesTheAlbumForTheItem) {
              wait-for HungerButton 3)");
 }
 
-TEST_F(AlbumPlayTest, ASingleStickerThatTheChildHasIsOnlyShown) {
-    // One page, with no rare sticker and no chance of a new one.
-    Lines("given-content config/album Blocks [{RandomSettings: {OriginalStickerChances: "
-          "[{StickersCollectedPercentage: 100}]}, "
-          "Pages: [{Images: [{Slots: [{Id: kite-1}, {Id: kite-2, x: 1}, {Id: kite-3, x: 2}]}]}]}]");
-    Lines("given Money._money.Hard 5");
+TEST_F(AlbumPlayTest, TheSingleStickerIsOneTheChildLacks) {
+    OneKitePage();
     Give("_stickersAlbum", R"("kite-1")");
     OpenAlbum();
     Lines(R"(tap DeckButton
              tap Single/**/BuyButton
              expect visible SingleSticker
              expect state Money._money.Hard == 3
-             expect state AlbumParams._stickersHand.count == 0)");
+             expect state AlbumParams._stickersHand.count == 1)");
+    EXPECT_NE(State().AlbumParams.GetHandStickersToShow().at(0), "kite-1");
+}
+
+TEST_F(AlbumPlayTest, TheSingleStickerOfACompleteAlbumPaysItsCoins) {
+    OneKitePage();
+    Give("_stickersAlbum", Ids({{"kite", 3}}));
+    Lines("given Money._money.Soft 10");
+    OpenAlbum();
+    Lines(R"(tap DeckButton
+             tap Single/**/BuyButton
+             expect state Money._money.Hard == 3
+             expect state Money._money.Soft == 12
+             expect state AlbumParams._stickersHand.count == 0
+             tap Card
+             wait 0.6
+             tap Card
+             wait 0.3
+             expect text Card/**/Amount "2"
+             wait-gone SingleSticker)");
 }
 
 TEST_F(AlbumPlayTest, ALockedDecorationLeadsToItsPageOnlyOnceEarlierBlocksAreDone) {

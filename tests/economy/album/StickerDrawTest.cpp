@@ -138,6 +138,32 @@ TEST_F(StickerDrawTest, TheSingleStickerFinishesAPictureOrElseIsRare) {
     EXPECT_EQ(draw->SetSpecialSlotSingleSticker(), "a4");
 }
 
+TEST_F(StickerDrawTest, TheBoughtSingleStickerIsNewOrElsePaysItsCoins) {
+    BootSmall();
+    const auto draw = NewDraw();
+    // No picture lacks only one and the rare one is held, and at a quarter owned no sticker is new by chance.
+    Stickers().AddNewSticker("a4");
+    std::set<std::string> offers;
+    for (int i = 0; i < 20; ++i)
+        offers.insert(draw->SetSpecialSlotSingleSticker());
+    EXPECT_THAT(offers, testing::Not(testing::Contains("a4")));
+    const int coins = Coins();
+    const StickerFromPackResult bought = draw->GiveSingleSticker();
+    EXPECT_TRUE(bought.Original);
+    EXPECT_TRUE(Stickers().HasSticker(bought.Slot->Id));
+    EXPECT_EQ(Stickers().StickerHandCount(), 2);
+    EXPECT_EQ(Coins(), coins);
+
+    // Once every sticker is owned, the offer pays as a duplicate of a complete album does.
+    Paste({"a1", "a2", "a3", "b1"});
+    EXPECT_EQ(draw->SetSpecialSlotSingleSticker(), "b1");
+    const StickerFromPackResult again = draw->GiveSingleSticker();
+    EXPECT_FALSE(again.Original);
+    EXPECT_EQ(again.DublicateReward, 200);
+    EXPECT_EQ(Coins(), coins + 200);
+    EXPECT_EQ(Stickers().StickerCount(), 5);
+}
+
 TEST_F(StickerDrawTest, ItemsUnlockByPastingAndABlockOutranksAPicture) {
     BootSmall();
     container->RegisterInstance(std::make_shared<PrefabProviderProxy>());
