@@ -21,9 +21,8 @@ Store::Purchase ToIPurchaseable(const EnvironmentItem& item, Currencies currenci
 }
 
 LevelInfo ToLevelInfo(const EnvironmentItem& item) {
-    if (const auto* upgrade = dynamic_cast<const UpgradeItem*>(&item))
-        return {item.Level, {upgrade->FastPrice.Price, Currencies::Soft}};
-    return {item.Level, ToIPurchaseable(item, Currencies::Soft)};
+    // A decoration has one price, whatever is asked.
+    return {item.Level, ToIPurchaseable(item, Currencies::Hard)};
 }
 
 }

@@ -24,7 +24,8 @@ void DebugLog(const T& obj, std::string_view message, const V& value = {}) {
 // The price of a configured room item. For an upgrade, Soft asks for building it over time and Hard for having it at
 // once, or, with `timegrade`, for finishing it early. Throws where there is no such price.
 Store::Purchase ToIPurchaseable(const EnvironmentItem& item, Currencies currencies, bool timegrade = false);
-// An upgrade's FastPrice is labelled Soft here: the level lock converts it to crystals.
+// The price that the level lock adds its fees to: an upgrade's price for having it at once, in the currency that its
+// tag gives.
 LevelInfo ToLevelInfo(const EnvironmentItem& item);
 
 }

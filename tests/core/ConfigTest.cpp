@@ -130,7 +130,7 @@ TEST_F(ConfigTest, RoomItemsHaveAPriceForEachWayOfBuying) {
     EXPECT_EQ(text(Extension::ToIPurchaseable(bed, Currencies::Soft, true)), "200 Soft");
     EXPECT_EQ(text(Extension::ToIPurchaseable(bed, Currencies::Hard)), "30 Hard");
     EXPECT_EQ(text(Extension::ToIPurchaseable(bed, Currencies::Hard, true)), "5 Hard");
-    EXPECT_EQ(text(Extension::ToLevelInfo(bed).Purchaseable()), "30 Soft");
+    EXPECT_EQ(text(Extension::ToLevelInfo(bed).Purchaseable()), "30 Hard");
     EXPECT_ANY_THROW(Extension::ToIPurchaseable(bed, Currencies::Video));
     EXPECT_EQ(
         text(

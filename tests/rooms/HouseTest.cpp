@@ -174,9 +174,13 @@ TEST_F(HouseTest, LockedAndDearItemsAreBoughtForCrystals) {
     ComeHome(R"(given Money._money {"Soft":0,"Hard":100})");
     OpenRug();
     Lines("tap Actions/Build\n tap ForCoins\n tap PayButton\n wait-for Actions/Finish 2\n expect hidden BuyUpgrade\n"
-          "tap Categories/Computer\n tap Panel/Next\n tap Actions/Lock\n tap LevelLockWindow/**/BuyButton\n"
+          "tap Categories/Computer\n tap Panel/Next\n tap Actions/Lock");
+    // Its price for having it at once is 10 crystals, and the levels up to its fourth cost 4.
+    const int crystals = State().Money.GetMoneyVal(Currencies::Hard);
+    Lines("tap LevelLockWindow/**/BuyButton\n"
           "wait-for computer-1/Stars 3\n expect visible Place/Placed\n expect hidden Tobbo\n"
           "back\n wait-for Tobbo 1\n expect visible computer-1");
+    EXPECT_EQ(State().Money.GetMoneyVal(Currencies::Hard), crystals - 14);
 }
 
 TEST_F(HouseTest, CountersFollowTheStateThatWasLoadedLast) {
