@@ -33,5 +33,13 @@ foreach(script ${playthroughs})
     add_test(NAME Playthrough.${name} COMMAND tofkin-play --shots ${CMAKE_BINARY_DIR}/shots ${script})
 endforeach()
 
+# The desktop's keyring is tried on a session bus of its own, and without one.
+tofkin_sources(keyring_sources tests/keyring)
+add_executable(keyring-tests ${keyring_sources})
+target_link_libraries(keyring-tests PRIVATE platform test-support GTest::gmock_main)
+target_precompile_headers(keyring-tests REUSE_FROM test-support)
+add_test(NAME Keyring COMMAND ${CMAKE_SOURCE_DIR}/tools/dev/with-keyring $<TARGET_FILE:keyring-tests>)
+set_tests_properties(Keyring PROPERTIES TIMEOUT 120)
+
 add_test(NAME Layers COMMAND ${CMAKE_SOURCE_DIR}/tools/dev/check-layers)
 add_test(NAME SavesSurvive COMMAND ${CMAKE_SOURCE_DIR}/tools/dev/check-saves $<TARGET_FILE:tofkin-play>)

@@ -4,6 +4,7 @@
 #include "account/session/GlimraAccessManager.h"
 #include "account/windows/GlimraSignInHandlerUI.h"
 #include "platform/data/Content.h"
+#include "platform/data/Preferences.h"
 #include "platform/device/App.h"
 #include "platform/device/Telephone.h"
 #include "serve/AccountServices.h"
@@ -82,6 +83,7 @@ protected:
         if (IsRunning())
             Quit();
         options.dataFolder = folder.path / fmt::format("computer{}", ++_computers);
+        keyring.secrets.clear();
     }
 
     template <class T> T Await(const Task<T>& task) {

@@ -4,12 +4,14 @@
 #include "account/remote/RemoteConfig.h"
 #include "platform/canvas/Text.h"
 #include "platform/data/Crypto.h"
+#include "platform/data/Files.h"
 #include "platform/device/Analytics.h"
 
 using namespace Solvex::Glimra;
 using Services::AccountServices;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 namespace Preferences = Platform::Preferences;
 namespace TokenLifeHelper = PhoneLogin::TokenLifeHelper;
 
@@ -152,6 +154,37 @@ TEST_F(SessionTest, ALoginThatCannotBeRestoredIsClearedAndAskedForAgain) {
         AwaitStartScene();
     }
     EXPECT_EQ(Calls("/api/refresh/").size(), 2u);
+}
+
+TEST_F(SessionTest, TokensLieInTheKeyringWhereThereIsOne) {
+    options.useKeyring = true;
+    const auto file = [this] { return Platform::Files::Read(options.dataFolder / "preferences.json"); };
+    Boot();
+    SignIn();
+    const std::string stored = keyring.secrets.at("Tokens");
+    EXPECT_EQ(DTO::Tokens::Read(stored).access, TokenLifeHelper::GetTokens()->access);
+    Quit();
+    EXPECT_THAT(file(), Not(HasSubstr("eyJ")));
+
+    // A pair that an earlier version left in the file moves into the keyring at the next start.
+    keyring.secrets.clear();
+    Given([&] { Preferences::SetString("Tokens", stored); });
+    Boot();
+    EXPECT_TRUE(Session::IsSignedIn());
+    EXPECT_EQ(keyring.secrets.at("Tokens"), stored);
+    EXPECT_FALSE(Preferences::HasKey("Tokens"));
+    EXPECT_THAT(file(), Not(HasSubstr("eyJ")));
+    EXPECT_EQ(CountLogged("has moved from the preferences into the keyring"), 1);
+
+    // Where the keyring doesn't answer, the pair is kept in the file as before, and the log says so once.
+    ChangeComputer();
+    keyring.answers = false;
+    Forget();
+    Boot();
+    SignIn();
+    Boot();
+    EXPECT_TRUE(Session::IsSignedIn() && Preferences::HasKey("Tokens"));
+    EXPECT_EQ(CountLogged("are kept in preferences.json"), 2) << "once in each run";
 }
 
 TEST_F(SessionTest, TokensWithoutAPhoneNumberStillSignIn) {

@@ -43,7 +43,7 @@ void EngineTest::Run(double seconds) {
 
 void EngineTest::Restart() {
     engine.reset();
-    engine.emplace(Platform::Engine::Options{.dataFolder = dataFolder, .clock = &clock});
+    engine.emplace(Platform::Engine::Options{.dataFolder = dataFolder, .clock = &clock, .keyring = keyring});
 }
 
 Ref<Node> EngineTest::Build(const std::string& yaml, Ref<Node> parent) {

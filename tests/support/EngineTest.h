@@ -26,6 +26,8 @@ protected:
 
     Platform::SteppedClock clock;
     std::filesystem::path dataFolder;
+    // Taken at the next Restart.
+    Platform::IKeyring* keyring = nullptr;
     std::optional<Platform::Engine> engine;
     // Every line so far, of any level.
     std::vector<std::string> logLines;

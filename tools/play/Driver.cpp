@@ -57,7 +57,10 @@ void Driver::MakeEngine() {
         options.dataFolder = _temporaryFolder = folder;
     }
     std::filesystem::create_directories(options.dataFolder);
-    _engine.emplace(Engine::Options{.dataFolder = options.dataFolder, .clock = &clock, .seed = options.seed + _starts});
+    _engine.emplace(Engine::Options{.dataFolder = options.dataFolder,
+                                    .clock = &clock,
+                                    .seed = options.seed + _starts,
+                                    .keyring = options.useKeyring ? &keyring : nullptr});
     const glm::ivec2 area = Window::GameArea(options.size);
     Screen::SetSize(area.x, area.y);
     SystemInfo::Current().language = options.language;

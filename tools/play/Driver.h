@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/core/Engine.h"
 #include "platform/device/SystemInfo.h"
+#include "platform/headless/MemoryKeyring.h"
 #include "platform/headless/SteppedClock.h"
 #include "play/Statistics.h"
 
@@ -44,6 +45,8 @@ public:
         bool window = false;
         // Frames take as long as they do for a player, so that a server has the time to answer.
         bool realTime = false;
+        // The game keeps its secrets in `keyring`. Without it they stay in the preferences.
+        bool useKeyring = false;
     };
 
     // What the game has done since the last Forget, restarts or not.
@@ -123,6 +126,8 @@ public:
 
     Options options;
     Platform::SteppedClock clock;
+    // Like the data folder, it outlives restarts.
+    Platform::MemoryKeyring keyring;
     Record record;
     Statistics statistics;
 

@@ -28,6 +28,10 @@ std::optional<Claims> ClaimsOf(std::string_view token) {
 
 }
 
+bool HasTokens() {
+    return Platform::Secrets::Has(Tokens);
+}
+
 std::optional<DTO::Tokens> GetTokens() {
     return Local::Load<DTO::Tokens>(Tokens);
 }
@@ -63,9 +67,8 @@ Task<std::string> GetRefreshedToken(std::string token) {
         co_return "";
     }
     const auto tokens = DTO::Tokens::Read(response.Text());
+    // Stored at once: the old pair may be void by now, and the game may have made its last save already.
     Local::Save(tokens, Tokens);
-    // The old pair may be void by now, and the game may have made its last save already.
-    Platform::Preferences::Save();
     co_return tokens.access;
 }
 

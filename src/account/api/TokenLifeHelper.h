@@ -1,25 +1,26 @@
 #pragma once
 
 #include "account/api/Records.h"
-#include "platform/data/Preferences.h"
+#include "platform/data/Secrets.h"
 
-// Keeps records as JSON in the device's preferences, which only their owner can read.
+// Keeps records as JSON among the device's secrets: in the desktop's keyring, or else in the preferences, which only
+// their owner can read. Each is stored at once.
 namespace PhoneLogin::Utility::SaveLoadLocalDataService {
 
 template <class T> void Save(const T& obj, std::string saveName) {
-    Platform::Preferences::SetString(std::move(saveName), Web::WriteRecord(obj));
+    Platform::Secrets::Set(std::move(saveName), Web::WriteRecord(obj));
 }
 
 // A missing record is logged; an unreadable one throws DataError.
 template <class T> std::optional<T> Load(std::string_view saveName) {
-    if (Platform::Preferences::HasKey(saveName))
-        return Web::ReadRecord<T>(Platform::Preferences::GetString(saveName));
+    if (const std::optional<std::string> text = Platform::Secrets::Get(saveName))
+        return Web::ReadRecord<T>(*text);
     Log::Error("Saves not exhist");
     return std::nullopt;
 }
 
 inline void Delete(std::string_view saveName) {
-    Platform::Preferences::DeleteKey(saveName);
+    Platform::Secrets::Delete(saveName);
 }
 
 }
@@ -27,9 +28,10 @@ inline void Delete(std::string_view saveName) {
 // The stored pair of tokens.
 namespace PhoneLogin::TokenLifeHelper {
 
-// Its key in the device's preferences.
+// Its key among the device's secrets.
 inline constexpr const char* Tokens = "Tokens";
 
+bool HasTokens();
 std::optional<DTO::Tokens> GetTokens();
 void ClearTokens();
 

@@ -7,6 +7,7 @@
 #include "account/session/RequestHandler.h"
 #include "base/state/LocalPlayerPrefs.h"
 #include "platform/data/Numbers.h"
+#include "platform/data/Preferences.h"
 #include "platform/device/App.h"
 #include "platform/device/SystemInfo.h"
 #include "promo/ads/AdvertisementController.h"
@@ -79,7 +80,7 @@ Routine GlimraAccessManager::Construct() {
 }
 
 Routine GlimraAccessManager::TryQuickAccess() {
-    if (!Preferences::HasKey(TokenLifeHelper::Tokens)) {
+    if (!TokenLifeHelper::HasTokens()) {
         co_await Wait::Frame();
         co_return;
     }

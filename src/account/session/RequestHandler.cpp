@@ -1,6 +1,7 @@
 #include "account/session/RequestHandler.h"
 
 #include "account/api/TokenLifeHelper.h"
+#include "platform/data/Preferences.h"
 #include "platform/device/App.h"
 
 namespace Solvex::Glimra::RequestHandler {

@@ -8,6 +8,8 @@
 
 namespace Platform {
 
+class IKeyring;
+
 // The moments of a frame at which the engine's modules do their work, in order.
 enum class Phase {
     Begin,     // devices and connections are polled
@@ -32,6 +34,8 @@ public:
         // Must outlive the engine.
         const IClock* clock = nullptr;
         uint64_t seed = 1;
+        // Where secrets are kept; without one they stay in the preferences. Must outlive the engine.
+        IKeyring* keyring = nullptr;
     };
 
     explicit Engine(Options options);

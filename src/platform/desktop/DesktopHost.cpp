@@ -5,6 +5,7 @@
 #include "platform/data/Preferences.h"
 #include "platform/desktop/DesktopShell.h"
 #include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/SecretServiceKeyring.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/Window.h"
 #include "platform/device/App.h"
@@ -45,7 +46,8 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
 class DesktopHost {
 public:
     explicit DesktopHost(const std::filesystem::path& dataFolder)
-        : _clock(dataFolder / "clock"), _engine({.dataFolder = dataFolder, .clock = &_clock, .seed = FreshSeed()}),
+        : _clock(dataFolder / "clock"),
+          _engine({.dataFolder = dataFolder, .clock = &_clock, .seed = FreshSeed(), .keyring = &_keyring}),
           _shell(_window) {
         _window.FitScreen();
         ConnectSdlAudio();
@@ -137,6 +139,7 @@ private:
 
     Window _window{Window::Kind::Shown, 540, 960};
     SystemClock _clock;
+    SecretServiceKeyring _keyring;
     Engine _engine;
     DesktopShell _shell;
     FramePacer _pacer;
