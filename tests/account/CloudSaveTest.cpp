@@ -281,4 +281,43 @@ TEST_F(CloudStoreTest, ADeletedAccountsRecordDoesNotComeBack) {
     EXPECT_EQ(ReloadedMark(), "newer");
 }
 
+// A computer in step with the cloud plays once while its download fails. Before its next start, another one may play.
+TEST_F(CloudStoreTest, PlayMadeWhileTheDownloadFailedGoesUpUnlessAnotherComputerHasPlayedSince) {
+    AllowError("CloudSave -> fail to load");
+    const Services::HttpsServer::Reply failures[] = {{500, ""}, {200, "<html>Busy</html>"}};
+    for (const auto& [failure, anotherPlays] :
+         {std::pair{failures[0], false}, {failures[1], false}, {failures[0], true}}) {
+        SCOPED_TRACE(fmt::format("{} {}", failure.status, anotherPlays));
+        ChangeComputer();
+        const auto first = options.dataFolder;
+        Boot();
+        SignIn();
+        SaveMark("in step");
+        Quit();
+        server.web.Script(CloudPath, failure);
+        Boot();
+        SaveMark("while the download failed");
+        Quit();
+        server.web.Restore(CloudPath);
+        if (anotherPlays) {
+            ChangeComputer();
+            Boot();
+            SignIn();
+            SaveMark("elsewhere");
+            Quit();
+            options.dataFolder = first;
+        }
+
+        const std::string winner = anotherPlays ? "elsewhere" : "while the download failed";
+        Boot();
+        EXPECT_EQ(ReloadedMark(), winner);
+        EXPECT_EQ(std::filesystem::exists(first / "PlayerPrefsSaveKey.replaced"), anotherPlays);
+        Wait(0.1);
+        ChangeComputer();
+        Boot();
+        SignIn();
+        EXPECT_EQ(ReloadedMark(), winner) << "in the cloud";
+    }
+}
+
 }

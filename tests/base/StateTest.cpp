@@ -1,6 +1,7 @@
 #include "base/state/LocalPlayerPrefs.h"
 #include "base/state/SceneState.h"
 #include "platform/data/Crypto.h"
+#include "platform/data/Files.h"
 #include "platform/data/Preferences.h"
 #include "support/EngineTest.h"
 
@@ -15,9 +16,11 @@ namespace Preferences = Platform::Preferences;
 
 namespace {
 
+// After a download that failed it holds nothing, and takes nothing.
 struct Cloud : ICloudPrefs {
     bool IsSignedIn() const override { return signedIn; }
-    std::string GetString(const std::string&) const override { return text; }
+    std::string GetString(const std::string&) const override { return latest ? text : ""; }
+    bool IsUpToDate() const override { return latest; }
     void SetString(const std::string&, const std::string& value) override { text = value; }
     void Save() override {
         if (offline)
@@ -26,6 +29,7 @@ struct Cloud : ICloudPrefs {
     }
 
     bool signedIn = true;
+    bool latest = true;
     bool offline = false;
     std::string text;
     int uploads = 0;
@@ -93,19 +97,88 @@ TEST_F(LocalPlayerPrefsTest, OnlySavedValuesSurviveARestart) {
     EXPECT_THROW(Prefs::GetInt("date"), Platform::DataError);
 }
 
+// The local record here was not made from the cloud's: it came from another build, or from before the sign-in.
 TEST_F(LocalPlayerPrefsTest, CloudCopyWinsWhileSignedIn) {
-    Prefs::SetString("name", "older");
+    Prefs::SetString("name", "cloud");
     Prefs::Save(true);
-    Prefs::SetString("name", "newer");
-    Prefs::Save(false);
+    Preferences::SetString(Prefs::GameDataSaveKey, ToBase64(R"({"keys": ["name"], "values": ["local"]})"));
     Prefs::SetInstanceNull();
-    EXPECT_EQ(Prefs::GetString("name"), "older");
+    EXPECT_EQ(Prefs::GetString("name"), "cloud");
+    Prefs::Save(false);
+    EXPECT_EQ(cloud->uploads, 1);
 
     cloud->signedIn = false;
     Prefs::SetInstanceNull();
-    EXPECT_EQ(Prefs::GetString("name"), "newer");
+    EXPECT_EQ(Prefs::GetString("name"), "cloud");
+    Prefs::SetString("name", "offline");
     Prefs::Save(true);
     EXPECT_EQ(cloud->uploads, 1);
+}
+
+// The record is in step with the cloud, and then a start plays on it without having read the cloud. What happens at
+// the next start, with the download well?
+TEST_F(LocalPlayerPrefsTest, PlayThatTheCloudHasNotSeenGoesUpUnlessTheCloudHasChanged) {
+    const std::string elsewhere = ToBase64(R"({"keys": ["name"], "values": ["elsewhere"]})");
+    const std::string edited = ToBase64(R"({"keys": ["name"], "values": ["edited"]})");
+    const auto replaced = dataFolder / "PlayerPrefsSaveKey.replaced";
+    enum class Then { Nothing, AnotherDevicePlays, AnOlderBuildPlays, TheDownloadFailsAgain };
+    struct Case {
+        const char* what;
+        bool signedOut;
+        bool inStep;
+        Then then;
+        std::string wins;
+        bool goesUp;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"the download failed", false, false, Then::Nothing, "newer", true, false},
+        {"signed out", true, false, Then::Nothing, "newer", true, false},
+        {"the download failed, and fails again", false, false, Then::TheDownloadFailsAgain, "newer", false, false},
+        {"another device played meanwhile", false, false, Then::AnotherDevicePlays, "elsewhere", false, true},
+        {"an older build replaced the record", false, false, Then::AnOlderBuildPlays, "older", false, false},
+        {"the play was uploaded, and another device played", false, true, Then::AnotherDevicePlays, "elsewhere", false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        *cloud = {};
+        Preferences::DeleteAll();
+        std::filesystem::remove(replaced);
+        Prefs::SetInstanceNull();
+        Prefs::SetString("name", "older");
+        Prefs::Save(true);
+
+        cloud->latest = c.inStep;
+        cloud->signedIn = !c.signedOut;
+        Prefs::SetInstanceNull();
+        Prefs::SetString("name", "newer");
+        Prefs::Save(true);
+        const std::string played = Preferences::GetString(Prefs::GameDataSaveKey);
+        if (c.then == Then::AnotherDevicePlays)
+            cloud->text = elsewhere;
+        if (c.then == Then::AnOlderBuildPlays)
+            Preferences::SetString(Prefs::GameDataSaveKey, edited);
+
+        const int uploads = cloud->uploads;
+        cloud->signedIn = true;
+        cloud->latest = c.then != Then::TheDownloadFailsAgain;
+        Prefs::SetInstanceNull();
+        EXPECT_EQ(Prefs::GetString("name"), c.wins);
+        EXPECT_EQ(cloud->uploads, uploads + (c.goesUp ? 1 : 0));
+        if (c.goesUp) {
+            EXPECT_EQ(cloud->text, played);
+        }
+        EXPECT_EQ(std::filesystem::exists(replaced), c.keptAside);
+        if (c.keptAside) {
+            EXPECT_EQ(Platform::Files::Read(replaced), played);
+        }
+
+        // What went up is in step, and stays so.
+        Prefs::Save(true);
+        Prefs::SetInstanceNull();
+        EXPECT_EQ(Prefs::GetString("name"), c.wins);
+    }
 }
 
 TEST_F(LocalPlayerPrefsTest, BadCloudCopyGivesWayToTheLocalOne) {

@@ -6,6 +6,10 @@
 #include <functional>
 #include <map>
 
+namespace Services {
+class AccountServices;
+}
+
 namespace Play {
 
 class Driver;
@@ -49,6 +53,8 @@ private:
     Check CompileRecordCheck(const std::string& kind, Words& words);
     Check CompileDataCheck(const std::string& kind, Words& words);
     Comparison CompileComparison(Words& words);
+    // Throws a Failure when no script line has started it.
+    Services::AccountServices& Account() const;
     // JSON, a bare word, or "$name", "$name + 5" or "$name - 5" for something remembered.
     Platform::Value Evaluate(const std::string& text) const;
 

@@ -5,6 +5,8 @@
 #include "serve/AccountServices.h"
 #include "serve/PromoServices.h"
 
+#include <cmath>
+
 namespace Play {
 
 // The loopback services that a script has asked for. They outlast restarts of the game.
@@ -15,6 +17,12 @@ struct Script::Served {
     std::optional<Services::AccountServices> account;
 };
 
+Services::AccountServices& Script::Account() const {
+    if (!_served || !_served->account)
+        throw Failure("there is no account server: 'serve account' starts one");
+    return *_served->account;
+}
+
 Script::Step Script::CompileServe(const std::string& verb, Words& words) {
     if (verb == "receive-sms")
         return [this] {
@@ -23,6 +31,17 @@ Script::Step Script::CompileServe(const std::string& verb, Words& words) {
                 throw Failure("the account server has sent no SMS");
             Platform::SmsRetriever::Current().Deliver(_served->account->LastSms());
         };
+    if (verb == "fail") {
+        if (!words.Accept("account"))
+            throw Failure("expected 'account'");
+        if (words.Accept("off"))
+            return [this] { Account().StopFailing(); };
+        const std::string method = words.Next("a method"), path = words.Next("a path");
+        const double status = words.Number("a status");
+        if (status != std::floor(status) || status < 100 || status > 599)
+            throw Failure("a status is a whole number from 100 to 599");
+        return [=, this] { Account().Fail(method, path, static_cast<int>(status)); };
+    }
     if (verb != "serve")
         return {};
 

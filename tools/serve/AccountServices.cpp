@@ -103,7 +103,18 @@ std::string AccountServices::CloudText(const std::string& phone, const std::stri
     return text;
 }
 
+void AccountServices::Fail(const std::string& method, const std::string& pathBeginning, int status) {
+    web.Locked([&] { _failures.push_back({method, pathBeginning, status}); });
+}
+
+void AccountServices::StopFailing() {
+    web.Locked([&] { _failures.clear(); });
+}
+
 HttpsServer::Reply AccountServices::Answer(const Call& call) {
+    for (const Failure& failure : _failures)
+        if (Match(call, failure.method, failure.pathBeginning))
+            return {failure.status, ""};
     if (call.method == "POST" && Reports.contains(call.path))
         return Json::parse(call.body).is_object() ? Done : BadRequest;
     if (Match(call, "POST", "/api/registration/otphash/")) {

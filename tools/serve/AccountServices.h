@@ -37,6 +37,10 @@ public:
     bool HasAccount(const std::string& phone) const;
     // Empty when there is none.
     std::string CloudText(const std::string& phone, const std::string& app) const;
+    // From now on, calls of this method whose path begins so are answered with this status and nothing else, until
+    // StopFailing.
+    void Fail(const std::string& method, const std::string& pathBeginning, int status);
+    void StopFailing();
 
 private:
     using Call = HttpsServer::Call;
@@ -60,6 +64,11 @@ private:
         std::string app;
         std::string device;
     };
+    struct Failure {
+        std::string method;
+        std::string pathBeginning;
+        int status = 500;
+    };
 
     Reply Answer(const Call& call);
     Reply AnswerSignedIn(const Call& call, const Bearer& bearer);
@@ -81,6 +90,7 @@ private:
     std::map<std::string, Code> _codes;
     int _accountsMade = 0;
     std::string _lastSms;
+    std::vector<Failure> _failures;
 
 public:
     HttpsServer web;

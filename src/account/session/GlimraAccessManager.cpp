@@ -35,6 +35,8 @@ public:
         return PlayerPrefs::GetString(key);
     }
 
+    bool IsUpToDate() const override { return _revisionRead && _revisionRead == PlayerPrefs::LoadedRevision(); }
+
     void SetString(const std::string& key, const std::string& value) override {
         if (IsUpToDate())
             PlayerPrefs::SetString(key, value);
@@ -46,8 +48,6 @@ public:
     }
 
 private:
-    bool IsUpToDate() const { return _revisionRead && _revisionRead == PlayerPrefs::LoadedRevision(); }
-
     mutable std::optional<int> _revisionRead;
 };
 

@@ -1,7 +1,9 @@
 #include "base/state/LocalPlayerPrefs.h"
 
 #include "platform/Platform.h"
+#include "platform/core/Engine.h"
 #include "platform/data/Crypto.h"
+#include "platform/data/Files.h"
 #include "platform/data/Numbers.h"
 #include "platform/data/Preferences.h"
 
@@ -25,7 +27,51 @@ struct Store {
 
     std::optional<LocalPlayerPrefs> instance;
     std::shared_ptr<ICloudPrefs> cloud;
+    // The fingerprint of the cloud copy that the record in memory was last in step with; empty when there was none.
+    std::string base;
 };
+
+std::string Fingerprint(const std::string& stored) {
+    return stored.empty() ? "" : Platform::Crypto::ToBase64(Platform::Crypto::Sha256(stored));
+}
+
+std::string BaseText(const std::string& base, const std::string& stored) {
+    Value text = Value::Map();
+    text.Set("record", Value(Fingerprint(stored)));
+    if (!base.empty())
+        text.Set("cloud", Value(base));
+    return text.ToJson();
+}
+
+// The base of the local copy, if what is stored beside it was stored with it and not with another.
+std::string BaseOf(const std::string& stored) {
+    try {
+        const Value text = Value::ParseJson(Preferences::GetString(LocalPlayerPrefs::BaseKey), "the record's base");
+        const Value *record = text.Find("record"), *cloud = text.Find("cloud");
+        if (record && cloud && record->ScalarText() == Fingerprint(stored))
+            return cloud->ScalarText();
+    } catch (const std::exception&) {
+    }
+    return "";
+}
+
+// A local record that the cloud copy replaces goes to a file of its own beside the preferences, since it can be as
+// large as they are. Each different text is kept once.
+void KeepReplaced(const std::string& stored) {
+    const auto folder = Platform::Engine::Current().GetOptions().dataFolder;
+    const std::string first = fmt::format("{}.replaced", LocalPlayerPrefs::GameDataSaveKey);
+    auto file = folder / first;
+    try {
+        for (int number = 2; std::filesystem::exists(file) && Platform::Files::Read(file) != stored; ++number)
+            file = folder / fmt::format("{}-{}", first, number);
+        Platform::Files::Replace(file, stored, Platform::Files::Access::OwnerOnly);
+        Log::Warning("The cloud copy of the saved preferences has changed since this device was last in step with it, "
+                     "and wins; the local record, with play that the cloud hasn't seen, is kept as \"{}\"",
+                     file.filename().string());
+    } catch (const std::exception& problem) {
+        Log::Error("The local record, with play that the cloud hasn't seen, can't be kept aside: {}", problem.what());
+    }
+}
 
 // Returns the key under which it is kept. Each different text is kept once.
 std::string KeepAside(const std::string& text) {
@@ -110,14 +156,13 @@ void LocalPlayerPrefs::DeleteAll() {
 
 bool LocalPlayerPrefs::Save(bool withCloudSaves) {
     const std::string stored = ExtractSave();
+    Store& store = Global<Store>();
     // Guarded, because the local copy is written whatever becomes of the upload.
-    if (const Store& store = Global<Store>(); withCloudSaves && store.IsSignedIn()) {
-        Log::Guard([&] {
-            store.cloud->SetString(GameDataSaveKey, stored);
-            store.cloud->Save();
-        });
-    }
+    if (withCloudSaves && store.IsSignedIn() && store.cloud->IsUpToDate())
+        Log::Guard([&] { Upload(stored); });
+    // In the same write, so that the one never describes another state of the other.
     Preferences::SetString(GameDataSaveKey, stored);
+    Preferences::SetString(BaseKey, BaseText(store.base, stored));
     return Preferences::Save();
 }
 
@@ -136,21 +181,47 @@ LocalPlayerPrefs& LocalPlayerPrefs::Instance() {
     return *instance;
 }
 
+void LocalPlayerPrefs::Upload(const std::string& stored) {
+    Store& store = Global<Store>();
+    store.cloud->SetString(GameDataSaveKey, stored);
+    store.cloud->Save();
+    store.base = Fingerprint(stored);
+}
+
 LocalPlayerPrefs LocalPlayerPrefs::Load() {
-    const Store& store = Global<Store>();
-    const std::pair<const char*, std::string> copies[] = {
-        {"cloud", store.IsSignedIn() ? store.cloud->GetString(GameDataSaveKey) : ""},
-        {"local", LocalCopy()},
-    };
+    Store& store = Global<Store>();
+    const std::string cloudCopy = store.IsSignedIn() ? store.cloud->GetString(GameDataSaveKey) : "";
+    const std::string localCopy = LocalCopy();
+    const std::string localBase = BaseOf(localCopy);
+    // Play made on this device since it was last in step with the cloud, which it hasn't seen: the download failed,
+    // or the game ran signed out.
+    const bool ahead = !localBase.empty() && localBase != Fingerprint(localCopy) && localCopy != cloudCopy;
+    // The cloud still holds the copy that it grew from: nobody has uploaded since.
+    const bool goesUp = ahead && !cloudCopy.empty() && store.cloud->IsUpToDate() && localBase == Fingerprint(cloudCopy);
+
+    std::pair<const char*, const std::string*> copies[] = {{"cloud", &cloudCopy}, {"local", &localCopy}};
+    if (goesUp)
+        std::swap(copies[0], copies[1]);
     for (const auto& [where, stored] : copies) {
         try {
-            if (!stored.empty())
-                return Decode(stored);
+            if (stored->empty())
+                continue;
+            LocalPlayerPrefs record = Decode(*stored);
+            const bool isLocal = stored == &localCopy;
+            store.base = isLocal ? localBase : Fingerprint(cloudCopy);
+            if (isLocal && goesUp) {
+                Log::Info("The local record holds play that the cloud hasn't seen, and goes up");
+                Log::Guard([&] { Upload(localCopy); });
+            } else if (!isLocal && ahead) {
+                KeepReplaced(localCopy);
+            }
+            return record;
         } catch (const DataError& problem) {
             Log::Error("The {} copy of the saved preferences can't be read ({}); it is kept as \"{}\"", where,
-                       problem.what(), KeepAside(stored));
+                       problem.what(), KeepAside(*stored));
         }
     }
+    store.base.clear();
     return {};
 }
 

@@ -11,6 +11,9 @@ public:
     virtual bool IsSignedIn() const = 0;
     // Empty for a missing key.
     virtual std::string GetString(const std::string& key) const = 0;
+    // Whether what GetString gave was the latest download, and none has come since. Only then does the store take
+    // the writes below.
+    virtual bool IsUpToDate() const = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     // Starts the upload.
     virtual void Save() = 0;
@@ -19,11 +22,18 @@ public:
 // The game's key-value store. All keys live in one record, which is loaded on first use and reaches the device's
 // preferences, and the cloud, only on Save.
 //
-// At load, the cloud copy of a signed-in user wins whatever its age. A copy that can't be read is reported, kept in
-// the device's preferences under "PlayerPrefsSaveKey.unreadable", and passed over.
+// At load, the cloud copy of a signed-in user wins whatever its age, with one exception: a local record that holds play
+// which the cloud hasn't seen, made since it was last in step with the very copy that the cloud still holds, wins and
+// goes up. Beside the record, "PlayerPrefsSaveKey.base" names the cloud copy that it grew from. A local record with
+// such play that a changed cloud copy replaces is kept in the data folder as "PlayerPrefsSaveKey.replaced".
+//
+// A copy that can't be read is reported, kept in the device's preferences under "PlayerPrefsSaveKey.unreadable", and
+// passed over.
 class LocalPlayerPrefs {
 public:
     static constexpr const char* GameDataSaveKey = "PlayerPrefsSaveKey";
+    // In the device's preferences: the fingerprints of the local record and of the cloud copy that it grew from.
+    static constexpr const char* BaseKey = "PlayerPrefsSaveKey.base";
 
     // Without one, there is only the local copy.
     static void SetCloudStore(std::shared_ptr<ICloudPrefs> cloud);
@@ -72,6 +82,7 @@ public:
 private:
     static LocalPlayerPrefs& Instance();
     static LocalPlayerPrefs Load();
+    static void Upload(const std::string& stored);
     static LocalPlayerPrefs Decode(const std::string& stored);
     static const Platform::Value* TryGetValue(std::string_view key);
     static void AddObject(std::string_view key, Platform::Value value);

@@ -80,6 +80,12 @@ std::optional<std::string> FromBase64Url(std::string_view text) {
     return FromBase64(standard);
 }
 
+std::string Sha256(std::string_view bytes) {
+    std::string digest(32, '\0');
+    Check(EVP_Digest(bytes.data(), bytes.size(), Out(digest), nullptr, EVP_sha256(), nullptr), "No digest was made");
+    return digest;
+}
+
 std::string Pbkdf2HmacSha1(std::string_view password, std::string_view salt, int iterations, size_t length) {
     std::string key(length, '\0');
     Check(

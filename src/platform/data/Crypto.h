@@ -13,6 +13,8 @@ std::optional<std::string> FromBase64(std::string_view text);
 // The form in web tokens: "-" and "_", and padding optional.
 std::optional<std::string> FromBase64Url(std::string_view text);
 
+// The 32 bytes of the digest.
+std::string Sha256(std::string_view bytes);
 std::string Pbkdf2HmacSha1(std::string_view password, std::string_view salt, int iterations, size_t length);
 
 // DES in CBC mode with PKCS#7 padding. Both throw std::runtime_error unless key and IV have 8 bytes each;

@@ -16,6 +16,10 @@ TEST(Crypto, Base64RoundTripsAndRefusesDamage) {
     EXPECT_EQ(FromBase64Url("-_8"), "\xfb\xff");
 }
 
+TEST(Crypto, Sha256MatchesAKnownDigest) {
+    EXPECT_EQ(ToBase64(Sha256("abc")), "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0=");
+}
+
 TEST(Crypto, DesMatchesAKnownTextAndNoticesDamage) {
     const std::string salt = "Tc4mWs9kLp6oEu1N";
     const std::string iv = salt.substr(0, 8);
