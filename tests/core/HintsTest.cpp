@@ -10,6 +10,8 @@ namespace {
 
 using namespace Tofkin;
 using Platform::Notifications::Scheduled;
+using testing::Contains;
+using testing::Field;
 using testing::HasSubstr;
 
 class HintsTest : public PlayTest {
@@ -75,8 +77,30 @@ TEST_F(HintsTest, AReminderNamesTheMostImportantNeedThatWillBeCriticalByThen) {
     }
 }
 
-TEST_F(HintsTest, LeavingBeforeTheGameHasLoadedSchedulesOnlyTheFixedReminder) {
-    Lines("start\n wait-until scene Empty\n pause\n expect notifications == 1\n resume\n quit");
+TEST_F(HintsTest, BeforeTheNeedsRunOnlyTheFixedReminderIsScheduled) {
+    // Before the game has loaded, and at the naming step of the first run, where the needs are held.
+    for (const char* leave : {"start\n wait-until scene Empty", "given-pref Movie 1\n start\n wait-for NameWindow"}) {
+        Lines(fmt::format("{}\n pause\n expect notifications == 1\n resume\n quit", leave));
+        ASSERT_FALSE(HasFailure()) << leave;
+    }
+}
+
+TEST_F(HintsTest, AQuitFromTheBackgroundKeepsWhatThePauseScheduled) {
+    Begin("");
+    Pause();
+    const auto scheduled = [] {
+        std::vector<std::pair<std::string, DateTime>> all;
+        for (const auto& each : Scheduled())
+            all.emplace_back(each.text, each.fireTime);
+        return all;
+    };
+    const auto byThePause = scheduled();
+    ASSERT_THAT(byThePause, Contains(Field(&std::pair<std::string, DateTime>::first, HasSubstr("tummy"))));
+    clock.Advance(5 * 3600);
+    std::vector<std::pair<std::string, DateTime>> byTheQuit;
+    Platform::Engine::Current().Quitting.Add(Action::Unowned([&] { byTheQuit = scheduled(); }));
+    Quit();
+    EXPECT_EQ(byTheQuit, byThePause);
 }
 
 }

@@ -7,6 +7,7 @@
 #include "economy/chests/ChestDraw.h"
 #include "economy/chests/ChestPrizeFactory.h"
 #include "economy/chests/ChestViews.h"
+#include "economy/chests/TimeChestController.h"
 #include "platform/canvas/Image.h"
 #include "rooms/kitchen/Eatable.h"
 #include "support/EngineTest.h"
@@ -225,6 +226,13 @@ TEST_F(ChestsTest, PlayEarnsOneChestARunAndNoneAtTheFirstLevel) {
     The<LevelController>().LvlChangedSubject.OnNext(3);
     Wait(61);
     EXPECT_EQ(Earned().AvailableTimeChest.size(), 1u);
+}
+
+TEST_F(ChestsTest, PlayEarnsNoChestBeyondTheMostThatWait) {
+    StartAtLevel(2, R"(given-content config/timed-chests AndroidTime 1
+                       given ItemsParams.ChestsParams.AvailableTimeChest [{},{},{},{},{},{}])");
+    Wait(61);
+    EXPECT_EQ(Earned().AvailableTimeChest.size(), size_t{TimeChestController::MostWaiting});
 }
 
 }

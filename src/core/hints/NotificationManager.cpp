@@ -5,6 +5,7 @@
 #include "core/config/ParametrConfig.h"
 #include "core/needs/TimeParamsController.h"
 #include "core/state/GameStateProvider.h"
+#include "platform/core/Engine.h"
 
 #include <algorithm>
 
@@ -37,6 +38,12 @@ void NotificationManager::OnPause(bool paused) {
         RemoveAllNotifications();
 }
 
+void NotificationManager::OnQuit() {
+    // A game closed from the background keeps what its pause scheduled: the needs haven't caught up since.
+    if (!Platform::Engine::Current().IsPaused())
+        InitReminder();
+}
+
 void NotificationManager::RemoveAllNotifications() {
     Service::CancelAllScheduledNotifications();
 }
@@ -44,7 +51,8 @@ void NotificationManager::RemoveAllNotifications() {
 void NotificationManager::InitReminder() {
     Log::Info("InitReminder");
     RemoveAllNotifications();
-    if (Tofkin::GameStateProvider::Loaded())
+    // The needs are held during the first run, so nothing is true to say of them.
+    if (const auto* state = Tofkin::GameStateProvider::Loaded(); state && state->TuttorialComplete)
         InitParametrNotifications();
     InitTimeNotifications();
 }

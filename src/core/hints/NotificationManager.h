@@ -44,7 +44,7 @@ public:
 // Schedules reminders when the child leaves the game, and cancels them on the return. It outlasts every scene.
 class NotificationManager : public SceneObject {
 public:
-    // Replaces all reminders. Without a loaded game there are only those at fixed times.
+    // Replaces all reminders. Those of the needs wait for a loaded game whose first run is over, as the needs do.
     void InitReminder();
     void RemoveAllNotifications();
 
@@ -56,7 +56,7 @@ private:
 
     void Awake() override;
     void OnPause(bool paused) override;
-    void OnQuit() override { InitReminder(); }
+    void OnQuit() override;
 
     const ::Config::TofkinConfig::Notification::NotificationConfig& Reminders() const;
     void InitParametrNotifications();

@@ -7,10 +7,21 @@
 #include "economy/chests/ChestConfig.h"
 #include "platform/core/Engine.h"
 
+#include <algorithm>
+
 namespace Tofkin::Chests {
+
+namespace {
+
+Store::ChestsParams::TimeChests& Waiting(Tofkin::GameStateProvider& state) {
+    return state.GameState().ItemsParams.ChestsParams.AvailableTimeChest;
+}
+
+}
 
 void TimeChestController::Init() {
     _time = ConfigProviderProxy->ConfigProvider().TimeChestConfig->AndroidTime;
+    DropBeyondMostWaiting();
     UpdateChests(_time);
     LevelController->LvlChangedSubject.Subscribe(this, [this](int) { StartChestTimer(); });
     if (GameStateProvider->CurrentLevel() > 1)
@@ -39,8 +50,11 @@ void TimeChestController::UpdateChests(int time) {
     if (time <= 0)
         return;
     const DateTime left = GameStateProvider->GameState().LastGameEnd;
-    if (left != DateTime())
-        AddChests(static_cast<int>((CurrentTimeProvider->CurrentTimeUtc() - left).TotalMinutes() / time));
+    if (left == DateTime())
+        return;
+    // Whole intervals; a clock set back gives none, and one set centuries ahead no more than the most that wait.
+    const double intervals = (CurrentTimeProvider->CurrentTimeUtc() - left).TotalMinutes() / time;
+    AddChests(static_cast<int64_t>(std::clamp(intervals, 0.0, double{MostWaiting})));
 }
 
 void TimeChestController::StartChestTimer() {
@@ -48,10 +62,17 @@ void TimeChestController::StartChestTimer() {
         Timers::After(static_cast<float>(_time) * 60, {this, [this] { AddChests(1); }});
 }
 
-void TimeChestController::AddChests(int count) {
-    auto& earned = GameStateProvider->GameState().ItemsParams.ChestsParams.AvailableTimeChest;
-    for (int i = 0; i < count; ++i)
-        earned.push_back(std::make_shared<::Config::TofkinConfig::Chest::TimeChest>());
+void TimeChestController::DropBeyondMostWaiting() {
+    if (auto& waiting = Waiting(*GameStateProvider); std::ssize(waiting) > MostWaiting) {
+        Log::Warning("{} timed chests were waiting; the first {} are kept", waiting.size(), MostWaiting);
+        waiting.resize(MostWaiting);
+    }
+}
+
+void TimeChestController::AddChests(int64_t count) {
+    auto& waiting = Waiting(*GameStateProvider);
+    for (; count > 0 && std::ssize(waiting) < MostWaiting; --count)
+        waiting.push_back(std::make_shared<::Config::TofkinConfig::Chest::TimeChest>());
 }
 
 }

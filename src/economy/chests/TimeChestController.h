@@ -18,8 +18,12 @@ namespace Tofkin::Chests {
 // interval of play beyond level 1. ChestController shows them.
 class TimeChestController : public SceneObject, public ILocalized {
 public:
+    // The most that wait at once: a day's worth at four hours apiece. A child opens them one by one on coming back,
+    // so a week or a wrong clock earns no more than a day; and every save holds the list.
+    static constexpr int MostWaiting = 6;
+
     void Init();
-    // Adds those earned since the game was last left, one for each so many minutes.
+    // Adds those earned since the game was last left, one for each so many minutes, up to the most that wait.
     void UpdateChests(int time);
     // Only the first call of a run counts.
     void StartChestTimer();
@@ -34,7 +38,10 @@ private:
     void OnQuit() override;
 
     void NoteLeaving();
-    void AddChests(int count);
+    // A save from before the bound may hold any number.
+    void DropBeyondMostWaiting();
+    // As many as there is room for.
+    void AddChests(int64_t count);
 
     // The interval, in minutes.
     int _time = 0;
