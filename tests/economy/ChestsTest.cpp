@@ -7,7 +7,6 @@
 #include "economy/chests/ChestDraw.h"
 #include "economy/chests/ChestPrizeFactory.h"
 #include "economy/chests/ChestViews.h"
-#include "economy/chests/TimeChestController.h"
 #include "platform/canvas/Image.h"
 #include "rooms/kitchen/Eatable.h"
 #include "support/EngineTest.h"
@@ -232,7 +231,7 @@ TEST_F(ChestsTest, PlayEarnsNoChestBeyondTheMostThatWait) {
     StartAtLevel(2, R"(given-content config/timed-chests AndroidTime 1
                        given ItemsParams.ChestsParams.AvailableTimeChest [{},{},{},{},{},{}])");
     Wait(61);
-    EXPECT_EQ(Earned().AvailableTimeChest.size(), size_t{TimeChestController::MostWaiting});
+    EXPECT_EQ(Earned().AvailableTimeChest.size(), 6u);
 }
 
 }
