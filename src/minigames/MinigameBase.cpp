@@ -6,6 +6,7 @@
 #include "core/state/GameStateProvider.h"
 #include "economy/purchases/InappController.h"
 #include "economy/purchases/OfferViews.h"
+#include "minigames/MinigameWidgets.h"
 #include "minigames/MinigamesConfig.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Text.h"
@@ -31,6 +32,7 @@ void MinigameBase::Describe(Fields<MinigameBase>& fields) {
 
 void MinigameBase::Start() {
     _buttonClose->onClick.Add(this, &MinigameBase::ShowResults);
+    GetComponent<Window>()->AddHideListener({this, &MinigameBase::LandCoins});
     PlaySound(Sound::SFX0017_Start);
     PlayList->PlaylistSwitched(_playList);
     InappController->PurchaseProcessCompleted.Add(this, &MinigameBase::OnSoftMultiplierBought);
@@ -77,6 +79,29 @@ void MinigameBase::AddMoney(int addedVal) {
         FillResults();
 }
 
+void MinigameBase::SendCoin(const Template& coin, Vec3 from, Vec3 to, float seconds, int amount, Action arrived) {
+    const auto flying = coin.Instantiate<RotatingCoin>(GetNode());
+    flying->GetNode().SetPosition(from);
+    _coinsInFlight.push_back(flying);
+    flying->Move(to, seconds, {this, [this, flying, amount, arrived] {
+                                   std::erase(_coinsInFlight, flying);
+                                   AddMoney(amount);
+                                   arrived();
+                                   flying->GetNode().Destroy();
+                               }});
+}
+
+void MinigameBase::LandCoins() {
+    for (const Ref<RotatingCoin>& coin : std::exchange(_coinsInFlight, {}))
+        if (coin)
+            coin->Land();
+}
+
+void MinigameBase::PlayAgain() {
+    LandCoins();
+    Restart();
+}
+
 void MinigameBase::SendGameEndedEvent() {
     ActionsHandler->Subject.OnNext(ActionEnum::MinigameEnd);
     if (const double experience = std::ceil(Score() / 100.0); experience >= 1)
@@ -97,7 +122,7 @@ void MinigameBase::ShowResults() {
         SendGameEndedEvent();
         CloseGame();
     });
-    _resultView->OnRestart.Add(this, &MinigameBase::Restart);
+    _resultView->OnRestart.Add(this, &MinigameBase::PlayAgain);
     _resultView->BuySoftMultiplier.Add(this, &MinigameBase::ShowOfferX2);
 
     ApplyOwnedMultiplier();
@@ -125,7 +150,7 @@ void MinigameBase::OfferWatchAdd() {
         UiController->ShowWindow<WatchAddWindow>(PrefabProviderProxy->PrefabProvider().MiniGameGameOver, OverTheGame);
     _continueView->Init(GetIosSettings());
     _continueView->OnClose.Add(this, &MinigameBase::ShowResults);
-    _continueView->OnRestart.Add(this, &MinigameBase::Restart);
+    _continueView->OnRestart.Add(this, &MinigameBase::PlayAgain);
     _continueView->OnAddWatched.Add(this, [this] {
         SendStat(GameEvents::Hard_Spend, "Continue_");
         Continue();

@@ -28,6 +28,8 @@ class AnimatedNumberText;
 
 namespace Tofkin::Minigames {
 
+class RotatingCoin;
+
 // The life cycle and the economy of a game that is played in a window. It sits beside the Window on the game's root.
 //
 // The close button and the back key lead to the results, and losing to the offer to continue. From there the child
@@ -51,6 +53,10 @@ public:
 
     // Counts the coins, and credits them at the saved multiplier.
     void AddMoney(int addedVal);
+    // Flies a coin of that template from `from` to the counter at `to`, where it counts for `amount` coins and then
+    // runs `arrived`. A restart or the closing of the game lands it at once, so that each coin counts once, and in the
+    // game that won it.
+    void SendCoin(const Template& coin, Vec3 from, Vec3 to, float seconds, int amount, Action arrived = {});
     virtual void ShowResults();
     // For the moment at which the hearts run out.
     virtual void OfferWatchAdd();
@@ -90,6 +96,8 @@ protected:
     Dependency<Tofkin::PlayList> PlayList{this};
 
 private:
+    void PlayAgain();
+    void LandCoins();
     void FillResults();
     void SendStat(Stat::GameEvents type, const std::string& prefix = "") const;
 
@@ -107,6 +115,7 @@ private:
     Ref<UI::View::MinigameResultWindow> _resultView;
     Ref<UI::View::WatchAddWindow> _continueView;
     Ref<Window> _offerView;
+    std::vector<Ref<RotatingCoin>> _coinsInFlight;
 };
 
 }

@@ -39,7 +39,7 @@ void RotatingCoin::Move(Vec3 target, float duration, Action onComplete) {
                             spin.Kill();
                             onComplete();
                         }};
-    Tweens::Move(GetNode(), target, duration).OnComplete(arrive);
+    _move = Tweens::Move(GetNode(), target, duration).OnComplete(arrive);
 }
 
 void TutorialPointer::Describe(Fields<TutorialPointer>& fields) {

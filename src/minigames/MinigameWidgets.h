@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/animation/Curve.h"
+#include "platform/tween/Tween.h"
 
 namespace Platform {
 class Image;
@@ -35,12 +36,15 @@ class RotatingCoin : public Component {
 public:
     static void Describe(Fields<RotatingCoin>& fields);
 
-    // Flies to a place in the world, spinning until it is there.
+    // Flies to a place in the world, spinning until it is there, and then runs `onComplete`.
     void Move(Vec3 target, float duration, Action onComplete = {});
+    // Puts it where it is going at once, as if it had flown there. Nothing when it isn't on its way.
+    void Land() const { _move.Complete(); }
 
 private:
     void Start() override;
 
+    Tween _move;
     Ref<Platform::Image> _image;
     float _fadeInDuration = 0.1f;
     // Seconds for one turn.

@@ -133,6 +133,15 @@ TEST_F(BirdsPlayTest, OnlyAnEscapedBombCostsAHeartAndHeartsComeOnlyWhenMissing) 
     EXPECT_EQ(game->GetNode().AnchoredPosition(), Vec2(0));
 }
 
+TEST_F(BirdsPlayTest, ACoinStillInTheAirWhenTheGameClosesIsCounted) {
+    OpenLevels("{GameSpeedMultiplier: 1, CompletionTime: 999, BalloonWeight: 1, BalloonStepCount: 1, "
+               "RedBalloonWeight: 1, BalloonSoftReward: 3}");
+    const auto balloon = WaitFor("Top/Touch")->GetComponentInParent<Balloon>();
+    ASSERT_EQ(balloon->BalloonType(), BalloonType::Red);
+    Lines("tap Top/Touch\n wait-for FlyingCoin");
+    Lines("back\n tap DoneButton\n wait-gone BirdsGame\n expect state Money._money.Soft == $coins + 6");
+}
+
 TEST_F(BirdsPlayTest, AFasterRoundSpeedsUpWhatIsInTheAir) {
     const std::string balloons = "BalloonWeight: 1, BalloonStepCount: 1";
     OpenLevels(fmt::format("{{GameSpeedMultiplier: 1, CompletionTime: 4, {0}}}, "

@@ -1,5 +1,7 @@
 #include "minigames/LabyrinthPlayer.h"
+#include "minigames/labyrinth/LabyrinthConfig.h"
 #include "platform/canvas/Text.h"
+#include "platform/data/Content.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -72,6 +74,18 @@ TEST_F(LabyrinthPlayTest, AGateAsksForItsKeyAndVanishesWithIt) {
         "expect hidden Bubble\n expect visible Gate_1\n wait 1.5\n expect count Gate_1 == 0\n expect count Key_1 == 0");
     WalkUntil([&] { return game->Money() > 0; });
     Lines("expect count Life == 0");
+}
+
+TEST_F(LabyrinthPlayTest, ACoinStillInTheAirWhenTheGameClosesIsCounted) {
+    Lines("given-content config/labyrinth CoinFlightTime 2");
+    Open();
+    maze->ChooseLevel(3, 1);
+    for (const Cell& way : {Cell(1, 1), Cell(0, 1), Cell(0, 1), Cell(0, 1), Cell(0, -1), Cell(0, -1), Cell(1, 0)})
+        Walk(way);
+    WalkUntil([] { return !Play::Targets::Find("FlyingCoin").empty(); });
+    const auto config = Platform::Content::Load<Config::Minigames::Labyrinth::LabyrinthConfig>("config/labyrinth");
+    Lines(fmt::format("back\n tap DoneButton\n wait-gone LabyrinthGame\n expect state Money._money.Soft == $coins + {}",
+                      2 * config->Levels[2].Sublevels[0].CoinScore));
 }
 
 TEST_F(LabyrinthPlayTest, LosingLeadsToPayingOrRestartingAndHitsUnderAWindowAreFree) {

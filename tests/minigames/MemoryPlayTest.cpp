@@ -189,16 +189,27 @@ TEST_F(MemoryPlayTest, APlusCardFadingBesideTheLastGroupNeitherLosesPointsNorPay
     Lines("expect text Mistakes \"3\"");
 }
 
-TEST_F(MemoryPlayTest, ARewardCoinStillInTheAirReachesTheResults) {
-    OpenLevel("Symbols: [2, 2], Mistakes: 1, SymbolMoney: 7, SymbolMistakes: 99");
-    Collect(0);
-    if (Play::Targets::Find("FlyingCoin").empty())
-        Collect(1);
-    Back();
-    EXPECT_EQ(game->Money(), 0);
-    Wait(2);
-    EXPECT_EQ(game->Money(), 7);
-    ExpectTheWalletGainedWhatTheResultsShow();
+// Whatever the child does while it flies, it counts once, in the game that won it.
+TEST_F(MemoryPlayTest, ARewardCoinStillInTheAirCountsOnceInItsOwnGame) {
+    for (const std::string leaving : {"wait 2", "tap RestartButton", "tap DoneButton"}) {
+        SCOPED_TRACE(leaving);
+        OpenLevel("Symbols: [2, 2], Mistakes: 1, SymbolMoney: 7, SymbolMistakes: 99");
+        Collect(0);
+        if (Play::Targets::Find("FlyingCoin").empty())
+            Collect(1);
+        Back();
+        ASSERT_EQ(game->Money(), 0) << "the coin is on its way";
+        Lines(leaving + "\n wait 2\n expect state Money._money.Soft == $coins + 14");
+        if (leaving == "wait 2") {
+            ExpectTheWalletGainedWhatTheResultsShow();
+        } else if (leaving == "tap RestartButton") {
+            EXPECT_EQ(game->Money(), 0);
+            Lines("back\n expect text MinigameResult/**/Coins/Amount \"0\"");
+        } else {
+            Lines("expect count MemoryGame == 0");
+        }
+        Lines("quit");
+    }
 }
 
 // No touch leads here, because the doubler is owned by the time that the results show.

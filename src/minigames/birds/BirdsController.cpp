@@ -176,13 +176,7 @@ void BirdsController::AddScore(int score) {
 void BirdsController::AddMoney(Vec3 coinPosition, int money) {
     if (_isGameOver || _mistakesLeft == 0)
         return;
-    const auto coin = _coin.Instantiate<RotatingCoin>(GetNode());
-    coin->GetNode().SetPosition(coinPosition);
-    const Action arrive{this, [this, coin, money] {
-                            MinigameBase::AddMoney(money);
-                            coin->GetNode().Destroy();
-                        }};
-    coin->Move(_textMoney->GetNode().Position(), _multipliedConfig->CoinFlightTime, arrive);
+    SendCoin(_coin, coinPosition, _textMoney->GetNode().Position(), _multipliedConfig->CoinFlightTime, money);
 }
 
 void BirdsController::DecreaseMistakes() {

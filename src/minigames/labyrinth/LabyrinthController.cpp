@@ -100,13 +100,7 @@ void LabyrinthController::AddCoinMoney() {
     if (_mistakesLeft == 0)
         return;
     const Vec3 counter = _textMoney->GetNode().Position();
-    const auto coin = _coin.Instantiate<RotatingCoin>(GetNode());
-    coin->GetNode().SetPosition(counter);
-    const Action arrive{this, [this, coin] {
-                            AddMoney(_subLevelConfig.CoinScore);
-                            coin->GetNode().Destroy();
-                        }};
-    coin->Move(counter, LabyrinthConfig().CoinFlightTime, arrive);
+    SendCoin(_coin, counter, counter, LabyrinthConfig().CoinFlightTime, _subLevelConfig.CoinScore);
 }
 
 }

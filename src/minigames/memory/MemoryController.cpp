@@ -322,17 +322,14 @@ void MemoryController::ChooseRewardCard() {
 }
 
 void MemoryController::SendRewardCoin() {
-    const auto coin = _coin.Instantiate<RotatingCoin>(GetNode());
-    coin->GetNode().SetPosition(_rewardCard->CoinSlot()->Position());
-    const Action arrive{this, [this, coin, amount = _level->SymbolMoney] {
-                            const float half = _config->MoneyPulseDuration / 2;
-                            Platform::Sequence(this)
-                                .Append(Tweens::Scale(_imageMoney, _config->MoneyPulseScale, half))
-                                .Append(Tweens::Scale(_imageMoney, 1.f, half));
-                            AddMoney(amount);
-                            coin->GetNode().Destroy();
-                        }};
-    coin->Move(_imageMoney->Position(), _config->CoinDuration, arrive);
+    const Action pulse{this, [this] {
+                           const float half = _config->MoneyPulseDuration / 2;
+                           Platform::Sequence(this)
+                               .Append(Tweens::Scale(_imageMoney, _config->MoneyPulseScale, half))
+                               .Append(Tweens::Scale(_imageMoney, 1.f, half));
+                       }};
+    SendCoin(_coin, _rewardCard->CoinSlot()->Position(), _imageMoney->Position(), _config->CoinDuration,
+             _level->SymbolMoney, pulse);
 }
 
 // A wave from the bottom left, which says that the group has more cards.
