@@ -1,4 +1,6 @@
+#include "platform/canvas/Text.h"
 #include "platform/device/Prompts.h"
+#include "platform/render/Screen.h"
 #include "platform/video/VideoPlayer.h"
 #include "support/PlayTest.h"
 
@@ -72,6 +74,27 @@ TEST_F(Tutorial, SkippingLeavesAWorkingHouseAtLevelOne) {
                  wait-for SettingsButton
                  expect hidden NameWindow
                  quit)");
+    }
+}
+
+TEST_F(Tutorial, TheWordsUnderSkipStandAsFarInAsTheSideButtonsOnEveryScreen) {
+    // Canvas units between the screen's edge and a side button of the main interface.
+    constexpr float SideMargin = 18;
+    for (const char* size : {"540 960", "720 960"}) {
+        for (const char* language : {"English", "Russian"}) {
+            SCOPED_TRACE(fmt::format("{} {}", size, language));
+            Lines(fmt::format("device size {}\n device language {}\n include common/new-player.play", size, language));
+            const Ref<Node> label = WaitFor("SkipButton/Label");
+            const auto& text = *label->GetComponent<Platform::Text>();
+            const Platform::Rect rect = Play::Targets::ScreenRect(*label);
+            const float pixelsPerUnit = rect.size.x / label->GetRect().size.x;
+            const float drawnWidth = (text.PreferredSize().x + 2 * text.outline) * text.DrawnSize() / text.size;
+            const float left = rect.Center().x - drawnWidth * pixelsPerUnit / 2;
+            const float right = rect.Center().x + drawnWidth * pixelsPerUnit / 2;
+            EXPECT_GE(left, SideMargin * pixelsPerUnit);
+            EXPECT_LE(right, Platform::Screen::Size().x - SideMargin * pixelsPerUnit);
+            Lines("quit");
+        }
     }
 }
 
