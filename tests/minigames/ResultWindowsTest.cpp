@@ -1,5 +1,7 @@
 #include "minigames/ResultWindows.h"
 
+#include "platform/canvas/Text.h"
+#include "platform/render/Graphics.h"
 #include "support/PlayTest.h"
 #include "ui/UiController.h"
 
@@ -55,6 +57,43 @@ TEST_F(ResultWindowsTest, TheDoublerOnOfferShowsWhatItWouldPay) {
              expect hidden BoughtX2
              back)");
     EXPECT_THAT(events, ElementsAre("buy", "close"));
+}
+
+// The burst is a party around the results, not over them: while it flies, no piece covers a letter.
+TEST_F(ResultWindowsTest, TheConfettiLeavesEveryLetterOfTheResultsToBeRead) {
+    Open<MinigameResultWindow>("minigames/results");
+    Shot("results-confetti.png");
+    const Ref<Node> confetti = Find("MinigameResult/**/Confetti");
+    const auto texts = Find("MinigameResult")->GetComponentsInChildren<Platform::Text>();
+    const auto capture = [&](bool withConfetti, bool withTexts) {
+        const Vec3 scale = confetti->LocalScale();
+        confetti->SetLocalScale(withConfetti ? scale : Vec3(0));
+        for (const auto& text : texts)
+            text->SetEnabled(withTexts);
+        const Platform::Bitmap picture = Platform::Graphics::Capture();
+        confetti->SetLocalScale(scale);
+        for (const auto& text : texts)
+            text->SetEnabled(true);
+        return picture;
+    };
+    const auto differ = [](const Platform::Bitmap& one, const Platform::Bitmap& other, size_t pixel) {
+        int difference = 0;
+        for (size_t channel = 0; channel < 3; ++channel)
+            difference += std::abs(one.rgba[pixel * 4 + channel] - other.rgba[pixel * 4 + channel]);
+        return difference > 60;
+    };
+
+    int letters = 0, covered = 0;
+    for (int frame = 0; frame < 60; frame += 5, Step(5)) {
+        const Platform::Bitmap all = capture(true, true), plain = capture(false, true), bare = capture(false, false);
+        for (size_t pixel = 0; pixel < all.rgba.size() / 4; ++pixel)
+            if (differ(plain, bare, pixel)) {
+                ++letters;
+                covered += differ(all, plain, pixel);
+            }
+    }
+    EXPECT_GT(letters, 10000);
+    EXPECT_LT(covered, letters / 100) << covered << " of " << letters;
 }
 
 }
