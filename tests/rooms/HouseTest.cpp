@@ -3,8 +3,10 @@
 #include "core/config/ConfigProvider.h"
 #include "core/state/GameStateProvider.h"
 #include "platform/animation/Animator.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/Slider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "presentation/pet/AgeController.h"
 #include "presentation/pet/CharacterAnimationController.h"
@@ -212,6 +214,58 @@ TEST_F(HouseTest, BirdsWaitForTheUpgradeWindowAndGoWithTheRoom) {
     Lines("forget");
     SoundExtensions::Play(Sound::SFX0056_BirdCalm);
     Lines("expect sound SFX0056_BirdCalm");
+}
+
+// It hangs in the gap between the offers and the buttons on the right, on either screen, all through its swing.
+TEST_F(HouseTest, NoButtonCoversTheSwingBird) {
+    for (const char* size : {"540 960", "720 960"}) {
+        SCOPED_TRACE(size);
+        ComeHome(fmt::format(
+            "device size {}\n given-content config/visiting-birds Pauses [{{RoomState: Playroom, Pause: 1}}]", size));
+        Lines("wait-until animation SwingBird on_top_start");
+        Shot(fmt::format("swing-bird-{}.png", size));
+        const Ref<Node> bird = Find("SwingBird");
+        const auto shown = [](const char* names) {
+            std::vector<Platform::Rect> rects;
+            for (const Ref<Node>& button : Play::Targets::Find(names))
+                if (!Play::Targets::WhyHidden(*button))
+                    rects.push_back(Play::Targets::ScreenRect(*button));
+            return rects;
+        };
+        std::vector<Platform::Rect> buttons = shown("Offers/*");
+        ASSERT_EQ(buttons.size(), 2u) << "both offers show";
+        for (const char* column : {"LeftButtons/*", "RightButtons/*"})
+            std::ranges::copy(shown(column), std::back_inserter(buttons));
+
+        // The room alone, with and without the bird, shows where it is.
+        const auto canvases = Scenes::FindComponents<Platform::Canvas>();
+        const auto room = [&](bool withBird) {
+            const Vec3 scale = bird->LocalScale();
+            bird->SetLocalScale(withBird ? scale : Vec3(0));
+            for (const auto& canvas : canvases)
+                canvas->SetEnabled(false);
+            const Platform::Bitmap picture = Platform::Graphics::Capture();
+            bird->SetLocalScale(scale);
+            for (const auto& canvas : canvases)
+                canvas->SetEnabled(true);
+            return picture;
+        };
+        int birdPixels = 0, covered = 0;
+        for (int frame = 0; frame < 3 * FrameRate; frame += 10, Step(10)) {
+            const Platform::Bitmap with = room(true), without = room(false);
+            for (int y = 0; y < with.height; ++y)
+                for (int x = 0; x < with.width; ++x) {
+                    if (std::memcmp(with.At(x, y), without.At(x, y), 3) == 0)
+                        continue;
+                    ++birdPixels;
+                    const Vec2 place(x + 0.5f, with.height - y - 0.5f);
+                    covered += std::ranges::any_of(buttons, [&](const auto& rect) { return rect.Contains(place); });
+                }
+        }
+        EXPECT_GT(birdPixels, 10000);
+        EXPECT_EQ(covered, 0);
+        Lines("quit");
+    }
 }
 
 TEST_F(HouseTest, TheSleepingOwletStaysUntilThePetWakes) {
