@@ -193,8 +193,14 @@ void UiController::HideSystemFader() {
 }
 
 Ref<ParentControllWindow> UiController::ShowParentWindow() {
+    if (IsParentWindowOpen())
+        _parentWindow->Hide();
     const Template& gate = PrefabProviderProxy->PrefabProvider().ParentalWindow;
-    return gate.Instantiate(_parentalRoot)->GetComponent<ParentControllWindow>();
+    return _parentWindow = gate.Instantiate(_parentalRoot)->GetComponent<ParentControllWindow>();
+}
+
+bool UiController::IsParentWindowOpen() const {
+    return _parentWindow && !_parentWindow->GetComponent<Window>()->IsClosed();
 }
 
 Ref<Platform::Canvas> UiController::Canvas() const {
@@ -216,7 +222,9 @@ void UiController::Update() {
     if (!Platform::Input::WasKeyPressed(Platform::Key::Escape) || _systemFaderGo)
         return;
     const Ref<Window> window = CurrentWindow();
-    if (!window)
+    if (IsParentWindowOpen())
+        _parentWindow->Hide();
+    else if (!window)
         Platform::App::Quit();
     else if (const auto handler = window->GetComponent<IEscButtonHandler>())
         handler->OnEscButtonClick();

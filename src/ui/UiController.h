@@ -69,8 +69,10 @@ public:
     // A spinner that blocks fingers and the back key. There is one at most.
     void ShowSystemFader();
     void HideSystemFader();
-    // The parental gate, above everything and not on the stack.
+    // The parental gate, above everything and not on the stack. A gate that is open already fails and closes. While
+    // one is open, the back key closes it and nothing else.
     Ref<ParentControllWindow> ShowParentWindow();
+    bool IsParentWindowOpen() const;
 
     // While on, each new window gets a sorting order of its own, one above the last.
     void SetOverrideCanvasFlag(bool needOverride) { _needOverrideCanvasOrder = needOverride; }
@@ -153,6 +155,7 @@ private:
     Ref<IFader> _fader;
     Ref<Node> _logoGo;
     Ref<Node> _systemFaderGo;
+    Ref<ParentControllWindow> _parentWindow;
     Ref<Node> _mainUi;
     UI::Enums::GameScenes _currentLoadingScene = UI::Enums::GameScenes::Loading;
     bool _needOverrideCanvasOrder = false;

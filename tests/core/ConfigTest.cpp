@@ -27,6 +27,7 @@ TEST_F(ConfigTest, ValuesThatWouldDivideByZeroOrLoopAreRefusedByName) {
     Boot();
     const std::array<std::string, 3> cases[] = {
         {"exchange", "SoftForOneHard: 0", "SoftForOneHard"},
+        {"deferred-offers", "DefferredSettings: [{Purchase: config/packs#offer-treats}]", "ShowTime"},
         {"album", "TimerDuration: 0", "TimerDuration"},
         {"needs", "TimeParametrs: [{Type: Tofkin.Character.Hunger}]", "'Time'"},
         {"birds", "Levels: [{GameSpeedMultiplier: 0}]", "GameSpeedMultiplier"},

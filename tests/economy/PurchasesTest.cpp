@@ -13,6 +13,12 @@ class PurchasesTest : public ShopTest {
 protected:
     static void Launch(const std::string& id) { The<InappController>().LaunchBuy(id); }
     static std::string CurrentOffer() { return State().CurrentOffer->Settings->Purchase->Id; }
+
+    // The shipped rotation, with showings of 20 and 30 seconds.
+    static inline const std::string ShortShowings =
+        "[{InitAfter: config/packs#offer-treasure, Purchase: config/packs#offer-treats, DelayTime: 3600, ShowTime: 20},"
+        " {InitAfter: config/packs#offer-treats, Purchase: config/packs#offer-treasure, DelayTime: 86400, ShowTime: "
+        "30}]";
 };
 
 TEST_F(PurchasesTest, GoodsAreGivenOnceAndSavedAtOnce) {
@@ -154,15 +160,36 @@ TEST_F(PurchasesTest, ASavedOfferThatIsNoLongerConfiguredRestartsTheRotation) {
 }
 
 TEST_F(PurchasesTest, ADeferredOfferNeedsNoSavedRecordAndIsForgottenWithItsWindow) {
-    StartWith(0, 0);
+    StartWith(0, 0, "given-content config/deferred-offers DefferredSettings " + ShortShowings);
     State().CurrentOffer.reset();
-    Lines("tap TreatsOffer\n wait-for OfferWindow 1\n wait-gone OfferWindow 1.2");
+    Lines("tap TreatsOffer\n wait-for OfferWindow 1\n wait 15\n expect visible OfferWindow\n wait-gone OfferWindow 6");
     // Neither the countdown nor the back key leaves an offer behind that would object to other purchases.
     Launch("crystals-pouch");
     Lines("tap TreatsOffer\n wait-for OfferWindow 1\n back");
     Launch("crystals-pouch");
     Launch("offer-treats");
     Lines("expect state Money._money.Soft == 150");
+}
+
+TEST_F(PurchasesTest, AnOfferWindowCountsItsShowingDownAndClosesAtItsEnd) {
+    StartWith(0, 0);
+    Lines("tap TreatsOffer\n wait-for OfferWindow 1\n wait 30\n expect text OfferWindow/**/Timer contains \"1:59:\"");
+    const DateTime end = State().CurrentOffer->EndTime;
+    EXPECT_EQ((end - State().CurrentOffer->StartShowTime).TotalSeconds(), 7200);
+
+    // The showing goes on while the window is closed, and across a restart.
+    Lines("back\n restart 600\n wait-for HungerButton\n tap TreatsOffer\n wait-for OfferWindow 1\n"
+          "expect text OfferWindow/**/Timer contains \"1:49:\"\n back");
+    EXPECT_EQ(State().CurrentOffer->EndTime, end);
+    Lines("quit");
+
+    // Once it has ended, the next opening begins another, of the time that is configured then.
+    Lines("given-content config/deferred-offers DefferredSettings " + ShortShowings +
+          "\n restart 7200\n wait-for HungerButton\n tap TreasureOffer\n wait-for OfferWindow 1\n"
+          "expect text OfferWindow/**/Timer \"0:0:30\"\n wait 25\n expect visible OfferWindow\n"
+          "wait-gone OfferWindow 6");
+    EXPECT_EQ(State().CurrentOffer->Settings->Purchase->Id, "offer-treats");
+    EXPECT_GT(State().CurrentOffer->StartShowTime, end);
 }
 
 TEST(DeferredPriceTest, IsThirtyPercentHigher) {

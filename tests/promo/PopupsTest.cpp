@@ -64,8 +64,10 @@ TEST_F(PopupsTest, AVipGetsPicturePopupsOnSchedule) {
 
     Scenes::Load("Empty");
     EXPECT_TRUE(ComesAfter("Popup", 8 + 2));
+    // This booth has no window manager to show the parental gate, which therefore opens nothing.
     Tap(WaitFor("Popup/LinkButton"));
-    EXPECT_THAT(record.urls, ElementsAre("https://apps.example/pond-band?from=tofkin"));
+    EXPECT_THAT(record.urls, testing::IsEmpty());
+    Lines(R"(expect log "Not opening 'https://apps.example/pond-band?from=tofkin'")");
     EXPECT_EQ(events.back(), R"(Popup redirect click {"Name":"Popup redirect click","Value":"pond-band","Count":2})");
     EXPECT_EQ(CountEvents("App run"), 1);
     EXPECT_EQ(CountEvents("Popup view"), 2);
@@ -101,6 +103,33 @@ TEST_F(PopupsTest, OthersGetOneOnlyByAskingOutsideTheWaits) {
         EXPECT_TRUE(ComesAfter("Popup", 0));
         Watch(1);
     }
+}
+
+TEST_F(PopupsTest, TheButtonShowsOnlyWhileATapCanBringAPopup) {
+    OnEveryStart([] {
+        Platform::Content::Override("scenes/Booth", "children: {Game: {children: {MoreGames: {PopupButtonListener: "
+                                                    "{_hideWithoutPopups: true}}}}}");
+    });
+    StartPaid(false);
+    EXPECT_FALSE(Shows("MoreGames"));
+    EXPECT_TRUE(ComesAfter("MoreGames", 5));
+    Tap("MoreGames");
+    EXPECT_TRUE(ComesAfter("Popup", 0));
+    EXPECT_FALSE(Shows("MoreGames"));
+    Watch(1);
+    EXPECT_TRUE(ComesAfter("MoreGames", 8));
+
+    // Settings that don't come, and popups that are off.
+    AllowError("popup-payed-configs fail");
+    AllowError("Fail to getting payed settings");
+    services.web.Script("/api/adsapp/popup-payed-configs/", {500, ""});
+    StartPaid(false);
+    Wait(20);
+    EXPECT_FALSE(Shows("MoreGames"));
+    Lines("quit");
+    StartFreeWithoutAds();
+    Wait(20);
+    EXPECT_FALSE(Shows("MoreGames"));
 }
 
 TEST_F(PopupsTest, AVideoPopupCanBeClosedWhenItEndsOrCantBePlayed) {

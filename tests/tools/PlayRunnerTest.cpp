@@ -132,6 +132,8 @@ TEST_F(PlayRunnerTest, SeesAndScriptsTheDevice) {
     EXPECT_FALSE(Permissions::IsGranted("Camera"));
 
     AudioManager::Play("CubYay");
+    // The booth has no parental gate to ask.
+    App::SetGate({});
     Alerts::Show({"Hello", "Visit us", "Ok", {this, [] { App::OpenUrl("https://a.example/"); }}});
     const double before = Time::RealNow();
     Lines(R"(

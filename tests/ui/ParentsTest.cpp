@@ -7,13 +7,20 @@ using namespace Tofkin;
 
 using ParentsTest = PlayTest;
 
-TEST_F(ParentsTest, TheSettingsOpenSupportAndThePrivacyPolicy) {
+TEST_F(ParentsTest, TheSettingsOpenSupportAndThePrivacyPolicyOnlyThroughTheGate) {
     Lines(R"(include common/returning-player.play
         tap SettingsButton
         tap SupportButton
+        wait-for ParentalGate/**/Instruction
+        expect not url "support"
+        include common/gate-pass.play
         expect url "tofkin.example/support"
         expect not url "privacy"
         tap PrivacyButton
+        include common/gate-wrong.play
+        expect not url "privacy"
+        tap PrivacyButton
+        include common/gate-pass.play
         expect url "tofkin.example/privacy")");
 }
 

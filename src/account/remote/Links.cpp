@@ -57,6 +57,6 @@ Task<std::string> Links::GetLink(std::string key) {
     co_return response.body;
 }
 
-void WebViewPresenter::OpenBrowser(const std::string& url) {
-    Platform::App::OpenUrl(url);
+void WebViewPresenter::OpenBrowser(const std::string& url, Action then) {
+    Platform::App::OpenUrl(url, std::move(then));
 }

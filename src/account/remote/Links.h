@@ -23,6 +23,6 @@ private:
 };
 
 namespace Solvex::Glimra::WebViewPresenter {
-// Opens the address outside the app.
-void OpenBrowser(const std::string& url);
+// Opens the address outside the app once a grown-up has let it, and then runs `then`.
+void OpenBrowser(const std::string& url, Action then = {});
 }

@@ -41,8 +41,7 @@ void ClickableText::Initialize(std::string linkId, std::string link, Action onCl
 void ClickableText::OnPointerClick(const Platform::PointerEvent& event) {
     if (_link.empty() || _tmpText->LinkAt(event.position) != _linkId)
         return;
-    WebViewPresenter::OpenBrowser(_link);
-    _onClick();
+    WebViewPresenter::OpenBrowser(_link, _onClick);
 }
 
 void ClickableAgreementText::Awake() {

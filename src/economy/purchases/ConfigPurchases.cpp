@@ -111,6 +111,13 @@ void DefferredSettings::Describe(Fields<DefferredSettings>& fields) {
 void DefferredOfferConfig::Describe(Fields<DefferredOfferConfig>& fields) {
     fields.Add("ABdelay", &DefferredOfferConfig::ABdelay);
     fields.Add("DefferredSettings", &DefferredOfferConfig::DefferredSettings);
+    // The window of an offer counts its ShowTime down, and closes when it is over.
+    fields.Check([](const DefferredOfferConfig& config) {
+        for (const auto& row : config.DefferredSettings)
+            if (row && row->ShowTime <= 0)
+                throw std::invalid_argument(
+                    fmt::format("ShowTime must be a positive number of seconds, not {}", row->ShowTime));
+    });
 }
 
 void DefferredGameState::Describe(Fields<DefferredGameState>& fields) {

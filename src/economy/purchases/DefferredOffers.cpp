@@ -1,5 +1,6 @@
 #include "economy/purchases/DefferredOffers.h"
 
+#include "base/time/CurrentTimeProvider.h"
 #include "core/Extension.h"
 #include "core/config/ConfigProvider.h"
 #include "core/state/GameStateProvider.h"
@@ -36,6 +37,24 @@ void DefferredOfferController::InitTimer(TimerView& timerView, Action action, co
     timerView.Init(offer.EndTime, static_cast<float>((offer.EndTime - offer.StartShowTime).TotalSeconds()), action);
 }
 
+DefferredGameState DefferredOfferController::BeginShowing(std::string_view packId) {
+    const DateTime now = CurrentTimeProvider->CurrentTimeUtc();
+    const auto& record = CurrentOffer();
+    if (record && now < record->EndTime)
+        return *record;
+    DefferredGameState showing = record ? *record : DefferredGameState();
+    const Row row = FindRow(&DefferredSettings::Purchase, packId);
+    const DefferredSettings* settings = row                ? row.get()
+                                        : showing.Settings ? showing.Settings.get()
+                                        : Rows().empty()   ? nullptr
+                                                           : Rows().front().get();
+    showing.StartShowTime = now;
+    showing.EndTime = now.AddSeconds(settings ? settings->ShowTime : 0);
+    if (record)
+        *record = showing;
+    return showing;
+}
+
 const std::vector<DefferredOfferController::Row>& DefferredOfferController::Rows() const {
     return ConfigProvider->ConfigProvider().DefferredOfferConfig->DefferredSettings;
 }
@@ -65,13 +84,14 @@ void DefferredOfferController::InitOffer(Row row) {
 }
 
 void DefferredOfferController::CheckDue(const DefferredSettings& row) {
-    const auto secondsSince = [](DateTime then) { return (Time::UtcNow() - then).ticks / TimeSpan::TicksPerSecond; };
+    const auto secondsSince = [](DateTime now, DateTime then) { return (now - then).ticks / TimeSpan::TicksPerSecond; };
     const DefferredGameState& offer = *CurrentOffer();
-    const int64_t shown = secondsSince(offer.StartShowTime);
+    // A showing is on the clock of the countdown, and the record's start on the device's.
+    const int64_t shown = secondsSince(CurrentTimeProvider->CurrentTimeUtc(), offer.StartShowTime);
     Extension::DebugLog(*this, "SecondsShow", shown);
     if (shown > 0 && shown < offer.Settings->ShowTime)
         return;
-    const int64_t waited = secondsSince(offer.InitedTime);
+    const int64_t waited = secondsSince(Time::UtcNow(), offer.InitedTime);
     Extension::DebugLog(*this, "Seconds", waited);
     if (waited < row.DelayTime)
         Wait(static_cast<double>(row.DelayTime - waited));
@@ -125,10 +145,8 @@ void DefferedViewer::ShowOffer() {
     view->DiscardPrice->text = Price;
     view->Price->text = HigherPrice(Price).value_or(view->Price->text);
     view->BuyButton->onClick.Add(this, [this] { OnButtonBuyClick(); });
-    // There is no record until the tutorial is complete.
-    const auto& record = GameStateProvider->GameState().CurrentOffer;
     DefferredOfferController::InitTimer(*view->Timer, {offer->GetComponent<Window>(), &Window::Hide},
-                                        record ? *record : DefferredGameState());
+                                        Controller->BeginShowing(Purchase->Id));
 }
 
 void DefferredOfferView::Describe(Fields<DefferredOfferView>& fields) {

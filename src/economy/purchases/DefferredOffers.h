@@ -6,6 +6,9 @@ namespace Platform {
 class Button;
 class Text;
 }
+namespace Qel::TimeManagement {
+class CurrentTimeProvider;
+}
 namespace Tofkin::UI::View {
 class TimerView;
 }
@@ -17,7 +20,8 @@ using ::Config::TofkinConfig::DefferredOffer::DefferredGameState;
 using ::Config::TofkinConfig::DefferredOffer::DefferredSettings;
 
 // Keeps the saved record of whose turn it is among the configured offers; each purchase moves it on. The record only
-// takes note: the buttons don't look at it, and nothing happens when an offer falls due.
+// takes note: the buttons don't look at it, and nothing happens when an offer falls due. It also keeps the showing
+// that the offer windows count down.
 class DefferredOfferController : public DependencyObject {
 public:
     // For each game scene, once the tutorial is complete.
@@ -26,6 +30,10 @@ public:
     std::shared_ptr<DefferredGameState>& CurrentOffer() const;
 
     static void InitTimer(UI::View::TimerView& timerView, Action action, const DefferredGameState& offer);
+    // The showing that an offer's window counts down, on the game's clock: the one under way, or else one that begins
+    // now and lasts the ShowTime of the pack's row (or of the current row, for a pack that has none). The saved
+    // record keeps it when there is one.
+    DefferredGameState BeginShowing(std::string_view packId);
 
 private:
     using Row = std::shared_ptr<DefferredSettings>;
@@ -42,6 +50,7 @@ private:
     Dependency<Inap::InappController> InappController{this};
     Dependency<Tofkin::ConfigProviderProxy> ConfigProvider{this};
     Dependency<Tofkin::GameStateProvider> GameStateProvider{this};
+    Dependency<Qel::TimeManagement::CurrentTimeProvider> CurrentTimeProvider{this};
 
     State _currentState = State::Common;
     Subscription _timer;
@@ -59,8 +68,7 @@ public:
     Ref<UI::View::TimerView> Timer;
 };
 
-// An offer's window, which closes when the saved record's countdown ends. As nothing sets that end, it is at the first
-// tick.
+// An offer's window, which closes when the countdown of its showing ends.
 class DefferedViewer : public Purchases::PurchaseViewerBase<Config::Purchases::ViewSettings::DefferredViewSettings,
                                                             Config::Purchases::Purchase>,
                        public Purchases::WindowViewer {
@@ -75,7 +83,7 @@ public:
     void ShowPurchaseResultSucceeded() override {}
 
 private:
-    Dependency<Tofkin::GameStateProvider> GameStateProvider{this};
+    Dependency<DefferredOfferController> Controller{this};
 };
 
 // The button of one offer. It goes when its pack has been bought.

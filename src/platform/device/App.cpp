@@ -6,6 +6,8 @@
 #include "platform/data/Content.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace Platform::App {
 
@@ -26,6 +28,7 @@ struct Links {
     Event<std::string> opened;
     Event<std::string> activated;
     std::string launchUrl;
+    Gate gate;
 };
 
 const Identity& GetIdentity() {
@@ -67,13 +70,26 @@ void Quit() {
     Engine::Current().RequestQuit();
 }
 
-bool OpenUrl(const std::string& url) {
+bool OpenUrl(const std::string& url, Action then) {
     if (!IsWebAddress(url)) {
         Log::Warning("Not opening '{}': only http and https addresses are opened", url);
         return false;
     }
-    UrlOpened().RaiseGuarded(url);
+    const Action open = Action::Unowned([url, then, opened = std::make_shared<bool>(false)] {
+        if (std::exchange(*opened, true))
+            return;
+        UrlOpened().RaiseGuarded(url);
+        then();
+    });
+    if (const Gate& gate = Global<Links>().gate)
+        gate(url, open);
+    else
+        open();
     return true;
+}
+
+void SetGate(Gate gate) {
+    Global<Links>().gate = std::move(gate);
 }
 
 Event<std::string>& UrlOpened() {

@@ -3,6 +3,7 @@
 #include "platform/events/Event.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 // The program as the device knows it. Its identity is the "app" section of config/settings.
@@ -20,10 +21,16 @@ std::filesystem::path FilesFolder();
 // Leaves in order after this frame.
 void Quit();
 
-// Opens an http or https address in the user's browser. Anything else is refused with a warning.
-bool OpenUrl(const std::string& url);
-// Raised for each address that OpenUrl accepts; the desktop host does the opening.
+// Opens an http or https address in the user's browser, once the gate lets it, and then runs `then`. Anything else is
+// refused with a warning, and false.
+bool OpenUrl(const std::string& url, Action then = {});
+// Raised for each address that is opened; the desktop host does the opening.
 Event<std::string>& UrlOpened();
+
+// Stands between every address that OpenUrl accepts and the browser. It is handed the address and the opening, and
+// runs the opening at most once: when whoever it asks agrees. Without a gate an address opens at once.
+using Gate = std::function<void(const std::string& url, Action open)>;
+void SetGate(Gate gate);
 
 // The deep link that last opened the app, or empty.
 const std::string& LaunchUrl();

@@ -67,6 +67,18 @@ void PopupManager::ShowPopupPayedApp() {
         Instance->ShowInstancePopupPayedApp();
 }
 
+bool PopupManager::CanShowPopupPayedApp() {
+    return Instance && Instance->NextPayedPopup();
+}
+
+PopupManager::Popup PopupManager::NextPayedPopup() const {
+    if (_isPayedPopupRoutineWorked || !_payedConfigData)
+        return nullptr;
+    if (!_payedConfigData->carousel)
+        return _popupData;
+    return _popupDataList.empty() ? nullptr : _popupDataList[_indexPopupCarosel];
+}
+
 void PopupManager::SetPause(bool pause) {
     if (Instance)
         Instance->Pause(pause);
@@ -236,12 +248,10 @@ Routine PopupManager::ShowingOnTimer() {
 }
 
 Routine PopupManager::ShowingPopupPayedApp() {
-    if (_isPayedPopupRoutineWorked || !_payedConfigData)
+    const Popup popup = NextPayedPopup();
+    if (!popup)
         co_return;
     const bool carousel = _payedConfigData->carousel;
-    if (carousel ? _popupDataList.empty() : !_popupData)
-        co_return;
-    const Popup popup = carousel ? _popupDataList[_indexPopupCarosel] : _popupData;
     _isPayedPopupRoutineWorked = true;
     if (carousel)
         Log::Info("Current app: {}", popup->name);

@@ -18,6 +18,9 @@ public:
 
     // These two do nothing without an instance.
     static void ShowPopupPayedApp();
+    // Whether ShowPopupPayedApp would show one now: the paid settings and a popup have come, and no first wait,
+    // popup or cooldown is under way.
+    static bool CanShowPopupPayedApp();
     static void SetPause(bool pause);
 
     // Ends when the popups have been fetched, or with `asyncLoad` as soon as that has begun.
@@ -44,6 +47,8 @@ private:
     Task<std::string> TryLoadBytes(DTO::FtpCreds creds, std::string serverFilePath);
     Task<Platform::Picture> TryLoadSprite(DTO::FtpCreds creds, std::string serverFilePath);
 
+    // What ShowingPopupPayedApp would show now, or null.
+    Popup NextPayedPopup() const;
     Routine ShowingAdsFreeApp();
     Routine ShowingOnTimer();
     Routine ShowingPopupPayedApp();

@@ -10,10 +10,17 @@ void PopupButtonListener::Describe(Fields<PopupButtonListener>& fields) {
 }
 
 void PopupButtonListener::Start() {
-    if (_hideWithoutPopups && !CrossPromo::Program::PopupManager::Instance)
-        GetNode().SetActive(false);
+    if (_hideWithoutPopups) {
+        ShowWhilePopupCanCome();
+        // The node may be off, and this goes on all the same.
+        _watch = Timers::EveryFrame({this, &PopupButtonListener::ShowWhilePopupCanCome});
+    }
     if (const auto button = GetComponent<Platform::Button>())
         button->onClick.Add(this, &PopupButtonListener::OnClicked);
+}
+
+void PopupButtonListener::ShowWhilePopupCanCome() {
+    GetNode().SetActive(CrossPromo::Program::PopupManager::CanShowPopupPayedApp());
 }
 
 void PopupButtonListener::OnClicked() {

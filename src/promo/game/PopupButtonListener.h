@@ -12,9 +12,12 @@ public:
 private:
     void Start() override;
     void OnClicked();
+    void ShowWhilePopupCanCome();
 
-    // Takes the button away when popups are off on its first frame.
+    // Shows the button only while a tap can bring a popup: not while popups are off, before their settings have
+    // come, nor during the first wait, a popup or its cooldown.
     bool _hideWithoutPopups = false;
+    Subscription _watch;
 };
 
 }

@@ -3,6 +3,9 @@
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Text.h"
 #include "platform/core/Random.h"
+#include "platform/device/App.h"
+#include "platform/scene/Scenes.h"
+#include "ui/UiController.h"
 #include "ui/windows/Window.h"
 
 namespace Tofkin::Ui {
@@ -69,6 +72,17 @@ void ParentControllWindow::Hide() {
 
 void ParentControllWindow::DisableFaderAlpha() {
     _fader->GetComponent<Platform::Image>()->color.a = 0;
+}
+
+void GuardTheWayOut() {
+    Platform::App::SetGate([](const std::string& url, Action open) {
+        const Ref<UiController> ui = Platform::Scenes::FindComponent<UiController>();
+        if (!ui) {
+            Log::Warning("Not opening '{}': there is no parental gate to ask before the game has loaded", url);
+            return;
+        }
+        ui->ShowParentWindow()->SetSucceedAction(std::move(open));
+    });
 }
 
 }

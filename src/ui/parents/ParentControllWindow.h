@@ -62,4 +62,8 @@ private:
     Subscription _failOnClose;
 };
 
+// Makes every address that the game opens wait for the parental gate: the browser, the mail, the stores and the
+// support chat are for grown-ups. Before the window manager has loaded, nothing opens.
+void GuardTheWayOut();
+
 }

@@ -19,11 +19,10 @@ void Ui::ParentProtectedButton::Start() {
 }
 
 Action UI::GoToSupportAction::ProtectedAction() {
-    const auto open = [] {
-        OpenBrowser(Links::Support());
-        Solvex::Glimra::AnalyticsGlimraService::SendSupportButtonClickOnSetting();
-    };
-    return {this, open};
+    return {this, [] {
+                OpenBrowser(Links::Support(),
+                            Action::Unowned(Solvex::Glimra::AnalyticsGlimraService::SendSupportButtonClickOnSetting));
+            }};
 }
 
 Action UI::ShowPrivacyAction::ProtectedAction() {

@@ -12,7 +12,8 @@ public:
     virtual Action ProtectedAction() = 0;
 };
 
-// Makes the button on its node run the action beside it. It does so at once, without the parental gate.
+// Makes the button on its node run the action beside it. An address that the action opens waits for the parental gate
+// (see GuardTheWayOut).
 class ParentProtectedButton : public SceneObject {
     void Start() override;
 };

@@ -18,6 +18,24 @@ TEST_F(DeviceTest, OnlyWebAddressesAreOpened) {
     EXPECT_THAT(opened, ElementsAre("HTTPS://a.example"));
 }
 
+TEST_F(DeviceTest, AGateDecidesWhetherAnAddressOpensAndWhatFollowsWaitsForIt) {
+    std::vector<std::string> heard;
+    App::UrlOpened().Add(this, [&](const std::string& url) { heard.push_back(url); });
+    std::vector<Action> asked;
+    App::SetGate([&](const std::string& url, Action open) {
+        heard.push_back("asked for " + url);
+        asked.push_back(std::move(open));
+    });
+    EXPECT_FALSE(App::OpenUrl("file:///etc/passwd"));
+    EXPECT_TRUE(App::OpenUrl("https://a.example/", {this, [&] { heard.push_back("then"); }}));
+    EXPECT_TRUE(App::OpenUrl("https://b.example/"));
+    EXPECT_THAT(heard, ElementsAre("asked for https://a.example/", "asked for https://b.example/"));
+    asked.at(0)();
+    asked.at(0)();
+    EXPECT_THAT(heard, ElementsAre("asked for https://a.example/", "asked for https://b.example/", "https://a.example/",
+                                   "then"));
+}
+
 TEST_F(DeviceTest, NotificationsFallDueOnceAndRepeatsSkipWhatWasMissed) {
     clock.zoneOffset = TimeSpan::FromHours(3);
     Notifications::RegisterChannel({.id = "main"});
