@@ -61,6 +61,7 @@
 #include "ui/hud/MainInterfaceView.h"
 #include "ui/loading/SceneLoaders.h"
 #include "ui/loading/StartLogoController.h"
+#include "ui/windows/DataNoticeController.h"
 #include "ui/windows/EditNameController.h"
 #include "ui/windows/MessageWindowController.h"
 
@@ -87,6 +88,7 @@ void RegisterShell(Container& container) {
     container.RegisterSingleton<StartLogoController>();
     container.RegisterSingleton<LoadSceneController>();
     container.RegisterSingleton<MessageWindowController>();
+    container.RegisterSingleton<DataNoticeController>();
 }
 
 void RegisterTime(Container& container) {

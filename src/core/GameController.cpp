@@ -28,6 +28,7 @@
 #include "rooms/viewers/ItemViewer.h"
 #include "ui/UiController.h"
 #include "ui/hud/MainInterfaceView.h"
+#include "ui/windows/DataNoticeController.h"
 
 namespace Tofkin {
 
@@ -53,6 +54,11 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
+    // Before the film and the first window, a parent reads that the game can't save, or that a save was set aside.
+    The<DataNoticeController>()->Show({this, &GameController::Begin});
+}
+
+void GameController::Begin() {
     using Qel::Tofkin::Movie::MovieController;
     if (Qel::State::LocalPlayerPrefs::HasKey(MovieController::MovieKey))
         return InitAfterMovie();

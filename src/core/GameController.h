@@ -18,6 +18,8 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    // The film or the first stage, once the notices about the player's data are closed.
+    void Begin();
     void OnDestroy() override;
 };
 

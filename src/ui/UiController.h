@@ -41,9 +41,10 @@ public:
     Ref<T> ShowWindow(const Template& original, const ShowParams& showParams = {}, Ref<Node> parent = {}) {
         return ShowWindow(original, showParams, parent)->GetComponent<T>();
     }
-    // Above the fader, and not on the stack.
-    Ref<Node> ShowWindowInFaderCanvas(const Template& original) {
-        return ShowWindow(original, {.PutInStack = false}, _logoRoot);
+    // Above the fader and every window, and not on the stack.
+    Ref<Node> ShowWindowInFaderCanvas(const Template& original, ShowParams showParams = {}) {
+        showParams.PutInStack = false;
+        return ShowWindow(original, showParams, _logoRoot);
     }
     template <class T> Ref<T> ShowWindowInFaderCanvas(const Template& original) {
         return ShowWindowInFaderCanvas(original)->GetComponent<T>();

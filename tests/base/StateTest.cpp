@@ -1,6 +1,7 @@
 #include "base/state/LocalPlayerPrefs.h"
 #include "base/state/SceneState.h"
 #include "platform/data/Crypto.h"
+#include "platform/data/DataNotices.h"
 #include "platform/data/Files.h"
 #include "platform/data/Preferences.h"
 #include "support/EngineTest.h"
@@ -191,6 +192,8 @@ TEST_F(LocalPlayerPrefsTest, BadCloudCopyGivesWayToTheLocalOne) {
         EXPECT_EQ(Prefs::GetString("name"), "Tobbo");
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cloud copy")));
         EXPECT_THAT(Preferences::All().ToJson(), HasSubstr('"' + bad + '"'));
+        // Nothing is lost to the child, so nobody is told on screen.
+        EXPECT_THAT(Platform::DataNotices::Take(), testing::IsEmpty());
     }
 }
 
@@ -216,6 +219,11 @@ TEST_F(LocalPlayerPrefsTest, ALocalCopyThatIsNotATextIsKeptToo) {
     EXPECT_FALSE(Prefs::HasKey("name"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("local copy")));
     EXPECT_EQ(Preferences::GetString("PlayerPrefsSaveKey.unreadable"), "75");
+    // The game starts anew, and the window says where the old record is.
+    EXPECT_THAT(Platform::DataNotices::Take(),
+                ElementsAre(Platform::DataNotices::Notice{Platform::DataNotices::Kind::SetAside,
+                                                          (dataFolder / "preferences.json").string() +
+                                                              " (PlayerPrefsSaveKey.unreadable)"}));
 }
 
 TEST_F(LocalPlayerPrefsTest, BadLocalCopyOutlastsTheNextSave) {

@@ -54,5 +54,5 @@ bool CoreTest::Saves(const std::function<void()>& call) {
     Qel::State::LocalPlayerPrefs::Save(false);
     call();
     Qel::State::LocalPlayerPrefs::SetInstanceNull();
-    return PlayerPrefsSerializer::LoadText() != " ";
+    return !PlayerPrefsSerializer::LoadText().empty();
 }

@@ -6,6 +6,7 @@
 #include "economy/chests/ChestConfig.h"
 #include "economy/purchases/ConfigPurchases.h"
 #include "platform/data/Content.h"
+#include "platform/data/DataNotices.h"
 #include "rooms/kitchen/Eatable.h"
 
 namespace {
@@ -87,6 +88,8 @@ TEST_F(SaveTest, FirstStartGivesANewGameAndWritesNothing) {
         places.push_back(fmt::format("{} {}", EnumName(room.Enviroment), room.CategoryParams.size()));
     EXPECT_THAT(places, ElementsAre("Playroom 5", "Kitchen 4", "Bathroom 4", "Bedroom 4"));
     EXPECT_FALSE(std::filesystem::exists(dataFolder / "preferences.json"));
+    // A save that doesn't exist yet is nothing to decrypt, and no cause for a warning.
+    EXPECT_THAT(logLines, Not(Contains(HasSubstr("Decrypt"))));
 }
 
 TEST_F(SaveTest, LateGameSurvivesUnchanged) {
@@ -155,15 +158,19 @@ TEST_F(SaveTest, UnreadableSavesAreReportedAndKept) {
         with("Tofkin.GameState.GameState", "Tofkin.SaveController"),
         with("Items.UpgradeItem", "Items.Missile"),
         with("4050", "\"plenty\""),
-        with("\"Level\": 17", "\"Level\": 0"),
         with("\"AvailableEat\": {", "\"AvailableEat\": [null], \"Other\": {"),
     };
-    for (const std::string& text : damaged) {
+    for (size_t i = 0; i < damaged.size(); ++i) {
+        const std::string& text = damaged[i];
         LocalPlayerPrefs::SetString(StoredKey, text);
         LocalPlayerPrefs::Save(false);
         Crash();
         Boot();
         EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("The saved game can't be read"))) << text.substr(0, 60);
+        const std::string kept = (dataFolder / "preferences.json").string() +
+                                 (i ? fmt::format(" (GameState.unreadable-{})", i + 1) : " (GameState.unreadable)");
+        EXPECT_THAT(Platform::DataNotices::Take(),
+                    ElementsAre(Platform::DataNotices::Notice{Platform::DataNotices::Kind::SetAside, kept}));
         EXPECT_EQ(pet->CurrentLevel(), 1);
         rooms->Init();
     }
@@ -177,6 +184,85 @@ TEST_F(SaveTest, UnreadableSavesAreReportedAndKept) {
     LocalPlayerPrefs::SetInt(StoredKey, 7);
     pet->Init();
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("The saved game can't be read")));
+}
+
+TEST_F(SaveTest, ImpossibleValuesAreRepairedAndLogged) {
+    constexpr double most = std::numeric_limits<int>::max();
+    const auto money = [this](Currencies currency) {
+        return [this, currency] { return double(pet->Money().GetMoneyVal(currency)); };
+    };
+    const auto need = [this](auto member) {
+        return [this, member] { return double(member(State().CharacterParams)); };
+    };
+    using Pet = Character::CharacterParams;
+    const auto level = need([](const Pet& p) { return p.Experience.Level; });
+    struct Case {
+        std::vector<std::string> path;
+        std::string json;
+        std::function<double()> read;
+        double repaired;
+        std::string logged;
+    };
+    const std::vector<Case> cases{
+        {{"Money", "_money", "Soft"}, "-500", money(Currencies::Soft), 0, "The saved Soft balance was -500"},
+        {{"Money", "_money", "Soft"}, "12.5", money(Currencies::Soft), 13, "not a whole number in range is read as 13"},
+        {{"Money", "_money", "Hard"}, "99999999999", money(Currencies::Hard), most, "is read as 2147483647"},
+        {{"Money", "_money", "Hard"}, "-1e300", money(Currencies::Hard), 0, "The saved Hard balance was -2147483648"},
+        {{"CharacterParams", "Hunger", "Value"},
+         "250",
+         need([](const Pet& p) { return p.Hunger.Value; }),
+         100,
+         "The saved Tofkin.Character.Hunger was 250"},
+        {{"CharacterParams", "Fatigue", "Value"},
+         "-3.5",
+         need([](const Pet& p) { return p.Fatigue.Value; }),
+         0,
+         "The saved Tofkin.Character.Fatigue was -3.5"},
+        {{"CharacterParams", "Happiness", "Value"},
+         "1e40",
+         need([](const Pet& p) { return p.Happiness.Value; }),
+         100,
+         "The saved Tofkin.Character.Happiness was 3.4028235e+38"},
+        {{"CharacterParams", "Purity", "Value"},
+         "\"NaN\"",
+         need([](const Pet& p) { return p.Purity.Value; }),
+         100,
+         "The saved Tofkin.Character.Purity was nan"},
+        {{"CharacterParams", "PurityFace", "ValueBrush"},
+         "80",
+         need([](const Pet& p) { return p.PurityFace.ValueBrush; }),
+         50,
+         "The saved brushed half of PurityFace was 80"},
+        {{"CharacterParams", "Experience", "Value"},
+         "-40",
+         need([](const Pet& p) { return p.Experience.Value; }),
+         0,
+         "The saved Experience was -40"},
+        {{"CharacterParams", "Experience", "Level"}, "9999", level, 20, "The saved level was 9999, outside 1 to 20"},
+        {{"CharacterParams", "Experience", "Level"}, "0", level, 1, "The saved level was 0"},
+        {{"CharacterParams", "Experience", "_rewards"},
+         "[3, 9999, 0]",
+         need([](const Pet& p) { return p.Experience.RewardCount(); }),
+         1,
+         "The saved reward of level 9999 is dropped"},
+    };
+    for (const Case& each : cases) {
+        Value json = StoredGame::Read();
+        Value* member = &json;
+        for (size_t i = 0; i + 1 < each.path.size(); ++i)
+            member = member->Find(each.path[i]);
+        member->Set(each.path.back(), Value::ParseJson(each.json));
+        StoredGame::Write(json);
+        logLines.clear();
+        Boot();
+        EXPECT_EQ(each.read(), each.repaired) << each.json;
+        EXPECT_THAT(logLines, Contains(HasSubstr(each.logged))) << each.json;
+        EXPECT_FALSE(LocalPlayerPrefs::HasKey("GameState.unreadable")) << each.json;
+        EXPECT_THAT(Platform::DataNotices::Take(), IsEmpty());
+        Crash();
+    }
+    Boot();
+    EXPECT_EQ(pet->Experience().CurrentReward(), 3);
 }
 
 TEST_F(SaveTest, MissingMembersKeepTheirStartValues) {

@@ -56,7 +56,9 @@ void Driver::MakeEngine() {
             throw Failure("can't make a temporary folder");
         options.dataFolder = _temporaryFolder = folder;
     }
-    std::filesystem::create_directories(options.dataFolder);
+    // The game copes with a folder that can't be made: it plays and saves nothing.
+    std::error_code unwritable;
+    std::filesystem::create_directories(options.dataFolder, unwritable);
     _engine.emplace(Engine::Options{.dataFolder = options.dataFolder,
                                     .clock = &clock,
                                     .seed = options.seed + _starts,

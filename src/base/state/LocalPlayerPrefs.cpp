@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/core/Engine.h"
 #include "platform/data/Crypto.h"
+#include "platform/data/DataNotices.h"
 #include "platform/data/Files.h"
 #include "platform/data/Numbers.h"
 #include "platform/data/Preferences.h"
@@ -202,6 +203,7 @@ LocalPlayerPrefs LocalPlayerPrefs::Load() {
     std::pair<const char*, const std::string*> copies[] = {{"cloud", &cloudCopy}, {"local", &localCopy}};
     if (goesUp)
         std::swap(copies[0], copies[1]);
+    std::string keptAs;
     for (const auto& [where, stored] : copies) {
         try {
             if (stored->empty())
@@ -217,11 +219,16 @@ LocalPlayerPrefs LocalPlayerPrefs::Load() {
             }
             return record;
         } catch (const DataError& problem) {
+            keptAs = KeepAside(*stored);
             Log::Error("The {} copy of the saved preferences can't be read ({}); it is kept as \"{}\"", where,
-                       problem.what(), KeepAside(*stored));
+                       problem.what(), keptAs);
         }
     }
     store.base.clear();
+    // The game starts anew then, and a parent must know where the old one is.
+    if (!keptAs.empty())
+        Platform::DataNotices::Post(Platform::DataNotices::Kind::SetAside,
+                                    fmt::format("{} ({})", Preferences::File().string(), keptAs));
     return {};
 }
 

@@ -112,6 +112,7 @@ public:
     int CurrentReward() const { return _rewards.at(0); }
     void RemoveRewardAtPos(int position);
     int RewardCount() const { return static_cast<int>(_rewards.size()); }
+    const std::vector<int>& Rewards() const { return _rewards; }
 
     // Percent added to every change.
     float Bonus = 0;

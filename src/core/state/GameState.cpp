@@ -1,12 +1,15 @@
 #include "core/state/GameState.h"
 
 #include "core/config/Checks.h"
+#include "core/levels/LevelsConfig.h"
 #include "economy/purchases/ConfigPurchases.h"
 #include "platform/data/Localization.h"
 
 #include <algorithm>
+#include <cmath>
 
 using Tofkin::Require;
+using Tofkin::Store::Currencies;
 
 namespace Config::TofkinConfig::RateApp {
 
@@ -53,8 +56,47 @@ void GameState::Validate() const {
                 whole(UpgradeParams.TimeUpgrades) && whole(UpgradeParams.AvailableItems()),
             "a list of items holds a null");
     Require(!UpgradeParams.UpgradeState.empty(), "there are no rooms");
-    Require(CharacterParams.Experience.Level >= 1, "the level is below 1");
     Require(!CurrentOffer || CurrentOffer->Settings, "the running offer has no settings");
+}
+
+namespace {
+
+template <class T> void Keep(std::string_view what, T& value, T lowest, T highest, T instead) {
+    const T repaired = value != value ? instead : std::clamp(value, lowest, highest);
+    if (repaired == value)
+        return;
+    Log::Warning("The saved {} was {}, outside {} to {}; it is now {}", what, value, lowest, highest, repaired);
+    value = repaired;
+}
+
+}
+
+void GameState::Repair(const Config::LevelsConfig& levels) {
+    for (const Currencies currency : {Currencies::Soft, Currencies::Hard}) {
+        int balance = Money.GetMoneyVal(currency);
+        Keep(fmt::format("{} balance", EnumName(currency)), balance, 0, std::numeric_limits<int>::max(), 0);
+        // Money only grows by credits, and each is at most the largest balance.
+        for (int64_t missing; (missing = int64_t{balance} - Money.GetMoneyVal(currency)) > 0;)
+            Money.AddMoney(currency, static_cast<int>(std::min<int64_t>(missing, std::numeric_limits<int>::max())));
+    }
+
+    auto& pet = CharacterParams;
+    constexpr float most = Character::Parametr::MaxValue, half = Character::PurityFace::MaxHalf;
+    for (Character::Parametr* need : std::initializer_list<Character::Parametr*>{
+             &pet.Happiness, &pet.Hunger, &pet.Fatigue, &pet.Purity, &pet.PurityFace})
+        Keep(need->TypeName(), need->Value, 0.0f, most, most);
+    Keep("brushed half of PurityFace", pet.PurityFace.ValueBrush, 0.0f, half, half);
+    Keep("cleaned half of PurityFace", pet.PurityFace.ValueCleaner, 0.0f, half, half);
+
+    Character::Experience& experience = pet.Experience;
+    Keep("Experience", experience.Value, 0.0f, std::numeric_limits<float>::max(), 0.0f);
+    Keep("level", experience.Level, 1, levels.MaxLevel().LevelVal, 1);
+    Keep("age", experience.Age, 1, std::numeric_limits<int>::max(), 1);
+    for (int position = experience.RewardCount() - 1; position >= 0; --position)
+        if (const int level = experience.Rewards()[position]; !levels.Find(level)) {
+            Log::Warning("The saved reward of level {} is dropped: the levels have no row for it", level);
+            experience.RemoveRewardAtPos(position);
+        }
 }
 
 void GameState::InitUpgradesParams() {

@@ -24,6 +24,10 @@ struct RateAppConfig {
 
 }
 
+namespace Tofkin::Config {
+struct LevelsConfig;
+}
+
 namespace Tofkin::GameState {
 
 // All that the game remembers of the child's play. docs/save-format.md says how it is stored.
@@ -36,8 +40,11 @@ public:
     // A new game, or a blank record for a save to fill.
     explicit GameState(bool firstInit = false);
 
-    // Throws for values that the game could not go on with.
+    // Throws for a record that the game could not go on with.
     void Validate() const;
+    // Brings impossible values back into their range, and logs each change: balances below 0, needs outside 0..100,
+    // a level beyond the last, and rewards of levels that have no row.
+    void Repair(const Config::LevelsConfig& levels);
 
     int Version = 1;
     bool TuttorialComplete = false;

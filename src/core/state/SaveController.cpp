@@ -2,9 +2,12 @@
 
 #include "base/state/LocalPlayerPrefs.h"
 #include "core/config/Checks.h"
+#include "core/config/ConfigProvider.h"
 #include "core/state/GameStateProvider.h"
 #include "core/state/SecurePrefs.h"
 #include "platform/data/Content.h"
+#include "platform/data/DataNotices.h"
+#include "platform/data/Preferences.h"
 
 #include <limits>
 
@@ -33,6 +36,7 @@ std::shared_ptr<GameState::GameState> Read(const std::string& json) {
     auto state = std::make_shared<GameState::GameState>();
     Platform::ReadValue(*state, document, {Platform::DataFormat::Saved});
     state->Validate();
+    state->Repair(*Platform::Content::Load<ConfigProvider>("config/provider")->LevelsConfig);
     return state;
 }
 
@@ -55,11 +59,17 @@ std::shared_ptr<GameState::GameState> Load() {
     // Outside the try: faulty settings say nothing about the save.
     UseSavePassword();
     try {
+        // A first start has nothing to decrypt.
+        if (!SecurePrefs::HasKey(StateKey))
+            return std::make_shared<GameState::GameState>(true);
         if (auto state = Read(SecurePrefs::GetString(StateKey)))
             return state;
     } catch (const Platform::DataError& problem) {
+        const std::string key = KeepAside();
         Log::Error("The saved game can't be read ({}); it is kept as \"{}\", and a new game starts", problem.what(),
-                   KeepAside());
+                   key);
+        Platform::DataNotices::Post(Platform::DataNotices::Kind::SetAside,
+                                    fmt::format("{} ({})", Platform::Preferences::File().string(), key));
     }
     return std::make_shared<GameState::GameState>(true);
 }
@@ -70,7 +80,7 @@ void Save(const GameState::GameState& state) {
 
 std::string LoadText() {
     UseSavePassword();
-    return SecurePrefs::GetString(StateKey);
+    return SecurePrefs::HasKey(StateKey) ? SecurePrefs::GetString(StateKey) : "";
 }
 
 void SaveText(std::string_view json) {

@@ -9,8 +9,9 @@ class GameState;
 // Moves the game state to and from the encrypted preferences.
 namespace Tofkin::PlayerPrefsSerializer {
 
-// The saved game, or a new one if there is none. A save that can't be read is reported and kept beside the new game,
-// under the local preference "GameState.unreadable". Writes nothing.
+// The saved game, or a new one if there is none. Impossible values are repaired (GameState::Repair). A save that can't
+// be read is reported, posted as a data notice, and kept beside the new game under the local preference
+// "GameState.unreadable". Writes nothing.
 std::shared_ptr<GameState::GameState> Load();
 void Save(const GameState::GameState& state);
 

@@ -1,9 +1,13 @@
 #include "platform/data/Fields.h"
 
+#include "platform/core/Log.h"
 #include "platform/data/Content.h"
+#include "platform/data/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/core.h>
+#include <limits>
 
 namespace Platform {
 
@@ -16,6 +20,23 @@ void ReadFloats(const Value& value, size_t least, std::initializer_list<float*> 
         value.Fail(fmt::format("expected {} numbers, found {}", targets.size(), items.size()));
     for (size_t i = 0; i < items.size(); ++i)
         *targets.begin()[i] = items[i].AsFloat();
+}
+
+// A save may hold a number that the field can't: a fraction, or one beyond its range. It was ours once, so it is
+// rounded into the range rather than lose the whole save over it.
+template <class T> std::optional<T> RepairedNumber(const Value& value, const Reading& reading) {
+    if (reading.format != DataFormat::Saved || value.GetKind() != Value::Kind::Number ||
+        ParseNumber<T>(value.ScalarText()))
+        return std::nullopt;
+    const auto number = ParseNumber<double>(value.ScalarText());
+    if (!number)
+        return std::nullopt;
+    constexpr double lowest = std::numeric_limits<T>::lowest(), highest = std::numeric_limits<T>::max();
+    const T repaired =
+        static_cast<T>(std::clamp(std::is_integral_v<T> ? std::round(*number) : *number, lowest, highest));
+    Log::Warning("{}: a saved number that is not {} is read as {}", value.Place(),
+                 std::is_integral_v<T> ? "a whole number in range" : "in range", repaired);
+    return repaired;
 }
 
 Value WriteFloats(std::initializer_list<float> numbers) {
@@ -83,10 +104,26 @@ std::vector<Value> Detail::RecordsOfFile(const Value& file) {
     }
 
 DEFINE_SCALAR_SERIAL(bool, AsBool)
-DEFINE_SCALAR_SERIAL(int, AsInt)
 DEFINE_SCALAR_SERIAL(int64_t, AsInt64)
-DEFINE_SCALAR_SERIAL(float, AsFloat)
 DEFINE_SCALAR_SERIAL(double, AsDouble)
+
+void Serial<int>::Read(int& target, const Value& value, const Reading& reading) {
+    const auto repaired = RepairedNumber<int>(value, reading);
+    target = repaired ? *repaired : value.AsInt();
+}
+
+Value Serial<int>::Write(const int& source, DataFormat) {
+    return source;
+}
+
+void Serial<float>::Read(float& target, const Value& value, const Reading& reading) {
+    const auto repaired = RepairedNumber<float>(value, reading);
+    target = repaired ? *repaired : value.AsFloat();
+}
+
+Value Serial<float>::Write(const float& source, DataFormat) {
+    return source;
+}
 
 void Serial<std::string>::Read(std::string& target, const Value& value, const Reading&) {
     target = value.IsNull() ? std::string() : value.AsText();

@@ -67,4 +67,16 @@ void Replace(const std::filesystem::path& file, std::string_view bytes, Access a
     Descriptor(std::filesystem::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
 }
 
+std::string WhyNotWritable(const std::filesystem::path& folder) {
+    try {
+        std::filesystem::create_directories(folder);
+        const auto probe = folder / ".writable";
+        Descriptor(probe, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::filesystem::remove(probe);
+        return {};
+    } catch (const std::exception& problem) {
+        return problem.what();
+    }
+}
+
 }

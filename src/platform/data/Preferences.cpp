@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Global.h"
 #include "platform/core/Log.h"
+#include "platform/data/DataNotices.h"
 #include "platform/data/Files.h"
 #include "platform/data/Numbers.h"
 #include "platform/data/Value.h"
@@ -18,6 +19,11 @@ public:
             Load();
         } catch (const std::exception& problem) {
             KeepAside(problem.what());
+        }
+        // Said at the start, rather than at the first save, which may come only when the child leaves.
+        if (const std::string why = Files::WhyNotWritable(_file.parent_path()); !why.empty()) {
+            Log::Error("The game can't save: {}", why);
+            CantSave();
         }
         Engine::Current().Quitting.Add(this, [this] { Save(); });
         Engine::Current().PauseChanged.Add(this, [this](bool paused) {
@@ -43,9 +49,12 @@ public:
             _changed = false;
         } catch (const std::exception& problem) {
             Log::Error("The preferences were not saved: {}", problem.what());
+            CantSave();
         }
         return !_changed;
     }
+
+    const std::filesystem::path& File() const { return _file; }
 
 private:
     void Load() {
@@ -66,7 +75,10 @@ private:
         _fileIsInTheWay = static_cast<bool>(failure);
         Log::Error("The preferences can't be read ({}); they are kept in {}", problem,
                    failure ? _file.string() : aside);
+        DataNotices::Post(DataNotices::Kind::SetAside, failure ? _file.string() : aside);
     }
+
+    void CantSave() const { DataNotices::Post(DataNotices::Kind::CantSave, _file.parent_path().string()); }
 
     std::filesystem::path _file;
     Value _values = Value::Map();
@@ -91,6 +103,10 @@ void Set(std::string key, Value value) {
 
 const Value& All() {
     return Global<Store>().Read();
+}
+
+std::filesystem::path File() {
+    return Global<Store>().File();
 }
 
 bool HasKey(std::string_view key) {

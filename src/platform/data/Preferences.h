@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,8 @@ class Value;
 // The player's key-value store: preferences.json in the data folder, a flat object that only its owner can read.
 //
 // Changes reach the disk on Save, and when the game is paused or quits. A file that can't be read is never
-// overwritten: it is kept aside as preferences.json.unreadable, and the store starts empty.
+// overwritten: it is kept aside as preferences.json.unreadable, and the store starts empty. A data folder that can't be
+// written, found at the start or at a save, is posted as a data notice once; the game then plays on without saving.
 namespace Platform::Preferences {
 
 bool HasKey(std::string_view key);
@@ -27,6 +29,9 @@ void DeleteAll();
 
 // Writes atomically and syncs, if anything has changed. A failure is logged and leaves the old file as it was.
 bool Save();
+
+// preferences.json, in the data folder.
+std::filesystem::path File();
 
 // The whole store as a map, for tools.
 const Value& All();

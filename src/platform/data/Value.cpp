@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -63,6 +64,14 @@ template <class T> T Value::AsNumber(std::string_view what) const {
     if (_kind == Kind::Number || _kind == Kind::Plain || spelled)
         if (const auto number = ParseNumber<T>(_text))
             return *number;
+    // A JSON number of the wrong kind is described, not quoted, like every other JSON value.
+    if (_kind == Kind::Number) {
+        const auto number = ParseNumber<double>(_text);
+        const bool inside = number && *number >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+                            *number <= static_cast<double>(std::numeric_limits<T>::max());
+        Fail(fmt::format("expected {} from {} to {}, found {}", what, std::numeric_limits<T>::lowest(),
+                         std::numeric_limits<T>::max(), inside ? "one with a fraction" : "one beyond that range"));
+    }
     Expected(what);
 }
 

@@ -156,8 +156,10 @@ std::filesystem::path MakeDataFolder(const char* name) {
     else
         throw std::runtime_error("There is nowhere to keep the game: set HOME or XDG_DATA_HOME");
     folder /= name;
-    if (std::filesystem::create_directories(folder))
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    // A folder that can't be made is no reason not to play: the game says that it can't save.
+    std::error_code unwritable;
+    if (std::filesystem::create_directories(folder, unwritable))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, unwritable);
     return folder;
 }
 

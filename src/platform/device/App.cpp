@@ -62,7 +62,9 @@ const std::string& FirstScene() {
 
 std::filesystem::path FilesFolder() {
     const auto folder = Engine::Current().GetOptions().dataFolder / "files";
-    std::filesystem::create_directories(folder);
+    // In a data folder that can't be written, reading finds nothing, and each write fails where it is made.
+    std::error_code unwritable;
+    std::filesystem::create_directories(folder, unwritable);
     return folder;
 }
 

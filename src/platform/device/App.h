@@ -15,7 +15,7 @@ const std::string& Identifier();
 const std::string& Version();
 const std::string& FirstScene();
 
-// Where downloads and other loose files of the player go: files/ in the data folder, made if it is missing.
+// Where downloads and other loose files of the player go: files/ in the data folder, made if it is missing and can be.
 std::filesystem::path FilesFolder();
 
 // Leaves in order after this frame.

@@ -35,12 +35,14 @@ struct ToyBox {
     static void Describe(Fields<ToyBox>& fields) {
         fields.Add("Toys", &ToyBox::toys);
         fields.Add("Best", &ToyBox::best);
+        fields.Add("Marbles", &ToyBox::marbles);
         fields.Add("Coins", &ToyBox::coins);
         fields.Add("Label", &ToyBox::label);
         fields.Computed("Count", [](const ToyBox& box) { return static_cast<int>(box.toys.size()); });
     }
     std::vector<std::shared_ptr<Toy>> toys;
     std::shared_ptr<Toy> best;
+    int marbles = 0;
     std::map<Metal, float> coins;
     std::optional<std::string> label;
 };
@@ -83,6 +85,39 @@ TEST_F(DataTest, RefusesBadContentAndForeignTypes) {
     EXPECT_THAT(read("{\n\"Label\": 7\n}"), HasSubstr("JSON:2: expected a text"));
     EXPECT_THAT(read(R"({"Label": )"), HasSubstr("not valid JSON"));
     EXPECT_THAT(read(std::string(5000, '[')), HasSubstr("nested too deeply"));
+}
+
+TEST_F(DataTest, ASavedNumberBeyondItsFieldIsRoundedIntoItAndElsewhereRefused) {
+    constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    constexpr float mostFloat = std::numeric_limits<float>::max();
+    const auto box = [](std::string_view marbles, std::string_view gold, DataFormat format) {
+        ToyBox read;
+        ReadValue(read, Value::ParseJson(fmt::format(R"({{"Marbles": {}, "Coins": {{"Gold": {}}}}})", marbles, gold)),
+                  {format});
+        return std::pair(read.marbles, read.coins.at(Metal::Gold));
+    };
+    const std::tuple<const char*, const char*, int, float> saved[] = {
+        {"12.5", "1e39", 13, mostFloat},
+        {"-0.4", "-1e39", 0, -mostFloat},
+        {"99999999999", "2.5", most, 2.5f},
+        {"-1e300", "1e300", least, mostFloat},
+        {"7", "0", 7, 0},
+    };
+    for (const auto& [marbles, gold, wholeNumber, number] : saved)
+        EXPECT_EQ(box(marbles, gold, DataFormat::Saved), std::pair(wholeNumber, number)) << marbles << " " << gold;
+    EXPECT_THAT(logLines, testing::Contains(HasSubstr("JSON:1: a saved number that is not a whole number in range is "
+                                                      "read as 13")));
+
+    // Elsewhere it is refused, saying what was expected and what was found.
+    const auto refused = [&](const char* marbles, const char* gold) {
+        return ErrorOf([&] { box(marbles, gold, DataFormat::Plain); });
+    };
+    const std::string whole = "expected a whole number from -2147483648 to 2147483647, found ";
+    EXPECT_THAT(refused("99999999999", "0"), HasSubstr(whole + "one beyond that range"));
+    EXPECT_THAT(refused("12.5", "0"), HasSubstr(whole + "one with a fraction"));
+    EXPECT_THAT(refused("1", "-1e39"),
+                HasSubstr("expected a number from -3.4028235e+38 to 3.4028235e+38, found one beyond that range"));
+    EXPECT_THAT(refused("\"12\"", "0"), HasSubstr("expected a whole number, found a text"));
 }
 
 TEST_F(DataTest, DatesReadBackAsWritten) {

@@ -1,5 +1,6 @@
 #include "platform/data/Preferences.h"
 
+#include "platform/data/DataNotices.h"
 #include "platform/data/Files.h"
 #include "support/EngineTest.h"
 
@@ -8,6 +9,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 using PreferencesTest = EngineTest;
+using Notice = DataNotices::Notice;
 
 TEST_F(PreferencesTest, ReachTheDiskOnSavePauseAndQuitButNotOnACrash) {
     const std::pair<std::function<void()>, int> endings[] = {
@@ -48,6 +50,9 @@ TEST_F(PreferencesTest, EveryUnreadableFileIsKeptAside) {
         Preferences::SetInt("fresh", 1);
         EXPECT_TRUE(Preferences::Save());
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json.unreadable")));
+        const std::string aside = (dataFolder / "preferences.json.unreadable").string();
+        EXPECT_THAT(DataNotices::Take(),
+                    ElementsAre(Notice{DataNotices::Kind::SetAside, broken[0] == '[' ? aside + "-2" : aside}));
     }
     EXPECT_EQ(Files::Read(dataFolder / "preferences.json.unreadable"), "{\"cut\": ");
     EXPECT_EQ(Files::Read(dataFolder / "preferences.json.unreadable-2"), "[1]");
@@ -58,9 +63,14 @@ TEST_F(PreferencesTest, AFailedSaveIsReportedAndCanBeTriedAgain) {
     Preferences::SetInt("count", 7);
     EXPECT_FALSE(Preferences::Save());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
+    EXPECT_THAT(DataNotices::Take(), ElementsAre(Notice{DataNotices::Kind::CantSave, dataFolder.string()}));
+    Preferences::SetInt("count", 8);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
+    EXPECT_THAT(DataNotices::Take(), testing::IsEmpty());
 
     std::filesystem::remove_all(dataFolder / "preferences.json.part");
     EXPECT_TRUE(Preferences::Save());
     Restart();
-    EXPECT_EQ(Preferences::GetInt("count"), 7);
+    EXPECT_EQ(Preferences::GetInt("count"), 8);
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/events/Event.h"
+
+#include <string>
+#include <vector>
+
+// What a parent must be told about the player's data: that the game can't save, or that a save it couldn't read was
+// set aside. The layers that find it post it; the game shows it on screen. Each notice is posted once a run.
+namespace Platform::DataNotices {
+
+enum class Kind { CantSave, SetAside };
+
+struct Notice {
+    Kind kind;
+    // The folder that can't be written, or the file and key that hold the kept save.
+    std::string where;
+
+    bool operator==(const Notice&) const = default;
+};
+
+// Later posts of the same notice are dropped, even after it was taken.
+void Post(Kind kind, std::string where);
+// The notices posted and not yet taken, oldest first.
+std::vector<Notice> Take();
+// After each new post.
+Event<>& Posted();
+
+}

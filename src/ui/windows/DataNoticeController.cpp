@@ -1,0 +1,40 @@
+#include "ui/windows/DataNoticeController.h"
+
+#include "platform/canvas/Text.h"
+#include "platform/data/DataNotices.h"
+#include "platform/data/Localization.h"
+#include "ui/UiController.h"
+#include "ui/windows/WindowViews.h"
+
+namespace Tofkin {
+
+namespace DataNotices = Platform::DataNotices;
+
+void DataNoticeController::Show(Action then) {
+    if (!_listening)
+        DataNotices::Posted().Add(this, &DataNoticeController::ShowPosted);
+    _listening = true;
+    _then = std::move(then);
+    ShowPosted();
+    if (_open == 0)
+        std::exchange(_then, {})();
+}
+
+void DataNoticeController::ShowPosted() {
+    const Template window("shell/data-notice");
+    for (const DataNotices::Notice& notice : DataNotices::Take()) {
+        const bool cantSave = notice.kind == DataNotices::Kind::CantSave;
+        // Above the fader and every window, so that nothing that opens later hides it.
+        const Ref<Node> shown = UiController->ShowWindowInFaderCanvas(window, ShowParams::Popup());
+        const auto view = shown->GetComponent<UI::View::ErrorView>();
+        view->Title->text = Localization::Get(cantSave ? "DATA_CANT_SAVE_TITLE" : "DATA_SET_ASIDE_TITLE");
+        view->Message->text = Localization::Get(cantSave ? "DATA_CANT_SAVE" : "DATA_SET_ASIDE") + "\n" + notice.where;
+        ++_open;
+        shown->GetComponent<StandartWindow>()->Close.Add(this, [this] {
+            if (--_open == 0 && _then)
+                std::exchange(_then, {})();
+        });
+    }
+}
+
+}

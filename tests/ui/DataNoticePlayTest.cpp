@@ -1,0 +1,56 @@
+#include "platform/data/Files.h"
+#include "serve/PromoServices.h"
+#include "support/PlayTest.h"
+
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A data folder that can't be written plays from what it holds, saves nothing, and says so once. Tests may run as
+// root, who writes into any folder whatever its permissions, so each folder here is also blocked in a way that holds
+// for root: a file where a folder should be, or a folder where a file should be.
+class DataNoticePlayTest : public PlayTest {
+protected:
+    void TearDown() override {
+        PlayTest::TearDown();
+        std::error_code ignored;
+        fs::permissions(options.dataFolder, fs::perms::owner_all, ignored);
+    }
+
+    void ExpectTheNotice(const std::string& title) {
+        Lines(fmt::format("wait-for DataNotice/**/OkButton 30\n expect text DataNotice contains \"{}\"\n"
+                          "expect text DataNotice contains \"{}\"\n tap DataNotice/**/OkButton\n wait-gone DataNotice",
+                          title, options.dataFolder.string()));
+    }
+
+    Services::TemporaryFolder folder;
+};
+
+TEST_F(DataNoticePlayTest, AFolderThatCantBeMadeStillPlays) {
+    std::ofstream(folder.path / "file") << "in the way";
+    options.dataFolder = folder.path / "file/tofkin";
+    Lines("allow-error \"The game can't save\"\n allow-error \"not saved\"\n start");
+    ExpectTheNotice("The game can't save");
+    Lines("wait-for NameWindow 30\n type \"Mia\"\n tap DoneButton\n wait-for TutorHand\n"
+          "forget\n away 5\n expect log \"not saved\"\n expect count DataNotice == 0");
+}
+
+TEST_F(DataNoticePlayTest, AFolderThatCantBeWrittenKeepsItsSave) {
+    options.dataFolder = folder.path / "tofkin";
+    Lines("given Money._money.Soft 777\n include common/returning-player.play\n tap HungerButton\n quit");
+    ASSERT_TRUE(fs::is_directory(options.dataFolder / "files"));
+    const fs::path preferences = options.dataFolder / "preferences.json";
+    const std::string saved = Platform::Files::Read(preferences);
+    fs::create_directories(options.dataFolder / "preferences.json.part/in-the-way");
+    fs::permissions(options.dataFolder, fs::perms::owner_read | fs::perms::owner_exec);
+
+    Lines("allow-error \"The game can't save\"\n allow-error \"not saved\"\n start\n wait 3");
+    ExpectTheNotice("The game can't save");
+    Lines("expect state Money._money.Soft == 777\n tap Back/Computer\n wait-for Games\n forget\n away 5\n"
+          "expect log \"not saved\"\n expect count DataNotice == 0\n quit");
+    EXPECT_EQ(Platform::Files::Read(preferences), saved);
+}
+
+}
