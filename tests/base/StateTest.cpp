@@ -17,22 +17,31 @@ namespace Preferences = Platform::Preferences;
 
 namespace {
 
-// After a download that failed it holds nothing, and takes nothing.
+// After a download that failed it holds nothing, and takes nothing. The server may refuse an upload, or take it with
+// the answer lost on the way.
 struct Cloud : ICloudPrefs {
+    enum class Upload { Taken, Refused, Unanswered };
+
     bool IsSignedIn() const override { return signedIn; }
     std::string GetString(const std::string&) const override { return latest ? text : ""; }
     bool IsUpToDate() const override { return latest; }
-    void SetString(const std::string&, const std::string& value) override { text = value; }
-    void Save() override {
+    void SetString(const std::string&, const std::string& value) override { sending = value; }
+    Task<bool> Save() override {
         if (offline)
             throw std::runtime_error("no network");
         ++uploads;
+        if (upload != Upload::Refused)
+            text = sending;
+        return Answer(upload == Upload::Taken);
     }
+    static Task<bool> Answer(bool taken) { co_return taken; }
 
     bool signedIn = true;
     bool latest = true;
     bool offline = false;
+    Upload upload = Upload::Taken;
     std::string text;
+    std::string sending;
     int uploads = 0;
 };
 
@@ -116,9 +125,10 @@ TEST_F(LocalPlayerPrefsTest, CloudCopyWinsWhileSignedIn) {
     EXPECT_EQ(cloud->uploads, 1);
 }
 
-// The record is in step with the cloud, and then a start plays on it without having read the cloud. What happens at
-// the next start, with the download well?
+// The record is in step with the cloud, and then a start plays on it without having read the cloud, or without the
+// server taking its uploads. What happens at the next start, with the download well?
 TEST_F(LocalPlayerPrefsTest, PlayThatTheCloudHasNotSeenGoesUpUnlessTheCloudHasChanged) {
+    using enum Cloud::Upload;
     const std::string elsewhere = ToBase64(R"({"keys": ["name"], "values": ["elsewhere"]})");
     const std::string edited = ToBase64(R"({"keys": ["name"], "values": ["edited"]})");
     const auto replaced = dataFolder / "PlayerPrefsSaveKey.replaced";
@@ -127,18 +137,50 @@ TEST_F(LocalPlayerPrefsTest, PlayThatTheCloudHasNotSeenGoesUpUnlessTheCloudHasCh
         const char* what;
         bool signedOut;
         bool inStep;
+        // One save for each, with "newer" and then "newest"; it goes up only if the session is in step.
+        std::vector<Cloud::Upload> uploads;
         Then then;
         std::string wins;
         bool goesUp;
         bool keptAside;
     };
     const Case cases[] = {
-        {"the download failed", false, false, Then::Nothing, "newer", true, false},
-        {"signed out", true, false, Then::Nothing, "newer", true, false},
-        {"the download failed, and fails again", false, false, Then::TheDownloadFailsAgain, "newer", false, false},
-        {"another device played meanwhile", false, false, Then::AnotherDevicePlays, "elsewhere", false, true},
-        {"an older build replaced the record", false, false, Then::AnOlderBuildPlays, "older", false, false},
-        {"the play was uploaded, and another device played", false, true, Then::AnotherDevicePlays, "elsewhere", false,
+        {"the download failed", false, false, {Taken}, Then::Nothing, "newer", true, false},
+        {"signed out", true, false, {Taken}, Then::Nothing, "newer", true, false},
+        {"the download failed, and fails again",
+         false,
+         false,
+         {Taken},
+         Then::TheDownloadFailsAgain,
+         "newer",
+         false,
+         false},
+        {"another device played meanwhile", false, false, {Taken}, Then::AnotherDevicePlays, "elsewhere", false, true},
+        {"an older build replaced the record", false, false, {Taken}, Then::AnOlderBuildPlays, "older", false, false},
+        {"the play was uploaded, and another device played",
+         false,
+         true,
+         {Taken},
+         Then::AnotherDevicePlays,
+         "elsewhere",
+         false,
+         false},
+        {"the upload failed", false, true, {Refused}, Then::Nothing, "newer", true, false},
+        {"the upload failed, and another device played",
+         false,
+         true,
+         {Refused},
+         Then::AnotherDevicePlays,
+         "elsewhere",
+         false,
+         true},
+        {"an upload got there unanswered, and the next one failed",
+         false,
+         true,
+         {Unanswered, Refused},
+         Then::Nothing,
+         "newest",
+         true,
          false},
     };
     for (const Case& c : cases) {
@@ -153,8 +195,11 @@ TEST_F(LocalPlayerPrefsTest, PlayThatTheCloudHasNotSeenGoesUpUnlessTheCloudHasCh
         cloud->latest = c.inStep;
         cloud->signedIn = !c.signedOut;
         Prefs::SetInstanceNull();
-        Prefs::SetString("name", "newer");
-        Prefs::Save(true);
+        for (size_t save = 0; save < c.uploads.size(); ++save) {
+            cloud->upload = c.uploads[save];
+            Prefs::SetString("name", save == 0 ? "newer" : "newest");
+            Prefs::Save(true);
+        }
         const std::string played = Preferences::GetString(Prefs::GameDataSaveKey);
         if (c.then == Then::AnotherDevicePlays)
             cloud->text = elsewhere;
@@ -164,6 +209,7 @@ TEST_F(LocalPlayerPrefsTest, PlayThatTheCloudHasNotSeenGoesUpUnlessTheCloudHasCh
         const int uploads = cloud->uploads;
         cloud->signedIn = true;
         cloud->latest = c.then != Then::TheDownloadFailsAgain;
+        cloud->upload = Taken;
         Prefs::SetInstanceNull();
         EXPECT_EQ(Prefs::GetString("name"), c.wins);
         EXPECT_EQ(cloud->uploads, uploads + (c.goesUp ? 1 : 0));
@@ -171,7 +217,7 @@ TEST_F(LocalPlayerPrefsTest, PlayThatTheCloudHasNotSeenGoesUpUnlessTheCloudHasCh
             EXPECT_EQ(cloud->text, played);
         }
         EXPECT_EQ(std::filesystem::exists(replaced), c.keptAside);
-        if (c.keptAside) {
+        if (c.keptAside && std::filesystem::exists(replaced)) {
             EXPECT_EQ(Platform::Files::Read(replaced), played);
         }
 

@@ -42,9 +42,10 @@ public:
             PlayerPrefs::SetString(key, value);
     }
 
-    void Save() override {
-        if (IsUpToDate())
-            PlayerPrefs::Save();
+    Task<bool> Save() override {
+        if (!IsUpToDate())
+            co_return false;
+        co_return co_await PlayerPrefs::Save();
     }
 
 private:

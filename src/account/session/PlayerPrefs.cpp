@@ -123,9 +123,10 @@ std::optional<int> LoadedRevision() {
     return store.loaded ? std::optional(store.revision) : std::nullopt;
 }
 
-void Save() {
-    if (LoadedRevision())
-        SaveLoadCloudDataService::SaveData(ToText());
+Task<bool> Save() {
+    if (!LoadedRevision())
+        co_return false;
+    co_return co_await SaveLoadCloudDataService::SaveData(ToText());
 }
 
 void Forget() {
@@ -179,13 +180,14 @@ Task<std::string> LiveAccessToken() {
 
 }
 
-Task<> SaveData(std::string json) {
+Task<bool> SaveData(std::string json) {
     const std::string token = co_await LiveAccessToken();
     if (token.empty())
-        co_return;
+        co_return false;
     const DTO::Response response = co_await PhoneLoginApi::SetSave(token, json);
     if (!response.IsSuccess())
         Log::Error("CloudSave -> fail to save: {}", response.reasonPhrase);
+    co_return response.IsSuccess();
 }
 
 Task<std::optional<std::string>> LoadData() {

@@ -21,8 +21,9 @@ void DeleteAll();
 Task<> Load();
 // Names the last Load, if it has learnt what the cloud holds; absent while it runs and after it has failed.
 std::optional<int> LoadedRevision();
-// Starts the upload; the last to arrive wins. Nothing is sent over a cloud copy that has not been loaded.
-void Save();
+// Starts the upload; the last to arrive wins. Nothing is sent over a cloud copy that has not been loaded. The task
+// gives whether the server took it.
+Task<bool> Save();
 // For a sign-out: empties the map, and disowns any Load so far.
 void Forget();
 
@@ -37,7 +38,8 @@ void ReadText(std::string_view text);
 // Moves the cloud text, with the stored tokens. Failures are logged and not retried.
 namespace PhoneLogin::Utility::SaveLoadCloudDataService {
 
-Task<> SaveData(std::string json);
+// Whether the server took it.
+Task<bool> SaveData(std::string json);
 // Empty for an account that has saved nothing; absent when the server didn't tell.
 Task<std::optional<std::string>> LoadData();
 

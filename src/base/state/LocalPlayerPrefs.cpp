@@ -28,32 +28,91 @@ struct Store {
 
     std::optional<LocalPlayerPrefs> instance;
     std::shared_ptr<ICloudPrefs> cloud;
-    // The fingerprint of the cloud copy that the record in memory was last in step with; empty when there was none.
+    // The fingerprint of the cloud copy that the record in memory was last in step with, the last that the server
+    // took; empty when there was none.
     std::string base;
+    // The fingerprints of the copies sent up since then, oldest first, for which no answer has said that the server
+    // took them. One that timed out may have got there all the same.
+    std::vector<std::string> sent;
+    // Counts the loads, so that the answer to an upload from before the last one is not taken for the new record's.
+    int loads = 0;
+    // While Save runs, its own write carries what an answer changes.
+    bool saving = false;
 };
+
+// The oldest is forgotten beyond this: it could only be what the cloud holds if every upload after it had got lost on
+// the way. A cloud copy that the record no longer knows wins, and the record is kept aside.
+constexpr size_t MostSent = 16;
+
+// What the local record has in common with the cloud.
+struct Line {
+    std::string base;
+    std::vector<std::string> sent;
+
+    bool Holds(const std::string& fingerprint) const {
+        return !fingerprint.empty() && (fingerprint == base || std::ranges::find(sent, fingerprint) != sent.end());
+    }
+};
+
+// A value that is not a text comes as its JSON, so that it is reported and kept like any other damage.
+std::string LocalCopy() {
+    const Value* stored = Preferences::All().Find(LocalPlayerPrefs::GameDataSaveKey);
+    if (!stored)
+        return "";
+    return stored->GetKind() == Value::Kind::Text ? stored->AsText() : stored->ToJson();
+}
 
 std::string Fingerprint(const std::string& stored) {
     return stored.empty() ? "" : Platform::Crypto::ToBase64(Platform::Crypto::Sha256(stored));
 }
 
-std::string BaseText(const std::string& base, const std::string& stored) {
+// The text of the base key; an older build reads "record" and "cloud", and passes "sent" over.
+std::string BaseText(const std::string& stored) {
+    const Store& store = Global<Store>();
     Value text = Value::Map();
     text.Set("record", Value(Fingerprint(stored)));
-    if (!base.empty())
-        text.Set("cloud", Value(base));
+    if (!store.base.empty())
+        text.Set("cloud", Value(store.base));
+    if (!store.sent.empty()) {
+        Value sent = Value::List();
+        for (const std::string& fingerprint : store.sent)
+            sent.Append(Value(fingerprint));
+        text.Set("sent", std::move(sent));
+    }
     return text.ToJson();
 }
 
-// The base of the local copy, if what is stored beside it was stored with it and not with another.
-std::string BaseOf(const std::string& stored) {
+// The line of the local copy, if what is stored beside it was stored with it and not with another.
+Line LineOf(const std::string& stored) {
     try {
         const Value text = Value::ParseJson(Preferences::GetString(LocalPlayerPrefs::BaseKey), "the record's base");
         const Value *record = text.Find("record"), *cloud = text.Find("cloud");
-        if (record && cloud && record->ScalarText() == Fingerprint(stored))
-            return cloud->ScalarText();
+        if (!record || !cloud || record->ScalarText() != Fingerprint(stored))
+            return {};
+        Line line{cloud->ScalarText()};
+        if (const Value* sent = text.Find("sent"); sent && sent->IsList())
+            for (const Value& fingerprint : sent->Items())
+                line.sent.push_back(fingerprint.ScalarText());
+        return line;
     } catch (const std::exception&) {
     }
-    return "";
+    return {};
+}
+
+// The record is in step with a copy only once the server has said that it took it. Until then, the copy counts as
+// sent, and the play in it as play that the cloud may not have seen.
+Task<> NoteTaken(Task<bool> upload, std::string fingerprint, int load) {
+    const bool taken = co_await upload;
+    Store& store = Global<Store>();
+    if (!taken || store.loads != load)
+        co_return;
+    store.base = fingerprint;
+    // What was sent before it has been overtaken.
+    if (const auto found = std::ranges::find(store.sent, fingerprint); found != store.sent.end())
+        store.sent.erase(store.sent.begin(), found + 1);
+    Preferences::SetString(LocalPlayerPrefs::BaseKey, BaseText(LocalCopy()));
+    if (!store.saving)
+        Preferences::Save();
 }
 
 // A local record that the cloud copy replaces goes to a file of its own beside the preferences, since it can be as
@@ -83,14 +142,6 @@ std::string KeepAside(const std::string& text) {
     Preferences::SetString(key, text);
     Preferences::Save();
     return key;
-}
-
-// A value that is not a text comes as its JSON, so that it is reported and kept like any other damage.
-std::string LocalCopy() {
-    const Value* stored = Preferences::All().Find(LocalPlayerPrefs::GameDataSaveKey);
-    if (!stored)
-        return "";
-    return stored->GetKind() == Value::Kind::Text ? stored->AsText() : stored->ToJson();
 }
 
 double ToNumber(std::string_view key, const Value& value) {
@@ -158,12 +209,18 @@ void LocalPlayerPrefs::DeleteAll() {
 bool LocalPlayerPrefs::Save(bool withCloudSaves) {
     const std::string stored = ExtractSave();
     Store& store = Global<Store>();
-    // Guarded, because the local copy is written whatever becomes of the upload.
-    if (withCloudSaves && store.IsSignedIn() && store.cloud->IsUpToDate())
-        Log::Guard([&] { Upload(stored); });
+    const bool uploads = withCloudSaves && store.IsSignedIn() && store.cloud->IsUpToDate();
+    if (uploads)
+        Sending(stored);
     // In the same write, so that the one never describes another state of the other.
     Preferences::SetString(GameDataSaveKey, stored);
-    Preferences::SetString(BaseKey, BaseText(store.base, stored));
+    Preferences::SetString(BaseKey, BaseText(stored));
+    // Guarded, because the local copy is written whatever becomes of the upload.
+    if (uploads) {
+        store.saving = true;
+        Log::Guard([&] { Upload(stored); });
+        store.saving = false;
+    }
     return Preferences::Save();
 }
 
@@ -182,23 +239,31 @@ LocalPlayerPrefs& LocalPlayerPrefs::Instance() {
     return *instance;
 }
 
+void LocalPlayerPrefs::Sending(const std::string& stored) {
+    std::vector<std::string>& sent = Global<Store>().sent;
+    std::erase(sent, Fingerprint(stored));
+    sent.push_back(Fingerprint(stored));
+    if (sent.size() > MostSent)
+        sent.erase(sent.begin());
+}
+
 void LocalPlayerPrefs::Upload(const std::string& stored) {
     Store& store = Global<Store>();
     store.cloud->SetString(GameDataSaveKey, stored);
-    store.cloud->Save();
-    store.base = Fingerprint(stored);
+    NoteTaken(store.cloud->Save(), Fingerprint(stored), store.loads);
 }
 
 LocalPlayerPrefs LocalPlayerPrefs::Load() {
     Store& store = Global<Store>();
+    ++store.loads;
     const std::string cloudCopy = store.IsSignedIn() ? store.cloud->GetString(GameDataSaveKey) : "";
     const std::string localCopy = LocalCopy();
-    const std::string localBase = BaseOf(localCopy);
-    // Play made on this device since it was last in step with the cloud, which it hasn't seen: the download failed,
-    // or the game ran signed out.
-    const bool ahead = !localBase.empty() && localBase != Fingerprint(localCopy) && localCopy != cloudCopy;
-    // The cloud still holds the copy that it grew from: nobody has uploaded since.
-    const bool goesUp = ahead && !cloudCopy.empty() && store.cloud->IsUpToDate() && localBase == Fingerprint(cloudCopy);
+    const Line local = LineOf(localCopy);
+    // Play made on this device since it was last in step with the cloud, which it may not have seen: the download
+    // failed, the game ran signed out, or the server didn't take the upload.
+    const bool ahead = !local.base.empty() && local.base != Fingerprint(localCopy) && localCopy != cloudCopy;
+    // The cloud holds a copy that the record grew from: nobody else has uploaded since.
+    const bool goesUp = ahead && store.cloud->IsUpToDate() && local.Holds(Fingerprint(cloudCopy));
 
     std::pair<const char*, const std::string*> copies[] = {{"cloud", &cloudCopy}, {"local", &localCopy}};
     if (goesUp)
@@ -210,9 +275,12 @@ LocalPlayerPrefs LocalPlayerPrefs::Load() {
                 continue;
             LocalPlayerPrefs record = Decode(*stored);
             const bool isLocal = stored == &localCopy;
-            store.base = isLocal ? localBase : Fingerprint(cloudCopy);
+            // Without a download that says otherwise, the local record may still be in any of the copies it sent.
+            store.base = isLocal && !goesUp ? local.base : Fingerprint(cloudCopy);
+            store.sent = isLocal && !goesUp ? local.sent : std::vector<std::string>();
             if (isLocal && goesUp) {
                 Log::Info("The local record holds play that the cloud hasn't seen, and goes up");
+                Sending(localCopy);
                 Log::Guard([&] { Upload(localCopy); });
             } else if (!isLocal && ahead) {
                 KeepReplaced(localCopy);
@@ -225,6 +293,7 @@ LocalPlayerPrefs LocalPlayerPrefs::Load() {
         }
     }
     store.base.clear();
+    store.sent.clear();
     // The game starts anew then, and a parent must know where the old one is.
     if (!keptAs.empty())
         Platform::DataNotices::Post(Platform::DataNotices::Kind::SetAside,

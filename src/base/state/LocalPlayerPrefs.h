@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/state/JsonUtils.h"
+#include "platform/Platform.h"
 
 namespace Qel::State {
 
@@ -15,8 +16,9 @@ public:
     // the writes below.
     virtual bool IsUpToDate() const = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
-    // Starts the upload.
-    virtual void Save() = 0;
+    // Starts the upload. The task gives true once the server has said that it took it, and false for an upload that
+    // failed or was never sent.
+    virtual Task<bool> Save() = 0;
 };
 
 // The game's key-value store. All keys live in one record, which is loaded on first use and reaches the device's
@@ -24,15 +26,17 @@ public:
 //
 // At load, the cloud copy of a signed-in user wins whatever its age, with one exception: a local record that holds play
 // which the cloud hasn't seen, made since it was last in step with the very copy that the cloud still holds, wins and
-// goes up. Beside the record, "PlayerPrefsSaveKey.base" names the cloud copy that it grew from. A local record with
-// such play that a changed cloud copy replaces is kept in the data folder as "PlayerPrefsSaveKey.replaced".
+// goes up. The record is in step with a copy once the server has taken it, not when it is sent. Beside the record,
+// "PlayerPrefsSaveKey.base" names the cloud copy that it grew from, and the copies sent since. A local record with such
+// play that a changed cloud copy replaces is kept in the data folder as "PlayerPrefsSaveKey.replaced".
 //
 // A copy that can't be read is reported, kept in the device's preferences under "PlayerPrefsSaveKey.unreadable", and
 // passed over.
 class LocalPlayerPrefs {
 public:
     static constexpr const char* GameDataSaveKey = "PlayerPrefsSaveKey";
-    // In the device's preferences: the fingerprints of the local record and of the cloud copy that it grew from.
+    // In the device's preferences: the fingerprints of the local record, of the cloud copy that it grew from, and of
+    // the copies sent since then that the server has not said it took.
     static constexpr const char* BaseKey = "PlayerPrefsSaveKey.base";
 
     // Without one, there is only the local copy.
@@ -82,6 +86,8 @@ public:
 private:
     static LocalPlayerPrefs& Instance();
     static LocalPlayerPrefs Load();
+    // Counts the copy among those sent since the last that the server took, before it goes.
+    static void Sending(const std::string& stored);
     static void Upload(const std::string& stored);
     static LocalPlayerPrefs Decode(const std::string& stored);
     static const Platform::Value* TryGetValue(std::string_view key);
