@@ -183,6 +183,7 @@ TEST_F(LocalPlayerPrefsTest, PlayThatTheCloudHasNotSeenGoesUpUnlessTheCloudHasCh
          true,
          false},
     };
+    bool toldOfReplaced = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         *cloud = {};
@@ -220,6 +221,10 @@ TEST_F(LocalPlayerPrefsTest, PlayThatTheCloudHasNotSeenGoesUpUnlessTheCloudHasCh
         if (c.keptAside && std::filesystem::exists(replaced)) {
             EXPECT_EQ(Platform::Files::Read(replaced), played);
         }
+        // A parent is told where that play is, once a run.
+        const Platform::DataNotices::Notice toldOf{Platform::DataNotices::Kind::Replaced, replaced.string()};
+        EXPECT_EQ(std::ranges::count(Platform::DataNotices::Take(), toldOf), c.keptAside && !toldOfReplaced ? 1 : 0);
+        toldOfReplaced = toldOfReplaced || c.keptAside;
 
         // What went up is in step, and stays so.
         Prefs::Save(true);

@@ -128,6 +128,7 @@ void KeepReplaced(const std::string& stored) {
         Log::Warning("The cloud copy of the saved preferences has changed since this device was last in step with it, "
                      "and wins; the local record, with play that the cloud hasn't seen, is kept as \"{}\"",
                      file.filename().string());
+        Platform::DataNotices::Post(Platform::DataNotices::Kind::Replaced, file.string());
     } catch (const std::exception& problem) {
         Log::Error("The local record, with play that the cloud hasn't seen, can't be kept aside: {}", problem.what());
     }

@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
-// What a parent must be told about the player's data: that the game can't save, or that a save it couldn't read was
-// set aside. The layers that find it post it; the game shows it on screen. Each notice is posted once a run.
+// What a parent must be told about the player's data: that the game can't save, that a save it couldn't read was set
+// aside, or that the cloud's copy replaced play made on this device, which was kept aside. The layers that find it post
+// it; the game shows it on screen. Each notice is posted once a run.
 namespace Platform::DataNotices {
 
-enum class Kind { CantSave, SetAside };
+enum class Kind { CantSave, SetAside, Replaced };
 
 struct Notice {
     Kind kind;
-    // The folder that can't be written, or the file and key that hold the kept save.
+    // The folder that can't be written, or the file (and key) that holds the kept save.
     std::string where;
 
     bool operator==(const Notice&) const = default;

@@ -23,12 +23,14 @@ void DataNoticeController::Show(Action then) {
 void DataNoticeController::ShowPosted() {
     const Template window("shell/data-notice");
     for (const DataNotices::Notice& notice : DataNotices::Take()) {
-        const bool cantSave = notice.kind == DataNotices::Kind::CantSave;
+        const char* key = notice.kind == DataNotices::Kind::CantSave   ? "DATA_CANT_SAVE"
+                          : notice.kind == DataNotices::Kind::Replaced ? "DATA_REPLACED"
+                                                                       : "DATA_SET_ASIDE";
         // Above the fader and every window, so that nothing that opens later hides it.
         const Ref<Node> shown = UiController->ShowWindowInFaderCanvas(window, ShowParams::Popup());
         const auto view = shown->GetComponent<UI::View::ErrorView>();
-        view->Title->text = Localization::Get(cantSave ? "DATA_CANT_SAVE_TITLE" : "DATA_SET_ASIDE_TITLE");
-        view->Message->text = Localization::Get(cantSave ? "DATA_CANT_SAVE" : "DATA_SET_ASIDE") + "\n" + notice.where;
+        view->Title->text = Localization::Get(std::string(key) + "_TITLE");
+        view->Message->text = Localization::Get(key) + "\n" + notice.where;
         ++_open;
         shown->GetComponent<StandartWindow>()->Close.Add(this, [this] {
             if (--_open == 0 && _then)
