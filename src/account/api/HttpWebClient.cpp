@@ -39,7 +39,7 @@ Answer HttpWebClient::DeleteAccount(const Request& request, const std::string& k
 
 Answer HttpWebClient::SetCloudData(const Request& request, const std::string& key) const {
     auto upload = CreateWebRequest(GetHttpPath(request.apiName, key), PUT, request.access_token, request.body);
-    // The game saves as it quits, and at the next start the cloud's copy wins whatever its age.
+    // The game saves as it quits: an upload cut short there would leave the cloud a copy behind until the next start.
     upload.outlastsQuit = true;
     return Exchange(request.apiName, std::move(upload));
 }
