@@ -4,5 +4,5 @@
 
 int main() {
     Tofkin::RegisterGameTypes();
-    return Platform::RunOnDesktop("tofkin", Tofkin::Launch);
+    return Platform::RunOnDesktop("tofkin", "Tofkin", Tofkin::Launch);
 }

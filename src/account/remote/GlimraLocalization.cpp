@@ -17,7 +17,7 @@ constexpr const char* PhraseFile = "text/Account.csv";
 
 struct PhraseTable {
     std::vector<std::vector<std::string>> rows =
-        Localization::ParseCsv(Platform::Content::ReadText(PhraseFile).value_or("KEY"));
+        Localization::ParseCsv(Platform::Content::ReadText(PhraseFile).value_or("KEY"), PhraseFile);
     std::string language = "English";
     Event<> changed;
 };

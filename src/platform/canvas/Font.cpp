@@ -10,7 +10,6 @@ namespace Platform {
 
 namespace {
 
-constexpr const char* FontFile = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
 // Measured at one large size, text wraps alike in every window.
 constexpr int MeasuringSize = 1000;
 constexpr int PageSize = 1024;
@@ -20,7 +19,7 @@ using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Face OpenFace() {
-    Face face(TTF_OpenFont(FontFile, MeasuringSize), TTF_CloseFont);
+    Face face(TTF_OpenFont(Font::File, MeasuringSize), TTF_CloseFont);
     if (!face)
         throw std::runtime_error(std::string("Can't open the font (is fonts-comfortaa installed?): ") + TTF_GetError());
     TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);

@@ -15,6 +15,9 @@ class Texture;
 // The game's one typeface, reached as Global<Font>(). Lengths are in ems: multiply them by the text's size.
 class Font {
 public:
+    // The typeface, which the system provides.
+    static constexpr const char* File = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+
     struct Glyph {
         // Null for a character without ink.
         Texture* texture = nullptr;

@@ -62,7 +62,10 @@ void Engine::Step(double seconds) {
     auto& clock = Global<FrameClock>();
     auto& world = Global<World>();
     auto& scheduler = Global<Scheduler>();
+    // After a halt the game's state can't be trusted, and what it would do next only adds errors to the first.
     const auto run = [&](Phase phase) {
+        if (_fault)
+            return;
         scheduler.Run(phase);
         On(phase).RaiseGuarded();
     };
@@ -75,11 +78,16 @@ void Engine::Step(double seconds) {
     clock.now += scaled;
     clock.delta = static_cast<float>(scaled);
 
+    const auto call = [&](void (World::*callback)()) {
+        if (!_fault)
+            (world.*callback)();
+    };
+
     run(Phase::Begin);
-    world.StartNewcomers();
+    call(&World::StartNewcomers);
 
     clock.delta = Time::FixedDelta;
-    for (clock.unsteppedTime += scaled; clock.unsteppedTime >= Time::FixedDelta;
+    for (clock.unsteppedTime += scaled; !_fault && clock.unsteppedTime >= Time::FixedDelta;
          clock.unsteppedTime -= Time::FixedDelta) {
         world.FixedUpdate();
         On(Phase::FixedStep).RaiseGuarded();
@@ -88,14 +96,20 @@ void Engine::Step(double seconds) {
     clock.delta = static_cast<float>(scaled);
 
     run(Phase::Input);
-    world.Update();
+    call(&World::Update);
     run(Phase::Update);
     run(Phase::Tweens);
     run(Phase::Animators);
-    world.LateUpdate();
+    call(&World::LateUpdate);
     run(Phase::Late);
     run(Phase::EndOfFrame);
-    world.EndFrame();
+    call(&World::EndFrame);
+}
+
+void Engine::Halt(const ContentError& fault) {
+    if (!_fault)
+        _fault = fault;
+    _quitRequested = true;
 }
 
 void Engine::SetPaused(bool paused) {

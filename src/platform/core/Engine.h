@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/core/Time.h"
+#include "platform/data/Value.h"
 #include "platform/events/Event.h"
 
 #include <array>
 #include <filesystem>
+#include <optional>
 
 namespace Platform {
 
@@ -59,6 +61,11 @@ public:
     // Asks the host to quit after this frame.
     void RequestQuit() { _quitRequested = true; }
     bool IsQuitRequested() const { return _quitRequested; }
+    // Ends the run because a file of the game is damaged: the frame calls nothing more of the game, and the host quits
+    // and tells the player. The first fault is the one kept.
+    void Halt(const ContentError& fault);
+    // Null unless the run was halted.
+    const ContentError* Fault() const { return _fault ? &*_fault : nullptr; }
     bool IsPaused() const { return _paused; }
     const Options& GetOptions() const { return _options; }
 
@@ -77,6 +84,7 @@ private:
     bool _focused = true;
     bool _quitRequested = false;
     bool _hasQuit = false;
+    std::optional<ContentError> _fault;
 };
 
 }

@@ -1,5 +1,7 @@
 #include "platform/core/Log.h"
 
+#include "platform/core/Engine.h"
+
 #include <cstdio>
 
 namespace Platform::Log {
@@ -27,10 +29,16 @@ void Exception(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& known) {
-        Write(Level::Exception, known.what());
+        Exception(known);
     } catch (...) {
         Write(Level::Exception, "something that is not a std::exception was thrown");
     }
+}
+
+void Exception(const std::exception& error, std::string_view where) {
+    Write(Level::Exception, where.empty() ? std::string(error.what()) : fmt::format("{} ({})", error.what(), where));
+    if (const auto* damaged = dynamic_cast<const ContentError*>(&error); damaged && Engine::IsRunning())
+        Engine::Current().Halt(*damaged);
 }
 
 Event<Level, std::string>& Written() {

@@ -14,6 +14,8 @@ enum class Level { Info, Warning, Error, Exception };
 
 void Write(Level level, std::string_view text);
 void Exception(std::exception_ptr error);
+// The same for one that has been caught; `where` names the callback. A ContentError also halts the running engine.
+void Exception(const std::exception& error, std::string_view where = {});
 
 // Raised for every line. It outlives the engine, so that a listener hears start-up and shut-down too.
 Event<Level, std::string>& Written();

@@ -32,7 +32,10 @@ std::filesystem::path PathOf(std::string_view file) {
 
 std::optional<std::string> ReadText(std::string_view file) {
     const auto path = PathOf(file);
-    return std::filesystem::is_regular_file(path) ? std::optional(Files::Read(path)) : std::nullopt;
+    if (!std::filesystem::is_regular_file(path))
+        return std::nullopt;
+    Value::MarkShipped(file);
+    return Files::Read(path);
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view ending) {

@@ -23,14 +23,16 @@ struct Table {
 
 struct LanguageChanged : Event<> {};
 
+constexpr std::string_view ShippedFile = "text/Localization.csv";
+
 std::string ShippedCsv() {
-    return Content::ReadText("text/Localization.csv").value_or("");
+    return Content::ReadText(ShippedFile).value_or("");
 }
 
 // Content is checked against these, so that a poor replacement table can't keep the game from loading.
 struct ShippedKeys : std::set<std::string> {
     ShippedKeys() {
-        for (const auto& row : ParseCsv(ShippedCsv()))
+        for (const auto& row : ParseCsv(ShippedCsv(), ShippedFile))
             insert(row.front());
     }
 };
@@ -40,11 +42,17 @@ const Table& LoadedTable() {
         return Global<Table>();
     if (const auto stored = PathToPersistentFile(); std::filesystem::exists(stored)) {
         Log::Info("[Localization] Найден файл локализации {}", stored.string());
-        LoadCsv(Files::Read(stored));
+        try {
+            LoadCsv(Files::Read(stored), stored.string());
+            return Global<Table>();
+        } catch (const DataError& problem) {
+            Log::Warning("The stored table of texts is set aside for the shipped one: {}", problem.what());
+        }
+        LoadCsv(ShippedCsv(), ShippedFile);
     } else {
         Log::Info("[Localization] Серверный файл локализации {} не найден. Использую вшитый в ресурсы.",
                   stored.string());
-        LoadCsv(ShippedCsv());
+        LoadCsv(ShippedCsv(), ShippedFile);
     }
     return Global<Table>();
 }
@@ -106,7 +114,7 @@ void UpdateLocalizationFile(std::string_view newFile) {
             Log::Warning("Old file doesn't exist");
             CreateDirectoryForPersistentFile();
         }
-        if (const auto rows = ParseCsv(newFile); rows.empty() || rows[0].size() < 2)
+        if (const auto rows = ParseCsv(newFile, "the new table of texts"); rows.empty() || rows[0].size() < 2)
             return Log::Error("Wrong CSV file");
         Files::Replace(stored, newFile);
         Log::Info("Successful update localization file");
@@ -115,9 +123,9 @@ void UpdateLocalizationFile(std::string_view newFile) {
     }
 }
 
-void LoadCsv(std::string_view csv) {
+void LoadCsv(std::string_view csv, std::string_view source) {
+    const auto rows = ParseCsv(csv, source);
     Table& table = Global<Table>() = {.loaded = true};
-    const auto rows = ParseCsv(csv);
     if (rows.empty() || rows[0].size() < 2)
         return;
     table.languages.assign(rows[0].begin() + 1, rows[0].end());
@@ -128,28 +136,54 @@ void LoadCsv(std::string_view csv) {
     }
 }
 
-std::vector<std::vector<std::string>> ParseCsv(std::string_view csv) {
+std::vector<std::vector<std::string>> ParseCsv(std::string_view csv, std::string_view source) {
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> row(1);
+    int line = 1;
+    int rowLine = 1;
+    int quoteLine = 0;
+    const auto fail = [&](int at, std::string_view problem) {
+        Value place;
+        place.SetPlace(source, at);
+        place.Fail(problem);
+    };
     const auto endRow = [&] {
-        if (row.size() > 1 || !row[0].empty())
+        if (row.size() > 1 || !row[0].empty()) {
+            // A row may leave languages out, but a comma outside quotes splits a text.
+            if (!rows.empty() && row.size() > rows.front().size())
+                fail(rowLine, fmt::format("expected at most {} cells, as in the first row, but found {}",
+                                          rows.front().size(), row.size()));
             rows.push_back(row);
+        }
         row.assign(1, "");
+        rowLine = line;
     };
     bool quoted = false;
+    bool closed = false;
     for (size_t i = 0; i < csv.size(); ++i) {
         const char c = csv[i];
+        // A cell in quotes ends at its closing quote.
+        if (closed && c != ',' && c != '\n' && c != '\r')
+            fail(quoteLine, "the quote that opens a cell here closes before the cell ends");
+        closed = false;
         if (quoted && csv.substr(i, 2) == "\"\"")
             row.back() += csv[i++];
-        else if (c == '"' && (quoted || row.back().empty()))
+        else if (c == '"' && (quoted || row.back().empty())) {
+            closed = quoted;
             quoted = !quoted;
-        else if (!quoted && c == ',')
+            quoteLine = quoted ? line : quoteLine;
+        } else if (!quoted && c == ',')
             row.emplace_back();
-        else if (!quoted && c == '\n')
+        else if (!quoted && c == '\n') {
+            ++line;
             endRow();
-        else if (c != '\r')
+        } else if (c != '\r') {
+            line += c == '\n';
             row.back() += c;
+        }
     }
+    if (quoted)
+        fail(quoteLine, "the quote that opens a cell here is never closed");
     endRow();
     return rows;
 }

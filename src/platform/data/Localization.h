@@ -31,10 +31,11 @@ std::filesystem::path PathToPersistentFile();
 // Stores a replacement table for the next start. A failure is logged and leaves the stored one as it was.
 void UpdateLocalizationFile(std::string_view newFile);
 
-// Replaces the table.
-void LoadCsv(std::string_view csv);
-// Rows of fields. A field in double quotes may hold commas, line breaks and doubled quotes.
-std::vector<std::vector<std::string>> ParseCsv(std::string_view csv);
+// Replaces the table, unless it is broken.
+void LoadCsv(std::string_view csv, std::string_view source = "CSV");
+// Rows of fields. A field in double quotes may hold commas, line breaks and doubled quotes. A quote left open, text
+// after a closing one, or a row of more cells than the first is a DataError that names the source and line.
+std::vector<std::vector<std::string>> ParseCsv(std::string_view csv, std::string_view source = "CSV");
 
 }
 

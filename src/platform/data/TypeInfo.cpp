@@ -122,6 +122,8 @@ void TypeInfo::Verify(void* object, const Value& value) const {
     try {
         for (const auto& check : checks)
             check(object);
+    } catch (const ContentError&) {
+        throw;
     } catch (const std::exception& problem) {
         value.Fail(fmt::format("{}: {}", LastName(name), problem.what()));
     }

@@ -30,6 +30,11 @@ std::string_view Intern(std::string_view name) {
     return found != names.end() ? *found : *names.emplace(name).first;
 }
 
+std::set<std::string, std::less<>>& ShippedSources() {
+    static auto& sources = *new std::set<std::string, std::less<>>;
+    return sources;
+}
+
 }
 
 Value::Value(bool flag) : _kind(Kind::Bool), _text(flag ? "true" : "false") {}
@@ -180,7 +185,18 @@ std::string Value::Place() const {
     return _line > 0 ? fmt::format("{}:{}", _source, _line) : std::string(_source);
 }
 
+ContentError::ContentError(std::string file, int line, std::string problem)
+    : DataError(line > 0 ? fmt::format("{}:{}: {}", file, line, problem) : fmt::format("{}: {}", file, problem)),
+      file(std::move(file)), line(line), problem(std::move(problem)) {}
+
+void Value::MarkShipped(std::string_view source) {
+    if (!ShippedSources().contains(source))
+        ShippedSources().emplace(source);
+}
+
 void Value::Fail(std::string_view problem) const {
+    if (!_source.empty() && ShippedSources().contains(_source))
+        throw ContentError(std::string(_source), _line, std::string(problem));
     throw DataError(_source.empty() ? std::string(problem) : fmt::format("{}: {}", Place(), problem));
 }
 

@@ -13,6 +13,17 @@ struct DataError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A fault in a file that came with the game, under content/ or among the baked pictures. The game can't go on without
+// it: a callback that throws one stops the run, and the host tells the player which file is damaged.
+struct ContentError : DataError {
+    // A line of 0 means the whole file.
+    ContentError(std::string file, int line, std::string problem);
+
+    std::string file;
+    int line;
+    std::string problem;
+};
+
 // A YAML or JSON document, or any part of one. Maps keep their order. Every accessor checks the kind and throws a
 // DataError that names the file and line.
 class Value {
@@ -70,6 +81,8 @@ public:
     void Merge(const Value& over);
 
     void SetPlace(std::string_view source, int line);
+    // Says that a source is one of the game's own files, so that its faults are ContentErrors.
+    static void MarkShipped(std::string_view source);
     // Empty for a value made by code.
     std::string_view Source() const;
     // "templates/lamp.yaml:12".

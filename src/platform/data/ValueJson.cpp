@@ -55,7 +55,9 @@ public:
         return true;
     }
     bool parse_error(size_t position, const std::string&, const nlohmann::json::exception&) override {
-        throw DataError(fmt::format("{}:{}: not valid JSON at byte {}", _source, _line, position));
+        Value place;
+        place.SetPlace(_source, _line);
+        place.Fail(fmt::format("not valid JSON at byte {}", position));
     }
 
     Value root;

@@ -39,7 +39,9 @@ Value Value::ParseYaml(const std::string& text, std::string_view source) {
     try {
         return Convert(YAML::Load(text), source, 1, 0);
     } catch (const YAML::Exception& error) {
-        throw DataError(fmt::format("{}:{}: {}", source, error.mark.line + 1, error.msg));
+        Value place;
+        place.SetPlace(source, error.mark.line + 1);
+        place.Fail(error.msg);
     }
 }
 

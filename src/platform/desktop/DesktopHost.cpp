@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/data/Preferences.h"
 #include "platform/desktop/DesktopShell.h"
+#include "platform/desktop/FaultScreen.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SecretServiceKeyring.h"
 #include "platform/desktop/SystemClock.h"
@@ -14,6 +15,8 @@
 #include "platform/render/Screen.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
+#include <optional>
 #include <random>
 
 namespace Platform {
@@ -43,6 +46,19 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
     return std::nullopt;
 }
 
+// In words for a parent, with the place for whoever mends it.
+std::string Describe(const ContentError& fault, const std::filesystem::path& shareFolder) {
+    std::filesystem::path path = shareFolder / "content" / fault.file;
+    if (!std::filesystem::exists(path))
+        path = shareFolder / fault.file;
+    std::string place = fmt::format("File: {}", path.string());
+    if (fault.line > 0)
+        place += fmt::format("\nLine: {}", fault.line);
+    return fmt::format("A file that came with the game is damaged, so the game has to close. Installing the game "
+                       "again should mend it.\n\n{}\nWhat is wrong there: {}",
+                       place, fault.problem);
+}
+
 class DesktopHost {
 public:
     explicit DesktopHost(const std::filesystem::path& dataFolder)
@@ -66,6 +82,8 @@ public:
         // Components may have written while they were being destroyed.
         Preferences::Save();
     }
+
+    const Engine& GetEngine() const { return _engine; }
 
 private:
     void RunFrame() {
@@ -163,16 +181,35 @@ std::filesystem::path MakeDataFolder(const char* name) {
     return folder;
 }
 
-int RunOnDesktop(const char* folderName, void (*launch)()) {
+int RunOnDesktop(const char* folderName, const char* title, void (*launch)()) {
+    std::string heading = fmt::format("{} can't start", title);
+    std::string text;
     try {
-        DesktopHost host(MakeDataFolder(folderName));
-        launch();
-        host.Run();
-        return EXIT_SUCCESS;
+        std::optional<ContentError> fault;
+        {
+            DesktopHost host(MakeDataFolder(folderName));
+            launch();
+            host.Run();
+            if (const ContentError* found = host.GetEngine().Fault())
+                fault = *found;
+        }
+        if (!fault)
+            return EXIT_SUCCESS;
+        heading = fmt::format("{} can't go on", title);
+        text = Describe(*fault, Engine::DefaultShareFolder());
+        Log::Error("{}: {}", heading, fault->what());
+    } catch (const ContentError& fault) {
+        text = Describe(fault, Engine::DefaultShareFolder());
+        Log::Error("{}: {}", heading, fault.what());
     } catch (const std::exception& problem) {
-        Log::Error(problem.what());
-        return EXIT_FAILURE;
+        text = fmt::format("The game couldn't start on this computer.\n\nWhat is wrong: {}", problem.what());
+        Log::Error("{}: {}", heading, problem.what());
     }
+    // The game's window is closed by now, so a new one tells why.
+    if (!ShowFaultScreen(heading, text) &&
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, heading.c_str(), text.c_str(), nullptr) != 0)
+        Log::Warning("Can't show why the game ends: {}", SDL_GetError());
+    return EXIT_FAILURE;
 }
 
 }

@@ -10,7 +10,10 @@ std::filesystem::path MakeDataFolder(const char* name);
 // Runs an engine in a desktop window until the game quits, the window is closed, or SIGINT or SIGTERM comes. The left
 // mouse button is the finger, and minimising pauses. `launch` starts the game. Returns the program's exit status.
 //
+// A game that can't start, or whose own files turn out to be damaged, ends with a line on standard error, a window
+// that says why in words for a parent (a message box where that can't be made), and a failure status.
+//
 // The player's data lives in $XDG_DATA_HOME/<folderName>, by default under ~/.local/share.
-int RunOnDesktop(const char* folderName, void (*launch)());
+int RunOnDesktop(const char* folderName, const char* title, void (*launch)());
 
 }

@@ -5,6 +5,7 @@
 #include "platform/data/Files.h"
 #include "platform/render/Texture.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fmt/core.h>
 
@@ -43,11 +44,13 @@ struct Picture::Catalogue {
     }
 
     Data Parse(std::string_view name, std::string_view line) const {
+        const int lineNumber = 1 + static_cast<int>(std::count(text.data(), line.data(), '\n'));
         const auto number = [&] {
             const std::string_view word = TakeUpTo(line, ' ');
             float value = 0;
             if (std::from_chars(word.begin(), word.end(), value).ec != std::errc())
-                throw DataError(fmt::format("pictures/manifest.txt: the line of '{}' is broken", name));
+                throw ContentError("pictures/manifest.txt", lineNumber,
+                                   fmt::format("the line of '{}' is broken", name));
             return value;
         };
         Data data{std::string(name),

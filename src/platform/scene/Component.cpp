@@ -54,7 +54,7 @@ void Component::Invoke(void (Component::*callback)()) {
     try {
         (this->*callback)();
     } catch (const std::exception& error) {
-        Log::Write(Log::Level::Exception, fmt::format("{} (in {} on '{}')", error.what(), _type->name, _node->Path()));
+        Log::Exception(error, fmt::format("in {} on '{}'", _type->name, _node->Path()));
     }
 }
 

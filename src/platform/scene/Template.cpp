@@ -40,6 +40,9 @@ void Serial<Template>::Read(Template& target, const Value& value, const Reading&
     const std::string& name = value.AsText();
     try {
         target = Template(name);
+    } catch (const ContentError&) {
+        // It names its own file, the one to mend.
+        throw;
     } catch (const std::exception& problem) {
         value.Fail(problem.what());
     }

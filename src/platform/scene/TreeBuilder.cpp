@@ -85,7 +85,7 @@ void Apply(Plan& plan, const Value& value) {
                 ApplyChild(plan, path, child);
         } else if (key[0] >= 'A' && key[0] <= 'Z') {
             ApplyComponent(plan, key, member);
-        } else if (key != "template") {
+        } else if (key != "template" && key != "needs") {
             plan.properties.Set(key, member);
         }
     }
@@ -131,6 +131,12 @@ std::unique_ptr<Node> TreeBuilder::Build(const std::string& document) {
                               }};
         component->GetType().Read(dynamic_cast<void*>(component), part->fields, reading);
     }
+    // What the file says it can't do without; a file cut short still parses, but lacks some of it.
+    if (const Value* needs = Content::Document(document).Find("needs"))
+        for (const Value& path : needs->Items())
+            if (!root->Find(path.AsText()))
+                path.Fail(
+                    fmt::format("there is no {}, which the file needs: it may have been cut short", path.AsText()));
     return root;
 }
 

@@ -165,6 +165,51 @@ TEST_F(SceneTest, BrokenContentIsRefusedWithFileAndLine) {
     EXPECT_EQ(Heard(), "");
 }
 
+// A broken file of the game's own leaves nothing sound to go on with; one from outside, such as a download, is only
+// logged.
+TEST_F(SceneTest, AFaultInTheGamesOwnFilesHaltsTheRunWithOneError) {
+    Provide("scenes/Outside", "children: {C: {Probe: {lable: c}}}");
+    Provide("scenes/Shipped", "children:\n  C: {Probe: {lable: c}}");
+    Platform::Value::MarkShipped("scenes/Shipped.yaml");
+    const auto probe = Build("Probe: {label: p}");
+    int updates = 0;
+    probe->GetComponent<Probe>()->updated.Add(this, [&updates] { ++updates; });
+
+    Scenes::Load("Outside");
+    Step(2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Probe has no field 'lable'")));
+    EXPECT_FALSE(engine->IsQuitRequested());
+    EXPECT_FALSE(engine->Fault());
+
+    Scenes::Load("Shipped");
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("scenes/Shipped.yaml:2: Probe has no field 'lable'")));
+    EXPECT_TRUE(engine->IsQuitRequested());
+    ASSERT_TRUE(engine->Fault());
+    EXPECT_EQ(engine->Fault()->file, "scenes/Shipped.yaml");
+    EXPECT_EQ(engine->Fault()->line, 2);
+    const int updatesBefore = updates;
+    Heard();
+    Step(3);
+    EXPECT_EQ(updates, updatesBefore);
+    EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(SceneTest, AFileCutShortIsToldByWhatItNeeds) {
+    Provide("scenes/Whole", "needs: [A, A/B, C]\nchildren: {A: {children: {B: }}, C: {Probe: {label: c}}}");
+    Provide("scenes/Cut", "needs: [A, A/B, C]\nchildren:\n  A:\n    children: {B: }\n");
+    Provide("scenes/Emptied", "needs:\n  - A\n");
+    Scenes::Load("Whole");
+    Step();
+    EXPECT_TRUE(Scenes::FindNode("C"));
+    Scenes::Load("Cut");
+    Scenes::Load("Emptied");
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("scenes/Cut.yaml:1: there is no C, which the file needs"),
+                                          HasSubstr("scenes/Emptied.yaml:2: there is no A, which the file needs")));
+    EXPECT_TRUE(Scenes::FindNode("C"));
+}
+
 TEST_F(SceneTest, ASingleLoadEndsTheOldSceneFirstAndKeepsSurvivors) {
     Provide("scenes/Old", "children: {A: {Probe: {label: a}}, Kept: }");
     Provide("scenes/New", "children: {B: {Probe: {label: b}}}");
