@@ -16,17 +16,17 @@
 
 namespace Platform {
 
-namespace {
-
-std::filesystem::path IconFile() {
-    return Engine::Current().GetOptions().shareFolder / "icon.png";
-}
-
 std::string_view MessagesLocale() {
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* value = std::getenv(variable); value && *value)
             return value;
     return {};
+}
+
+namespace {
+
+std::filesystem::path IconFile() {
+    return Engine::Current().GetOptions().shareFolder / "icon.png";
 }
 
 std::string GlText(GLenum name) {

@@ -2,9 +2,14 @@
 
 #include "platform/events/Object.h"
 
+#include <string_view>
+
 namespace Platform {
 
 class Window;
+
+// The locale that the desktop's messages are in, as its environment names it; empty if none is named.
+std::string_view MessagesLocale();
 
 // Joins the running engine's device to the desktop around its window: the title and icon, the facts about the
 // computer, the browser, message boxes and notifications.

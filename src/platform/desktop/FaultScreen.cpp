@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <algorithm>
 #include <memory>
 
 namespace Platform {
@@ -35,7 +36,8 @@ struct Typefaces {
 
 class Screen {
 public:
-    Screen(const std::string& heading, const std::string& text) : _heading(heading), _text(text) {}
+    Screen(const std::string& heading, const std::string& text, const std::string& close)
+        : _heading(heading), _text(text), _close(close) {}
 
     bool Show() {
         const Video video;
@@ -82,19 +84,22 @@ private:
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, Paper.r, Paper.g, Paper.b));
 
         const int margin = std::max(pixels(40), surface->w / 12);
-        Put(*surface,
-            Surface(TTF_RenderUTF8_Blended_Wrapped(heading.get(), _heading.c_str(), Ink, surface->w - 2 * margin),
-                    SDL_FreeSurface),
-            surface->w / 2, pixels(80), true);
+        // A heading that takes two lines pushes the words down.
+        TTF_SetFontWrappedAlign(heading.get(), TTF_WRAPPED_ALIGN_CENTER);
+        const Surface headingWords(
+            TTF_RenderUTF8_Blended_Wrapped(heading.get(), _heading.c_str(), Ink, surface->w - 2 * margin),
+            SDL_FreeSurface);
+        Put(*surface, headingWords, surface->w / 2, pixels(80), true);
+        const int bodyTop = std::max(pixels(170), pixels(80) + (headingWords ? headingWords->h : 0) + pixels(30));
         TTF_SetFontWrappedAlign(body.get(), TTF_WRAPPED_ALIGN_LEFT);
         Put(*surface,
             Surface(TTF_RenderUTF8_Blended_Wrapped(body.get(), _text.c_str(), Ink, surface->w - 2 * margin),
                     SDL_FreeSurface),
-            margin, pixels(170), false);
+            margin, bodyTop, false);
 
         _button = {surface->w / 2 - pixels(120), surface->h - pixels(185), pixels(240), pixels(85)};
         SDL_FillRect(surface, &_button, SDL_MapRGB(surface->format, Button.r, Button.g, Button.b));
-        const Surface close(TTF_RenderUTF8_Blended(label.get(), "Close", Ink), SDL_FreeSurface);
+        const Surface close(TTF_RenderUTF8_Blended(label.get(), _close.c_str(), Ink), SDL_FreeSurface);
         if (close)
             Put(*surface, Surface(SDL_DuplicateSurface(close.get()), SDL_FreeSurface), surface->w / 2,
                 _button.y + (_button.h - close->h) / 2, true);
@@ -111,13 +116,14 @@ private:
 
     std::string _heading;
     std::string _text;
+    std::string _close;
     SDL_Rect _button{};
 };
 
 }
 
-bool ShowFaultScreen(const std::string& heading, const std::string& text) {
-    return Screen(heading, text).Show();
+bool ShowFaultScreen(const std::string& heading, const std::string& text, const std::string& close) {
+    return Screen(heading, text, close).Show();
 }
 
 }
