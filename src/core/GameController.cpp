@@ -39,6 +39,11 @@ template <class T> VendraDI::Resolved<T> The() {
     return SceneObject::Builder().Resolve<T>();
 }
 
+// Starts one feature. One that fails, or is missing from the scene, is logged, and the features after it still start.
+template <class T> void Init() {
+    Log::Guard([] { The<T>()->Init(); });
+}
+
 template <class T> void RegisterParametrs(const VendraDI::Resolved<T>& handler) {
     Character::CharacterParams& pet = The<GameStateProvider>()->GameState().CharacterParams;
     for (const Ref<Character::Parametr>& parametr : std::initializer_list<Ref<Character::Parametr>>{
@@ -62,60 +67,62 @@ void GameController::Begin() {
     using Qel::Tofkin::Movie::MovieController;
     if (Qel::State::LocalPlayerPrefs::HasKey(MovieController::MovieKey))
         return InitAfterMovie();
-    The<UiController>()->HideAll();
+    Log::Guard([] { The<UiController>()->HideAll(); });
     The<MovieController>()->ShowMovie({this, &GameController::InitAfterMovie});
 }
 
 void GameController::InitAfterMovie() {
-    The<Tutorial::GameTutorialController>()->Init();
+    Init<Tutorial::GameTutorialController>();
 
     // The needs catch up with the time away before any feature looks at them.
     if (The<GameStateProvider>()->GameState().TuttorialComplete)
         InitAfterTutorComplete();
 
-    RegisterParametrs(The<ActionsHandler>());
-    The<ActionsHandler>()->Start();
+    Log::Guard([] {
+        RegisterParametrs(The<ActionsHandler>());
+        The<ActionsHandler>()->Start();
+    });
 
     // Stores and furniture.
-    The<BaseStoreController>()->Init();
-    The<Upgrades::EnviromentUpgradeController>()->Init();
+    Init<BaseStoreController>();
+    Init<Upgrades::EnviromentUpgradeController>();
 
     // Sleep, and what follows the pet from room to room.
-    The<SleepingController>()->Init();
-    The<FingerFollowController>()->Init();
-    The<ParametrHintController>()->Init();
+    Init<SleepingController>();
+    Init<FingerFollowController>();
+    Init<ParametrHintController>();
 
     // The table, the voice and the chests.
-    The<TableController>()->Init();
-    The<SimpleVoiceListener>()->Init();
-    The<ChestController>()->Init();
+    Init<TableController>();
+    Init<SimpleVoiceListener>();
+    Init<ChestController>();
 
     // Age and levels.
-    The<AgeController>()->Init();
-    The<GettingLevelController>()->Init();
-    The<TimeChestController>()->Init();
-    The<LevelController>()->Init();
+    Init<AgeController>();
+    Init<GettingLevelController>();
+    Init<TimeChestController>();
+    Init<LevelController>();
 
     // Building timers, the wardrobe and the bathroom.
-    The<TimeUpgradeController>()->Init();
-    The<ItemViewer>()->Init();
-    The<BathroomController>()->Init();
+    Init<TimeUpgradeController>();
+    Init<ItemViewer>();
+    Init<BathroomController>();
 
     // Last, because everything above listens for the start room.
-    The<EnvironmentStateController>()->Init();
+    Init<EnvironmentStateController>();
 }
 
 void GameController::InitAfterTutorComplete() {
-    RegisterParametrs(The<TimeUtils::TimeParamsController>());
-    The<DefferredOfferController>()->Init();
-    The<TimeUtils::TimeParamsController>()->StartTimer();
+    Log::Guard([] { RegisterParametrs(The<TimeUtils::TimeParamsController>()); });
+    Init<DefferredOfferController>();
+    Log::Guard([] { The<TimeUtils::TimeParamsController>()->StartTimer(); });
 
     // Quick potions and hints.
-    The<FastUsageController>()->Init();
-    The<ParametrHintController>()->InitAfterTutor();
-    The<StateHintController>()->Init();
+    Init<FastUsageController>();
+    Log::Guard([] { The<ParametrHintController>()->InitAfterTutor(); });
+    Init<StateHintController>();
 
-    The<UiController>()->MainInterfaceGo()->GetComponent<MainInterfaceView>()->SetSoundToggle();
+    Log::Guard([] { The<UiController>()->MainInterfaceGo()->GetComponent<MainInterfaceView>()->SetSoundToggle(); });
 }
 
 void GameController::OnDestroy() {

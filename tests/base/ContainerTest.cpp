@@ -37,6 +37,10 @@ struct Visitor : DependencyObject {
     Dependency<Zoo::Cage> Cage{this};
 };
 
+struct Warden : DependencyObject {
+    Dependency<Zoo::Cage> Cage{this};
+};
+
 struct Hen;
 struct Egg : DependencyObject {
     Dependency<Hen> Mother{this};
@@ -69,6 +73,7 @@ protected:
     ContainerTest() { container.RegisterSingleton<IFood, Honey>(); }
 
     Container& container = SceneObjectBuilder::Create();
+    int loads = 0;
 };
 
 TEST_F(ContainerTest, KeysMatchByExactTypeAndName) {
@@ -114,23 +119,49 @@ TEST_F(ContainerTest, ServiceIsFilledWhileConstructedAndCopiesOutliveIt) {
     EXPECT_THROW(Keeper(), ContainerException);
 }
 
-TEST_F(ContainerTest, FailedDependencyIsLoggedAndFoundLater) {
+TEST_F(ContainerTest, MissingSceneObjectIsReportedOnceAndLookedForAgainInOtherScenes) {
+    Platform::RegisterTypes<Cage>();
     container.RegisterSceneObject<Cage>("Cage");
     Visitor visitor;
     EXPECT_THAT(TakeErrors(), ElementsAre("Can't resolve type Zoo.NeverDefined for Zoo.Visitor.NeverDefined",
                                           "Can't find game object \"Cage\" for Zoo.Visitor.Cage"));
     EXPECT_FALSE(visitor.Ghost);
 
-    const auto node = Node::Create("Cage");
-    EXPECT_EQ(ErrorOf([&] { visitor.Cage->BuildUp(); }), "Can't find component \"Zoo.Cage\" of game object \"Cage\"");
-    const auto first = node->AddComponent<Cage>();
-    EXPECT_EQ(visitor.Cage.Get(), first.Get());
+    // While the same scenes are loaded it is not looked for again, so even one made now isn't found; its uses end
+    // their callbacks without another word.
+    Node::Create("Cage")->AddComponent<Cage>();
+    const Warden second;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(visitor.Cage);
+        EXPECT_THROW(container.Resolve<Cage>(), AbsentSceneObject);
+        Log::Guard([&] { second.Cage->BuildUp(); });
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 
-    node->Destroy();
+    const auto load = [&](const std::string& yaml) {
+        Platform::Content::Provide("scenes/Zoo" + std::to_string(++loads), yaml);
+        Scenes::Load("Zoo" + std::to_string(loads));
+        Step();
+    };
+    // A question whether it is there is answered quietly; the first use reports it.
+    load("children: {Cage: {}}");
+    EXPECT_FALSE(second.Cage);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    const std::string noComponent = "Can't find component \"Zoo.Cage\" of game object \"Cage\" for Zoo.Cage";
+    EXPECT_EQ(ErrorOf([&] { visitor.Cage->BuildUp(); }), noComponent);
+    EXPECT_EQ(ErrorOf([&] { second.Cage->BuildUp(); }), noComponent);
+    EXPECT_THAT(TakeErrors(), ElementsAre(noComponent));
+
+    load("children: {Cage: {Zoo.Cage: {}}}");
+    const auto first = Scenes::FindComponent<Cage>();
+    EXPECT_EQ(visitor.Cage.Get(), first.Get());
+    EXPECT_EQ(second.Cage.Get(), first.Get());
+
+    // One that is destroyed is looked for at once.
+    first->GetNode().Destroy();
     Step();
-    EXPECT_FALSE(visitor.Cage);
-    const auto second = Node::Create("Cage")->AddComponent<Cage>();
-    EXPECT_EQ(visitor.Cage.Get(), second.Get());
+    const auto replacement = Node::Create("Cage")->AddComponent<Cage>();
+    EXPECT_EQ(visitor.Cage.Get(), replacement.Get());
 }
 
 TEST_F(ContainerTest, SingletonsThatConstructEachOtherAreReportedAndThenMeet) {

@@ -13,17 +13,32 @@ class BuildUpStack {
 public:
     // Runs `fill` with the object on the stack.
     void Run(Injectable& object, IInitializable* initializable, const std::function<void()>& fill) {
+        // A build-up reports what it misses, even when it was set off by a quiet question.
+        const bool wasQuiet = std::exchange(quiet, false);
         Push(object, initializable);
         try {
             fill();
         } catch (...) {
             Pop();
+            quiet = wasQuiet;
             throw;
         }
         Pop();
+        quiet = wasQuiet;
     }
 
-    void SetProperty(const TypeId& property) { _stack.back().property = &property; }
+    void SetProperty(const TypeId* property) { _stack.back().property = property; }
+
+    // The property being filled; empty outside a build-up.
+    std::string Requester() const {
+        if (_stack.empty())
+            return "";
+        const auto& [object, property] = _stack.back();
+        return property ? Platform::TypeName(typeid(*object)) + "." + property->ShortName() : "";
+    }
+
+    // Set while the caller only asks whether something is there.
+    bool quiet = false;
 
 private:
     struct Entry {
@@ -100,17 +115,22 @@ void Container::FillWhileConstructing(Injectable& object, DependencySlot& slot) 
 
 void Container::Fill(Injectable& object, DependencySlot& slot) {
     const auto property = [&] { return Platform::TypeName(typeid(object)) + "." + slot._key.Type->ShortName(); };
-    Global<BuildUpStack>().SetProperty(*slot._key.Type);
+    auto& stack = Global<BuildUpStack>();
+    stack.SetProperty(slot._key.Type);
     slot._container = this;
     try {
         slot._value = Resolve(slot._key);
-        return;
+    } catch (const AbsentSceneObject&) {
+        // Logged where it was missed.
+        slot._value = {};
     } catch (const ContainerException& error) {
         Log::Error("{} for {}", error.what(), property());
+        slot._value = {};
     } catch (const std::exception& error) {
         Log::Error("{} while resolving {}", error.what(), property());
+        slot._value = {};
     }
-    slot._value = {};
+    stack.SetProperty(nullptr);
 }
 
 SceneObjectBuilder& SceneObjectBuilder::Create() {
@@ -132,8 +152,48 @@ void Detail::ThrowSelfConstruction(const TypeId& type) {
     throw ContainerException("Circular construction of singleton " + type.FullName());
 }
 
-void Detail::ThrowNoComponent(const TypeId& type, std::string_view path) {
-    throw ContainerException(fmt::format("Can't find component \"{}\" of game object \"{}\"", type.FullName(), path));
+namespace {
+
+std::vector<Platform::Owner> LoadedScenes() {
+    std::vector<Platform::Owner> scenes;
+    for (const Ref<Platform::Scene>& scene : Scenes::All())
+        scenes.push_back(scene.GetOwner());
+    return scenes;
+}
+
+[[noreturn]] void Report(Detail::Missed& missed) {
+    if (!missed.reported && !Global<BuildUpStack>().quiet) {
+        Log::Error(missed.report);
+        missed.reported = true;
+    }
+    throw AbsentSceneObject(missed.report);
+}
+
+[[noreturn]] void Miss(Detail::Missed& missed, const TypeId& type, std::string_view reason) {
+    const std::string requester = Global<BuildUpStack>().Requester();
+    missed = {LoadedScenes(), fmt::format("{} for {}", reason, requester.empty() ? type.FullName() : requester)};
+    Report(missed);
+}
+
+}
+
+Detail::QuietSearch::QuietSearch() : _wasQuiet(std::exchange(Global<BuildUpStack>().quiet, true)) {}
+
+Detail::QuietSearch::~QuietSearch() {
+    Global<BuildUpStack>().quiet = _wasQuiet;
+}
+
+void Detail::ThrowIfMissed(Missed& missed) {
+    if (!missed.scenes.empty() && missed.scenes == LoadedScenes())
+        Report(missed);
+}
+
+void Detail::MissNode(Missed& missed, const TypeId& type, const ContainerException& error) {
+    Miss(missed, type, error.what());
+}
+
+void Detail::MissComponent(Missed& missed, const TypeId& type, std::string_view path) {
+    Miss(missed, type, fmt::format("Can't find component \"{}\" of game object \"{}\"", type.FullName(), path));
 }
 
 Node* Detail::FindResource(const std::string& path) {

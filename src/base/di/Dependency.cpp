@@ -39,6 +39,7 @@ DependencySlot::~DependencySlot() {
 
 void* DependencySlot::Find() const {
     try {
+        const Detail::QuietSearch quiet;
         ResolveAgain();
     } catch (const ContainerException&) {
         // The caller is only asking whether it is there.

@@ -16,6 +16,12 @@ struct ContainerException : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A scene object that isn't there. It was logged when it was first missed in the scenes that are loaded, so it ends the
+// callback that uses it without another line.
+struct AbsentSceneObject : ContainerException, Platform::Log::Reported {
+    using ContainerException::ContainerException;
+};
+
 // Identifies a type by its address, even where the type is only declared.
 struct TypeId {
     std::string FullName() const;
@@ -111,7 +117,8 @@ private:
 // A member that the container fills. T need only be declared.
 //     Dependency<Tofkin::UiController> UiController{this};
 // One that can't be filled is logged and left absent. While absent, or once its target is destroyed, it is resolved
-// again on each use, since services outlive scenes; -> and * throw a ContainerException if that fails too.
+// again on each use, since services outlive scenes; -> and * throw a ContainerException if that fails too. A scene
+// object is looked for in vain only once while the same scenes are loaded, and logged only then.
 template <class T> class Dependency : private DependencySlot {
 public:
     // The name is that of the registration, for the rare one that has a name.

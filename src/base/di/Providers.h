@@ -15,7 +15,28 @@ namespace Detail {
 
 void BuildUp(Container& container, Injectable& object);
 [[noreturn]] void ThrowSelfConstruction(const TypeId& type);
-[[noreturn]] void ThrowNoComponent(const TypeId& type, std::string_view path);
+
+// A scene object that was looked for in vain, and while which scenes were loaded.
+struct Missed {
+    std::vector<Platform::Owner> scenes;
+    std::string report;
+    bool reported = false;
+};
+// While one lives, a miss is remembered but not yet logged, because the caller only asks whether it is there.
+class QuietSearch {
+public:
+    QuietSearch();
+    QuietSearch(const QuietSearch&) = delete;
+    ~QuietSearch();
+
+private:
+    bool _wasQuiet;
+};
+// Throws the AbsentSceneObject again, without a search, while the same scenes are loaded.
+void ThrowIfMissed(Missed& missed);
+// Logs what is missing and for whom, once, and throws it as an AbsentSceneObject.
+[[noreturn]] void MissNode(Missed& missed, const TypeId& type, const ContainerException& error);
+[[noreturn]] void MissComponent(Missed& missed, const TypeId& type, std::string_view path);
 // The prototype of the template; null when there is none.
 Node* FindResource(const std::string& path);
 
@@ -116,22 +137,32 @@ private:
     Ref<T> _instance;
 };
 
-// A node, or its component, found by a MaskFinder path and remembered until it is destroyed.
+// A node, or its component, found by a MaskFinder path and remembered until it is destroyed. One that isn't there is
+// reported once, and looked for again only once a scene has loaded or unloaded.
 template <class T> class ScenePathProvider : public IObjectProvider<T> {
 public:
     explicit ScenePathProvider(std::string path) : _path(std::move(path)) {}
 
     Resolved<T> GetObject(Container&) override {
-        if (!_cached)
-            _cached = Detail::NodeOrComponent<T>(*Finders::MaskFinder().Find(_path));
-        if (!_cached)
-            Detail::ThrowNoComponent(typeIdOf<T>, _path);
+        if (!_cached) {
+            Detail::ThrowIfMissed(_missed);
+            Ref<Node> node;
+            try {
+                node = Finders::MaskFinder().Find(_path);
+            } catch (const ContainerException& error) {
+                Detail::MissNode(_missed, typeIdOf<T>, error);
+            }
+            _cached = Detail::NodeOrComponent<T>(*node);
+            if (!_cached)
+                Detail::MissComponent(_missed, typeIdOf<T>, _path);
+        }
         return Detail::Borrow(_cached);
     }
 
 private:
     std::string _path;
     Ref<T> _cached;
+    Detail::Missed _missed;
 };
 
 }

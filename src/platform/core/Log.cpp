@@ -36,6 +36,8 @@ void Exception(std::exception_ptr error) {
 }
 
 void Exception(const std::exception& error, std::string_view where) {
+    if (dynamic_cast<const Reported*>(&error))
+        return;
     Write(Level::Exception, where.empty() ? std::string(error.what()) : fmt::format("{} ({})", error.what(), where));
     if (const auto* damaged = dynamic_cast<const ContentError*>(&error); damaged && Engine::IsRunning())
         Engine::Current().Halt(*damaged);

@@ -14,8 +14,15 @@ enum class Level { Info, Warning, Error, Exception };
 
 void Write(Level level, std::string_view text);
 void Exception(std::exception_ptr error);
-// The same for one that has been caught; `where` names the callback. A ContentError also halts the running engine.
+// The same for one that has been caught; `where` names the callback. A ContentError also halts the running engine. Both
+// write nothing for an exception marked Reported.
 void Exception(const std::exception& error, std::string_view where = {});
+
+// A mark for an exception whose fault was logged where it was found: it still ends the callback that it comes out of,
+// but says no more. A missing scene object is one, so that each use of it doesn't log it again.
+struct Reported {
+    virtual ~Reported() = default;
+};
 
 // Raised for every line. It outlives the engine, so that a listener hears start-up and shut-down too.
 Event<Level, std::string>& Written();
