@@ -1,6 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
 #include "platform/core/Global.h"
+#include "platform/core/Log.h"
 #include "platform/data/Content.h"
 
 #include <algorithm>
@@ -14,17 +15,26 @@ namespace {
 
 struct LoadedClips {
     std::map<std::string, std::shared_ptr<AudioClip>> byName;
+    // Why each file that couldn't be read failed. It is not opened again: every failed opening of a damaged file
+    // costs the sound library a few kilobytes that it never gives back.
+    std::map<std::string, std::string> unreadable;
 };
 
 int Wrap(int index, int length) {
     return (index % length + length) % length;
 }
 
-SndfileHandle OpenSoundFile(const std::filesystem::path& file) {
-    // libsndfile keeps the outcome of an opening in globals.
+SndfileHandle OpenSoundFile(const std::filesystem::path& file, std::string* failure = nullptr) {
+    // libsndfile keeps the outcome of an opening in globals, so its reason for a failure is read under the same lock.
     static std::mutex opening;
     const std::lock_guard lock(opening);
-    return SndfileHandle(file.c_str());
+    SndfileHandle sound(file.c_str());
+    if (failure && !sound.rawHandle()) {
+        *failure = sound.strError();
+        if (failure->ends_with('.'))
+            failure->pop_back();
+    }
+    return sound;
 }
 
 class FileStream final : public ISampleStream {
@@ -50,9 +60,14 @@ private:
 };
 
 std::shared_ptr<AudioClip> OpenAs(std::string name, const std::filesystem::path& file) {
-    SndfileHandle sound = OpenSoundFile(file);
-    if (!sound.rawHandle() || sound.frames() <= 0 || sound.frames() > std::numeric_limits<int>::max() / 2)
-        throw std::runtime_error(fmt::format("Can't read the sound file '{}'", file.string()));
+    std::string failure;
+    SndfileHandle sound = OpenSoundFile(file, &failure);
+    if (sound.rawHandle() && sound.frames() <= 0)
+        failure = "it holds no sound";
+    else if (sound.rawHandle() && sound.frames() > std::numeric_limits<int>::max() / 2)
+        failure = "it is too long";
+    if (!failure.empty())
+        throw std::runtime_error(fmt::format("Can't read the sound file '{}': {}", file.string(), failure));
     return std::make_shared<AudioClip>(std::move(name), static_cast<int>(sound.frames()), sound.samplerate(),
                                        [file] { return std::make_unique<FileStream>(file); });
 }
@@ -60,10 +75,28 @@ std::shared_ptr<AudioClip> OpenAs(std::string name, const std::filesystem::path&
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
-    auto& clip = Global<LoadedClips>().byName[name];
-    if (!clip)
-        clip = OpenAs(name, Content::PathOf("sounds/" + name + ".ogg"));
-    return clip;
+    auto& clips = Global<LoadedClips>();
+    if (const auto found = clips.byName.find(name); found != clips.byName.end())
+        return found->second;
+    if (const auto found = clips.unreadable.find(name); found != clips.unreadable.end())
+        throw std::runtime_error(found->second);
+    try {
+        return clips.byName[name] = OpenAs(name, Content::PathOf("sounds/" + name + ".ogg"));
+    } catch (const std::runtime_error& problem) {
+        clips.unreadable.emplace(name, problem.what());
+        throw;
+    }
+}
+
+std::shared_ptr<AudioClip> AudioClip::TryLoad(const std::string& name) {
+    if (Global<LoadedClips>().unreadable.contains(name))
+        return nullptr;
+    try {
+        return Load(name);
+    } catch (const std::runtime_error& problem) {
+        Log::Error("{}; it stays silent", problem.what());
+        return nullptr;
+    }
 }
 
 std::shared_ptr<AudioClip> AudioClip::Open(const std::filesystem::path& file) {

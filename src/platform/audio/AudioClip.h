@@ -22,8 +22,11 @@ class AudioClip {
 public:
     using StreamOpener = std::function<std::unique_ptr<ISampleStream>()>;
 
-    // content/sounds/<name>.ogg. Throws when it can't be read, as does Open.
+    // content/sounds/<name>.ogg. Throws when it can't be read, as does Open; a file that couldn't be read is not
+    // opened again, and the same error comes at once.
     static std::shared_ptr<AudioClip> Load(const std::string& name);
+    // The same, but null when it can't be read; only the first failure for each file is logged.
+    static std::shared_ptr<AudioClip> TryLoad(const std::string& name);
     static std::shared_ptr<AudioClip> Open(const std::filesystem::path& file);
     // Silent at first.
     static std::shared_ptr<AudioClip> Create(std::string name, int samples, int frequency);

@@ -121,7 +121,10 @@ void Play(std::string_view name, float delaySeconds, Ref<Node> follow) {
     Group* group = catalogue.Find(name);
     if (!group || std::ssize(group->playing) >= group->voices)
         return;
-    const auto voice = std::make_shared<Voice>(AudioClip::Load(catalogue.NextClip(*group)), Bus::Effects, delaySeconds);
+    const auto clip = AudioClip::TryLoad(catalogue.NextClip(*group));
+    if (!clip)
+        return;
+    const auto voice = std::make_shared<Voice>(clip, Bus::Effects, delaySeconds);
     voice->volume = group->volume;
     voice->loop = group->loop;
     voice->mute = group->muted;
@@ -192,13 +195,19 @@ void PlaylistController::StartPlaylist(const std::string& name) {
     _current = name;
     _nextTune = 0;
     PlayNextTune();
-    if (!Global<Mixer>().IsMuted(Bus::Music))
+    if (_tune && !Global<Mixer>().IsMuted(Bus::Music))
         AudioManager::Played().RaiseGuarded(name);
 }
 
 void PlaylistController::PlayNextTune() {
     const Playlist& playlist = Global<Catalogue>().playlists.at(_current);
-    _tune = std::make_shared<Voice>(AudioClip::Load(playlist.clips[_nextTune++ % playlist.clips.size()]), Bus::Music);
+    // A tune that can't be read is left out; the playlist falls silent only when none can.
+    std::shared_ptr<AudioClip> clip;
+    for (size_t tried = 0; !clip && tried < playlist.clips.size(); ++tried)
+        clip = AudioClip::TryLoad(playlist.clips[_nextTune++ % playlist.clips.size()]);
+    _tune = clip ? std::make_shared<Voice>(clip, Bus::Music) : nullptr;
+    if (!_tune)
+        return;
     _tune->volume = playlist.volume;
     // A lone tune comes round without a gap.
     _tune->loop = playlist.clips.size() == 1;

@@ -9,7 +9,8 @@ class AudioClip;
 class Voice;
 
 // Plays the named groups of content/sounds/sounds.yaml. A group is one or more variations of a sound, with a volume
-// and a limit on its voices. Naming a group that doesn't exist logs an error.
+// and a limit on its voices. Naming a group that doesn't exist logs an error; a clip that can't be read is logged once
+// and stays silent.
 namespace AudioManager {
 
 // Does nothing when all the group's voices are busy. A looping voice that follows a node ends with that node.

@@ -6,10 +6,15 @@
 #include "platform/core/Log.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 namespace Platform {
 
 namespace {
+
+// ALSA, which SDL loads for the sound card, writes its own errors to standard error: without a card, eight lines about
+// its configuration. SDL passes on the one that matters, and the warning below says it.
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 // One device in the mixer's format; SDL converts to and from what the hardware speaks.
 class SdlDevice {
@@ -90,6 +95,7 @@ private:
 }
 
 void ConnectSdlAudio() {
+    snd_lib_error_set_handler(&IgnoreAlsa);
     auto& mixer = Global<Mixer>();
     auto card = std::make_unique<SdlSoundCard>();
     if (card->device.Open(&SdlSoundCard::Fill, &mixer))

@@ -8,7 +8,9 @@
 #include "platform/headless/HeadlessAudio.h"
 #include "support/EngineTest.h"
 
+#include <fcntl.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -16,6 +18,7 @@ using namespace Platform;
 using testing::ElementsAre;
 using testing::FloatNear;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 std::vector<float> SineSamples(float hertz, float amplitude, int count) {
     std::vector<float> samples(count);
@@ -205,6 +208,62 @@ TEST_F(AudioTest, AMissingClipIsRefusedWithItsLine) {
     Content::Provide("sounds/sounds", "playlists: {}\ngroups: {Nothing: {}}");
     EXPECT_THAT(ErrorOf([] { AudioManager::GroupNames(); }), HasSubstr("sounds.yaml:2"));
     EXPECT_THAT(ErrorOf([&] { Build("AudioSource: {clip: effects/Nothing}"); }), HasSubstr(".yaml:1"));
+}
+
+TEST_F(AudioTest, ADamagedFileIsReportedOnceAndNotOpenedAgain) {
+    const auto share = dataFolder / "share", broken = share / "content/sounds/effects/Broken.ogg";
+    const std::string whole = Files::Read(Content::PathOf("sounds/effects/Tap.ogg"));
+    std::filesystem::create_directories(broken.parent_path());
+    // Cut off within its headers, which the sound library takes for a file it can read.
+    Files::Replace(broken, std::string_view(whole).substr(0, 100));
+    engine.reset();
+    engine.emplace(Engine::Options{.shareFolder = share, .dataFolder = dataFolder, .clock = &clock});
+    Content::Provide("sounds/sounds", "groups: {Broken: {}}\nplaylists: {Tunes: {clips: [effects/Broken]}}");
+    HeadlessAudio& heard = Global<HeadlessAudio>();
+    heard.Listen();
+
+    const auto player = Build("PlaylistController: {startPlaylist: Tunes}");
+    for (int i = 0; i < 100; ++i) {
+        Log::Guard([] { AudioManager::Play("Broken"); });
+        Step();
+    }
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(fmt::format("Can't read the sound file '{}': Supported file format but file is "
+                                        "malformed; it stays silent",
+                                        broken.string())));
+    EXPECT_EQ(Peak(heard.output), 0);
+    EXPECT_THAT(heard.played, IsEmpty());
+
+    // Mended on disk, it stays as it was: the file is not opened again.
+    Files::Replace(broken, whole);
+    AudioManager::Play("Broken");
+    player->GetComponent<PlaylistController>()->StartPlaylist("Tunes");
+    EXPECT_THAT(heard.played, IsEmpty());
+    EXPECT_THAT(ErrorOf([] { AudioClip::Load("effects/Broken"); }), HasSubstr("malformed"));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// An empty configuration stands in for a computer without a card, whatever this one has.
+TEST_F(AudioTest, WithoutACardOnlyTheGameSaysSo) {
+    const auto config = dataFolder / "alsa.conf", captured = dataFolder / "stderr";
+    Files::Replace(config, "");
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
+    std::fflush(stderr);
+    const int standardError = dup(STDERR_FILENO), file = open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDERR_FILENO);
+    close(file);
+    ConnectSdlAudio();
+    std::fflush(stderr);
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("ALSA_CONFIG_PATH");
+
+    EXPECT_EQ(Files::Read(captured), "");
+    EXPECT_EQ(std::ranges::count_if(
+                  logLines, [](const std::string& line) { return line.find("no sound card") != std::string::npos; }),
+              1);
 }
 
 // SDL's disk driver stands in for the hardware, so the real threads and devices run.
