@@ -53,8 +53,14 @@ TEST_F(BirdsPlayTest, ASlowChildWinsTheFirstRoundsAndLosesALaterOne) {
     FollowTheHand("birds-tutorial-balloon.png");
     Lines("expect state MinigamesParams.BirdsParams.IsTutorialCompleted == true");
 
-    PlayUntil([&] { return game->Rounds() == 2; }, 3);
-    EXPECT_EQ(game->MistakesLeft(), 5);
+    // Taken as the third round begins, since the player may already be busy with its chicks before it looks again.
+    std::optional<int> heartsAfterTwoRounds;
+    game->LevelStarted.Add(this, [&](int, bool) {
+        if (game->Rounds() == 2 && !heartsAfterTwoRounds)
+            heartsAfterTwoRounds = game->MistakesLeft();
+    });
+    PlayUntil([&] { return heartsAfterTwoRounds.has_value(); }, 3);
+    EXPECT_EQ(heartsAfterTwoRounds, 5);
     PlayUntil([] { return false; }, 3);
     EXPECT_THAT(game->Rounds(), testing::AllOf(testing::Ge(2), testing::Le(5)));
 
@@ -83,7 +89,8 @@ TEST_F(BirdsPlayTest, AQuickChildReachesTheLastLevelWhichRepeats) {
 }
 
 TEST_F(BirdsPlayTest, PayingGoesOnWhereTheGameStoodEvenAfterTheShopHasCoveredIt) {
-    Lines("given Money._money.Hard 0");
+    // Long enough for a chick that comes up after the game goes on to be missed while a miss is free.
+    Lines("given Money._money.Hard 0\n given-content config/birds ImmortalTime 15");
     OpenLevels(chicks);
     WaitUntil("the game is lost", [&] {
         EXPECT_LE(BirdsUp(), 2);
@@ -96,7 +103,7 @@ TEST_F(BirdsPlayTest, PayingGoesOnWhereTheGameStoodEvenAfterTheShopHasCoveredIt)
     game->GetNode().SetActive(true);
     Lines("tap PayButton\n wait-for ShortfallWindow\n tap BuyButton\n wait-gone MinigameContinue");
     EXPECT_EQ(BirdsUp(), frozen);
-    Lines("expect hidden Curtains/Left\n forget\n wait 5.5\n expect sound SFX0073_Pelko2");
+    Lines("expect hidden Curtains/Left\n forget\n wait-until sound SFX0073_Pelko2");
     EXPECT_EQ(game->MistakesLeft(), 5) << "a miss is free for a while";
     WaitForHearts(4);
 }

@@ -9,6 +9,7 @@
 #include "support/EngineTest.h"
 #include "support/PlayTest.h"
 
+#include <fmt/ranges.h>
 #include <set>
 
 namespace {
@@ -137,25 +138,42 @@ TEST_F(RunnerPlayTest, APlayerSurvivesTwoMinutesByTouchAndSoDoesTheRabbit) {
     size_t later = 0;
     for (const auto& [index, stage] : difficulty->Difficulty)
         later += index > 1 ? stage.segments.size() : 0;
+    const auto notePassed = [&] {
+        if (track->Segments()[0]->Difficulty > 1 && passed.insert(track->Segments()[0]->OriginalName()).second &&
+            passed.size() % 4 == 2)
+            Shot(fmt::format("runner-segment-{}.png", passed.size()));
+    };
     while (crashes == 0 && Time::Now() - start < 120) {
         React();
         if (!firstBend && Platform::Shader::GetGlobalFloat("distortionAmountX") != 0)
             firstBend = Time::Now() - start;
-        if (track->Segments()[0]->Difficulty > 1 && passed.insert(track->Segments()[0]->OriginalName()).second &&
-            passed.size() % 4 == 2)
-            Shot(fmt::format("runner-segment-{}.png", passed.size()));
+        notePassed();
         const bool isUp = std::abs(Place().y - 1.55f) < 0.1f && camera->LocalPosition().y > 7.5f;
         if (isUp && onTerrace++ == 0)
             Shot("runner-terrace.png");
     }
     EXPECT_EQ(crashes, 0) << track->Segments()[0]->OriginalName();
-    EXPECT_EQ(passed.size(), later);
     EXPECT_GT(onTerrace, 60);
     EXPECT_GT(bonusesUsed, 0);
     EXPECT_NEAR(firstBend.value_or(0), 8.15, 0.2);
     EXPECT_GT(camera->LocalPosition().y, cameraAtRest + 3);
     EXPECT_EQ(difficulty->IndexDifficulty, 3);
     EXPECT_EQ(parts(), partsAtStart);
+
+    // The track draws its segments at random, so that a stage may end before one of its own has come. Then the player
+    // lets the cub run into something, starts again, and plays on until he has passed each of the later segments.
+    for (int run = 2; !HasFailure() && passed.size() < later && run <= 5; ++run) {
+        const int crashed = crashes;
+        Lines("wait-for MinigameContinue\n tap RestartButton");
+        WaitForStart();
+        for (const double again = Time::Now(); crashes == crashed + 1 && passed.size() < later;) {
+            ASSERT_LT(Time::Now() - again, 120) << "run " << run << " left some to pass";
+            React();
+            notePassed();
+        }
+        EXPECT_EQ(crashes, crashed + 1) << "run " << run << ": " << track->Segments()[0]->OriginalName();
+    }
+    EXPECT_EQ(passed.size(), later) << "passed only " << fmt::format("{}", fmt::join(passed, ", "));
 }
 
 TEST_F(RunnerPlayTest, AMalformedTrackIsRefusedWithItsPlace) {
