@@ -12,15 +12,22 @@ public:
     explicit BirdsPlayer(Play::Driver& driver) : _driver(driver) {}
 
     void Watch() { game = _driver.WaitFor("BirdsGame")->GetComponent<BirdsController>(); }
-    // Taps whatever shows, but only after looking at it for that long, and one thing at a time.
+    // Taps whatever shows, but only after looking at it for that long, and one thing at a time. What flies in front of
+    // it is waited out, as a child waits for a balloon to pass a chick.
     void PlayUntil(const std::function<bool()>& done, double reaction) {
         for (const auto start = Time::Now(); !done() && !game->IsGameOver(); _driver.Step(3)) {
             if (Time::Now() - start > 400)
                 throw Play::Failure("the game goes on and on");
             for (const Ref<Node>& target : Play::Targets::Find("Touch")) {
                 _driver.Wait(reaction);
-                if (const auto place = target ? Play::Targets::ReachOf(*target).place : std::nullopt)
-                    _driver.Tap(*place);
+                for (const auto looked = Time::Now(); target && !Play::Targets::WhyHidden(*target); _driver.Step(1)) {
+                    if (const auto place = Play::Targets::ReachOf(*target).place) {
+                        _driver.Tap(*place);
+                        break;
+                    }
+                    if (Time::Now() - looked > 2)
+                        break;
+                }
             }
         }
     }

@@ -1,4 +1,5 @@
 #include "minigames/runner/BearRunnerController.h"
+#include "minigames/runner/Bonus.h"
 #include "minigames/runner/ControllerMovedObjects.h"
 #include "minigames/runner/ParserRunner.h"
 #include "minigames/runner/RunnerController.h"
@@ -78,7 +79,18 @@ protected:
             else if (isRamp && ahead > 0 && ahead < 11 && danger == 0)
                 danger = -1;
         }
-        return danger;
+        return danger == 0 && KeptBonusAhead(lane) ? -1 : danger;
+    }
+    // A shield or a turbo that lies ahead, which goes to a button and so is worth a detour.
+    bool KeptBonusAhead(int lane) const {
+        for (const auto& segment : track->Segments())
+            for (const Ref<Node>& pickup : segment->Bonus->Children()) {
+                const float ahead = pickup->Position().x - Place().x;
+                if (pickup->IsActiveInHierarchy() && pickup->GetComponent<Bonus>()->Name != "Speed" &&
+                    pickup->Position().z == track->GetCoinPositionZ(lane) && ahead > 0 && ahead < 11)
+                    return true;
+            }
+        return false;
     }
     int Lane() const { return 1 - static_cast<int>(std::round(Place().z / LaneWidth)); }
     std::vector<std::pair<Ref<Node>, float>> PiecesIn(int lane) const {
@@ -89,7 +101,7 @@ protected:
                     pieces.emplace_back(piece, piece->Position().x - Place().x);
         return pieces;
     }
-    // Jumps what is low, goes round what is high, likes ramps, and otherwise keeps to the middle.
+    // Jumps what is low, goes round what is high, likes ramps and bonuses, and otherwise keeps to the middle.
     void React() {
         const int lane = Lane();
         for (const auto& [piece, ahead] : PiecesIn(lane))
