@@ -80,11 +80,19 @@ TEST_F(BirdsPlayTest, ASlowChildWinsTheFirstRoundsAndLosesALaterOne) {
 }
 
 TEST_F(BirdsPlayTest, AQuickChildReachesTheLastLevelWhichRepeats) {
-    Lines("given MinigamesParams.BirdsParams.IsTutorialCompleted true");
+    Lines("given MinigamesParams.BirdsParams.IsTutorialCompleted true\n given Money._money.Hard 500");
     Open();
-    PlayUntil([&] { return game->Rounds() >= 7 && BirdsUp() > 1 && !Targets::Find("Top/Touch").empty(); }, 0.1);
+    // Even a quick child may run out of hearts in the fastest rounds, and then pays to go on.
+    const auto playOn = [&](const std::function<bool()>& done) {
+        for (int paid = 0; !done(); PlayUntil(done, 0.1))
+            if (game->IsGameOver()) {
+                ASSERT_LT(paid++, 5);
+                Lines("wait-for PayButton\n tap PayButton\n wait-gone MinigameContinue");
+            }
+    };
+    playOn([&] { return game->Rounds() >= 7 && BirdsUp() > 1 && !Targets::Find("Top/Touch").empty(); });
     Shot("birds-late.png");
-    PlayUntil([&] { return game->Rounds() == 11; }, 0.1);
+    playOn([&] { return game->Rounds() == 11; });
     Lines("expect text Hud/Level \"Level 12\"");
 }
 

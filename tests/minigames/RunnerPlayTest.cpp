@@ -81,14 +81,16 @@ protected:
         }
         return danger == 0 && KeptBonusAhead(lane) ? -1 : danger;
     }
-    // A shield or a turbo that lies ahead, which goes to a button and so is worth a detour.
+    // A shield or a turbo that lies ahead, which goes to a button and so is worth a detour, if no wall follows it.
     bool KeptBonusAhead(int lane) const {
         for (const auto& segment : track->Segments())
             for (const Ref<Node>& pickup : segment->Bonus->Children()) {
                 const float ahead = pickup->Position().x - Place().x;
                 if (pickup->IsActiveInHierarchy() && pickup->GetComponent<Bonus>()->Name != "Speed" &&
                     pickup->Position().z == track->GetCoinPositionZ(lane) && ahead > 0 && ahead < 11)
-                    return true;
+                    return std::ranges::none_of(PiecesIn(lane), [&](const auto& piece) {
+                        return piece.first->Name().starts_with("Wall") && piece.second > 0 && piece.second < ahead + 24;
+                    });
             }
         return false;
     }
@@ -178,11 +180,9 @@ TEST_F(RunnerPlayTest, APlayerSurvivesTwoMinutesByTouchAndSoDoesTheRabbit) {
         const int crashed = crashes;
         Lines("wait-for MinigameContinue\n tap RestartButton");
         WaitForStart();
-        for (const double again = Time::Now(); crashes == crashed + 1 && passed.size() < later;) {
-            ASSERT_LT(Time::Now() - again, 120) << "run " << run << " left some to pass";
+        for (const double again = Time::Now();
+             crashes == crashed + 1 && passed.size() < later && Time::Now() - again < 120; notePassed())
             React();
-            notePassed();
-        }
         EXPECT_EQ(crashes, crashed + 1) << "run " << run << ": " << track->Segments()[0]->OriginalName();
     }
     EXPECT_EQ(passed.size(), later) << "passed only " << fmt::format("{}", fmt::join(passed, ", "));
