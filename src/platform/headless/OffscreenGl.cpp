@@ -17,4 +17,12 @@ void RequireOffscreenGl() {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libLLVM\nleak:libEGL_mesa\nleak:vorbis_info_init\n";
 }
+
+// The leak checker follows each thread's dynamic TLS as it watches it handed out. Once the drivers have loaded and
+// unloaded their modules, its record holds a range that is no longer there, and its tracer crashes reading it as a
+// program ends ("Tracer caught signal 11"), every time for some programs. Left unwatched, those blocks are still found
+// the ordinary way, through the thread's own pointers to them.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
