@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace Platform {
@@ -98,12 +99,31 @@ private:
             margin, bodyTop, false);
 
         _button = {surface->w / 2 - pixels(120), surface->h - pixels(185), pixels(240), pixels(85)};
-        SDL_FillRect(surface, &_button, SDL_MapRGB(surface->format, Button.r, Button.g, Button.b));
+        // A rounded button with a rim of ink, as the game's own are.
+        const int rim = std::max(2, pixels(4));
+        FillRounded(*surface, _button, _button.h / 2, Ink);
+        FillRounded(*surface, {_button.x + rim, _button.y + rim, _button.w - 2 * rim, _button.h - 2 * rim},
+                    _button.h / 2 - rim, Button);
         const Surface close(TTF_RenderUTF8_Blended(label.get(), _close.c_str(), Ink), SDL_FreeSurface);
         if (close)
             Put(*surface, Surface(SDL_DuplicateSurface(close.get()), SDL_FreeSurface), surface->w / 2,
                 _button.y + (_button.h - close->h) / 2, true);
         return SDL_UpdateWindowSurface(&window) == 0;
+    }
+
+    // Row by row, each row as wide as the corners' circles allow there.
+    static void FillRounded(SDL_Surface& target, const SDL_Rect& area, int radius, SDL_Color colour) {
+        const Uint32 pixel = SDL_MapRGB(target.format, colour.r, colour.g, colour.b);
+        for (int row = 0; row < area.h; ++row) {
+            const int fromEdge = std::min(row, area.h - 1 - row);
+            int inset = 0;
+            if (fromEdge < radius) {
+                const double rise = radius - fromEdge - 0.5;
+                inset = static_cast<int>(std::lround(radius - std::sqrt(radius * radius - rise * rise)));
+            }
+            const SDL_Rect line{area.x + inset, area.y + row, area.w - 2 * inset, 1};
+            SDL_FillRect(&target, &line, pixel);
+        }
     }
 
     // At that top, and centred there or starting there.
