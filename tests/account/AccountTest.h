@@ -50,10 +50,17 @@ protected:
         AwaitStartScene();
     }
 
+    // A window that says where a replaced local record is kept is counted and closed.
     void AwaitStartScene() {
         WaitUntil("the start scene", [&] { return !!Scenes::Get(wholeGame ? "GameScene" : "Blank"); });
-        if (wholeGame)
-            WaitFor("SettingsButton");
+        if (!wholeGame)
+            return;
+        WaitUntil("the game", [&] { return Shows("DataNotice/**/OkButton") || !WhyUnreachable("SettingsButton"); });
+        if (Shows("DataNotice/**/OkButton")) {
+            ++replacedShown;
+            Lines("expect text DataNotice contains \"PlayerPrefsSaveKey.replaced\"\n tap DataNotice/**/OkButton");
+        }
+        WaitFor("SettingsButton");
     }
 
     // From the phone window, which is opened if need be.
@@ -107,6 +114,7 @@ protected:
     }
 
     bool wholeGame = false;
+    int replacedShown = 0;
     Services::TemporaryFolder folder;
     Services::AccountServices server{Services::Certificate(folder.path),
                                      {.now = [this] { return clock.now.ToUnixSeconds(); }, .code = "0427"}};

@@ -3,10 +3,14 @@
 #include "account/session/PlayerPrefs.h"
 #include "base/state/LocalPlayerPrefs.h"
 #include "core/state/SaveController.h"
+#include "platform/data/DataNotices.h"
+#include "platform/data/Files.h"
 #include "platform/net/Net.h"
+#include "play/SavedData.h"
 #include "support/EngineTest.h"
 
 namespace PlayerPrefs = PhoneLogin::Utility::PlayerPrefs;
+using Platform::Value;
 using Qel::State::LocalPlayerPrefs;
 using Services::AccountServices;
 
@@ -79,9 +83,11 @@ TEST_F(CloudSaveTest, ThePetFollowsToAnotherComputer) {
     BootWithPet(5);
     SignIn();
     ExpectPet(777);
+    EXPECT_EQ(replacedShown, 1) << "the pet of this computer is kept aside";
     SaveInEveryWay();
     Boot();
     ExpectPet(777);
+    EXPECT_EQ(replacedShown, 1);
     EXPECT_TRUE(Session::IsSignedIn());
 }
 
@@ -97,6 +103,7 @@ TEST_F(CloudSaveTest, ASignInDuringTheBootLoadsTheCloudToo) {
     const Subscription restarting = Solvex::Glimra::Boot::Instance->Restarted.Add(this, [&] { ++restarts; });
     SignIn();
     ExpectPet(777);
+    EXPECT_EQ(replacedShown, 1);
     EXPECT_EQ(restarts, 0) << "the boot's own load is enough";
 }
 
@@ -119,8 +126,10 @@ TEST_F(CloudSaveTest, AGameThatHasNotReadTheCloudNeverOverwritesIt) {
         EXPECT_EQ(Calls(CloudPath).size(), callsBefore + 2) << "only the two downloads";
     }
     server.web.Restore(CloudPath);
+    EXPECT_EQ(replacedShown, 0);
     Boot();
     ExpectPet(777);
+    EXPECT_EQ(replacedShown, 1) << "the pet played on the failed downloads is kept aside";
 }
 
 // The sign-in window that a lost login opens during the boot, with the server failing at one step after another.
@@ -318,6 +327,132 @@ TEST_F(CloudStoreTest, PlayMadeWhileTheDownloadFailedGoesUpUnlessAnotherComputer
         SignIn();
         EXPECT_EQ(ReloadedMark(), winner) << "in the cloud";
     }
+}
+
+// A computer in step with the cloud plays once while the server says that it takes the uploads, and keeps none of them.
+// At the next start the cloud holds the copy that this computer had before: the play goes up over it.
+TEST_F(CloudStoreTest, PlayWhoseUploadTheServerSaidItTookButDidNotKeepGoesUpAtTheNextStart) {
+    const std::string answers[] = {"", "<html><body>Sign in to the free Wi-Fi</body></html>",
+                                   std::string("\x8f\x00\xfe\x12", 4), R"({"status": "ok", "items": []})"};
+    for (const std::string& answer : answers) {
+        SCOPED_TRACE(answer);
+        ChangeComputer();
+        Boot();
+        SignIn();
+        SaveMark("in step");
+        Quit();
+        server.Fail("PUT", CloudPath, 200, answer);
+        Boot();
+        SaveMark("not kept");
+        Quit();
+        server.StopFailing();
+        Boot();
+        EXPECT_EQ(ReloadedMark(), "not kept");
+        EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "PlayerPrefsSaveKey.replaced"));
+        Wait(0.1);
+        ChangeComputer();
+        Boot();
+        SignIn();
+        EXPECT_EQ(ReloadedMark(), "not kept") << "in the cloud";
+    }
+}
+
+// Play that the cloud hasn't seen, beside a base that has been damaged. Where the record can still tell that the cloud
+// holds its own copy, it goes up; where it can't, the cloud's copy wins and the record is kept aside.
+TEST_F(CloudStoreTest, PlayBesideADamagedBaseIsNeverReplacedWithoutATrace) {
+    AllowError("CloudSave -> fail to load");
+    // Each makes the stored value of the base from the text that the game wrote; a null deletes it.
+    using Edit = std::function<Value(const std::string&)>;
+    const auto set = [](Value value) { return Edit([value](const std::string&) { return value; }); };
+    const auto member = [](std::string name, Value value) {
+        return Edit([=](const std::string& text) {
+            Value base = Value::ParseJson(text);
+            base.Set(name, value);
+            return Value(base.ToJson());
+        });
+    };
+    Value manySent = Value::List();
+    for (int i = 0; i < 100'000; ++i)
+        manySent.Append(Value(fmt::format("copy {}", i)));
+    const struct {
+        const char* what;
+        Edit edit;
+        bool goesUp;
+    } cases[] = {
+        {"garbage", set(Value("{\"record\": \"x")), false},
+        {"not a text", set(Value(5)), false},
+        {"empty", set(Value("")), false},
+        {"deleted", set(Value()), false},
+        {"a cloud that is a number", member("cloud", Value(5)), false},
+        {"a record that is a list", member("record", Value::List()), false},
+        {"100 000 sent", member("sent", manySent), true},
+        {"sent that is a number", member("sent", Value(5)), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChangeComputer();
+        Boot();
+        SignIn();
+        SaveMark("in step");
+        Quit();
+        server.web.Script(CloudPath, {500, ""});
+        Boot();
+        SaveMark("while the download failed");
+        const std::string played = Platform::Preferences::GetString(LocalPlayerPrefs::GameDataSaveKey);
+        Quit();
+        server.web.Restore(CloudPath);
+        Given([&] {
+            Play::SavedData::SetDevicePreference(LocalPlayerPrefs::BaseKey,
+                                                 c.edit(Platform::Preferences::GetString(LocalPlayerPrefs::BaseKey)));
+        });
+
+        const int logged = CountLogged("base of the saved preferences");
+        Boot();
+        EXPECT_EQ(ReloadedMark(), c.goesUp ? "while the download failed" : "in step");
+        EXPECT_GT(CountLogged("base of the saved preferences"), logged);
+        const auto replaced = options.dataFolder / "PlayerPrefsSaveKey.replaced";
+        EXPECT_EQ(std::filesystem::exists(replaced), !c.goesUp);
+        if (!c.goesUp && std::filesystem::exists(replaced)) {
+            EXPECT_EQ(Platform::Files::Read(replaced), played);
+        }
+        Quit();
+        EXPECT_LT(Platform::Files::Read(options.dataFolder / "preferences.json").size(), 100'000u);
+    }
+}
+
+// Two computers are open on one account, both on the same download. The first plays and quits, and the server takes
+// its upload; the second quits later, and its upload replaces the first one's.
+TEST_F(CloudStoreTest, PlayThatAnotherComputerOverwroteInTheCloudIsKeptAside) {
+    ChangeComputer();
+    const auto first = options.dataFolder;
+    Boot();
+    SignIn();
+    SaveMark("downloaded by both");
+    Quit();
+    const std::string bothDownloaded = Cloud();
+    Boot();
+    SaveMark("first");
+    const std::string firstPlayed = Platform::Preferences::GetString(LocalPlayerPrefs::GameDataSaveKey);
+    Quit();
+
+    // The second computer's download came before the first one's upload.
+    ChangeComputer();
+    server.web.Script(CloudPath, {200, bothDownloaded});
+    Boot();
+    SignIn();
+    server.web.Restore(CloudPath);
+    EXPECT_EQ(ReloadedMark(), "downloaded by both");
+    SaveMark("second");
+    Quit();
+
+    options.dataFolder = first;
+    Boot();
+    EXPECT_EQ(ReloadedMark(), "second");
+    ASSERT_TRUE(std::filesystem::exists(first / "PlayerPrefsSaveKey.replaced"));
+    EXPECT_EQ(Platform::Files::Read(first / "PlayerPrefsSaveKey.replaced"), firstPlayed);
+    EXPECT_THAT(Platform::DataNotices::Take(),
+                testing::Contains(Platform::DataNotices::Notice{Platform::DataNotices::Kind::Replaced,
+                                                                (first / "PlayerPrefsSaveKey.replaced").string()}));
 }
 
 }

@@ -17,10 +17,10 @@ namespace Preferences = Platform::Preferences;
 
 namespace {
 
-// After a download that failed it holds nothing, and takes nothing. The server may refuse an upload, or take it with
-// the answer lost on the way.
+// After a download that failed it holds nothing, and takes nothing. The server may refuse an upload, take it with the
+// answer lost on the way, or say that it took one that it didn't keep.
 struct Cloud : ICloudPrefs {
-    enum class Upload { Taken, Refused, Unanswered };
+    enum class Upload { Taken, Refused, Unanswered, NotKept };
 
     bool IsSignedIn() const override { return signedIn; }
     std::string GetString(const std::string&) const override { return latest ? text : ""; }
@@ -30,9 +30,9 @@ struct Cloud : ICloudPrefs {
         if (offline)
             throw std::runtime_error("no network");
         ++uploads;
-        if (upload != Upload::Refused)
+        if (upload == Upload::Taken || upload == Upload::Unanswered)
             text = sending;
-        return Answer(upload == Upload::Taken);
+        return Answer(upload == Upload::Taken || upload == Upload::NotKept);
     }
     static Task<bool> Answer(bool taken) { co_return taken; }
 
@@ -149,12 +149,15 @@ TEST_F(LocalPlayerPrefsTest, PlayThatTheCloudHasNotSeenGoesUpUnlessTheCloudHasCh
         {"signed out", true, false, {Taken}, Then::Nothing, "newer", true, false},
         {"the download failed twice", false, false, {Taken}, Then::TheDownloadFailsAgain, "newer", false, false},
         {"another device played", false, false, {Taken}, Then::AnotherDevicePlays, "elsewhere", false, true},
-        {"an older build rewrote it", false, false, {Taken}, Then::AnOlderBuildPlays, "older", false, false},
-        {"uploaded, then elsewhere", false, true, {Taken}, Then::AnotherDevicePlays, "elsewhere", false, false},
+        // Its base no longer names the record, so the record can't know what the cloud holds.
+        {"an older build rewrote it", false, false, {Taken}, Then::AnOlderBuildPlays, "older", false, true},
+        {"uploaded, then elsewhere", false, true, {Taken}, Then::AnotherDevicePlays, "elsewhere", false, true},
         {"the upload failed", false, true, {Refused}, Then::Nothing, "newer", true, false},
         {"refused, then elsewhere", false, true, {Refused}, Then::AnotherDevicePlays, "elsewhere", false, true},
         // The first got there with its answer lost.
         {"unanswered, then refused", false, true, {Unanswered, Refused}, Then::Nothing, "newest", true, false},
+        {"said taken, not kept", false, true, {NotKept}, Then::Nothing, "newer", true, false},
+        {"taken, then not kept", false, true, {Taken, NotKept}, Then::Nothing, "newest", true, false},
     };
     bool toldOfReplaced = false;
     for (const Case& c : cases) {
@@ -180,6 +183,7 @@ TEST_F(LocalPlayerPrefsTest, PlayThatTheCloudHasNotSeenGoesUpUnlessTheCloudHasCh
         if (c.then == Then::AnOlderBuildPlays)
             Preferences::SetString(Prefs::GameDataSaveKey, edited);
 
+        const std::string local = Preferences::GetString(Prefs::GameDataSaveKey);
         const int uploads = cloud->uploads;
         cloud->signedIn = true;
         cloud->latest = c.then != Then::TheDownloadFailsAgain;
@@ -192,7 +196,7 @@ TEST_F(LocalPlayerPrefsTest, PlayThatTheCloudHasNotSeenGoesUpUnlessTheCloudHasCh
         }
         EXPECT_EQ(std::filesystem::exists(replaced), c.keptAside);
         if (c.keptAside && std::filesystem::exists(replaced)) {
-            EXPECT_EQ(Platform::Files::Read(replaced), played);
+            EXPECT_EQ(Platform::Files::Read(replaced), local);
         }
         // A parent is told where that play is, once a run.
         const Platform::DataNotices::Notice toldOf{Platform::DataNotices::Kind::Replaced, replaced.string()};

@@ -103,8 +103,8 @@ std::string AccountServices::CloudText(const std::string& phone, const std::stri
     return text;
 }
 
-void AccountServices::Fail(const std::string& method, const std::string& pathBeginning, int status) {
-    web.Locked([&] { _failures.push_back({method, pathBeginning, status}); });
+void AccountServices::Fail(const std::string& method, const std::string& pathBeginning, int status, std::string body) {
+    web.Locked([&] { _failures.push_back({method, pathBeginning, status, std::move(body)}); });
 }
 
 void AccountServices::StopFailing() {
@@ -114,7 +114,7 @@ void AccountServices::StopFailing() {
 HttpsServer::Reply AccountServices::Answer(const Call& call) {
     for (const Failure& failure : _failures)
         if (Match(call, failure.method, failure.pathBeginning))
-            return {failure.status, ""};
+            return {failure.status, failure.body};
     if (call.method == "POST" && Reports.contains(call.path))
         return Json::parse(call.body).is_object() ? Done : BadRequest;
     if (Match(call, "POST", "/api/registration/otphash/")) {

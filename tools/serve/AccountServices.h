@@ -37,9 +37,9 @@ public:
     bool HasAccount(const std::string& phone) const;
     // Empty when there is none.
     std::string CloudText(const std::string& phone, const std::string& app) const;
-    // From now on, calls of this method whose path begins so are answered with this status and nothing else, until
-    // StopFailing.
-    void Fail(const std::string& method, const std::string& pathBeginning, int status);
+    // From now on, calls of this method whose path begins so are answered with this status and body, and do nothing
+    // else, until StopFailing.
+    void Fail(const std::string& method, const std::string& pathBeginning, int status, std::string body = "");
     void StopFailing();
 
 private:
@@ -68,6 +68,7 @@ private:
         std::string method;
         std::string pathBeginning;
         int status = 500;
+        std::string body;
     };
 
     Reply Answer(const Call& call);

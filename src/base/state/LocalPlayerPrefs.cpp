@@ -23,36 +23,54 @@ namespace {
 
 constexpr auto Contract = JsonUtils::ContractResolver::DictionaryFriendly;
 
+// The oldest is forgotten beyond these. A sent copy could only be what the cloud holds if every upload after it had got
+// lost on the way; an earlier one, if the server had kept none since.
+constexpr size_t MostSent = 16;
+constexpr size_t MostEarlier = 32;
+constexpr size_t MostDownloaded = 16;
+
+// What the local record has in common with the cloud: fingerprints of copies, oldest first.
+struct Line {
+    // The copy that the record was last in step with: the one it was loaded from, or the last that the server took.
+    std::string base;
+    // Sent up since then, with no answer that the server took them. One that timed out may have got there all the same.
+    std::vector<std::string> sent;
+    // Those that this device had before: the copies it uploaded whose taking was answered, and those it downloaded.
+    // The cloud holds one of them again only if it went back (its server lost what came later, or said it took what
+    // it didn't keep), or if another device sent what it had downloaded, unchanged.
+    std::vector<std::string> earlier;
+    std::vector<std::string> downloaded;
+
+    bool Had(const std::string& fingerprint) const {
+        const auto in = [&](const std::vector<std::string>& list) {
+            return std::ranges::find(list, fingerprint) != list.end();
+        };
+        return !fingerprint.empty() && (fingerprint == base || in(sent) || in(earlier) || in(downloaded));
+    }
+};
+
 struct Store {
     bool IsSignedIn() const { return cloud && cloud->IsSignedIn(); }
 
     std::optional<LocalPlayerPrefs> instance;
     std::shared_ptr<ICloudPrefs> cloud;
-    // The fingerprint of the cloud copy that the record in memory was last in step with, the last that the server
-    // took; empty when there was none.
-    std::string base;
-    // The fingerprints of the copies sent up since then, oldest first, for which no answer has said that the server
-    // took them. One that timed out may have got there all the same.
-    std::vector<std::string> sent;
+    // The line of the record in memory.
+    Line line;
     // Counts the loads, so that the answer to an upload from before the last one is not taken for the new record's.
     int loads = 0;
     // While Save runs, its own write carries what an answer changes.
     bool saving = false;
 };
 
-// The oldest is forgotten beyond this: it could only be what the cloud holds if every upload after it had got lost on
-// the way. A cloud copy that the record no longer knows wins, and the record is kept aside.
-constexpr size_t MostSent = 16;
-
-// What the local record has in common with the cloud.
-struct Line {
-    std::string base;
-    std::vector<std::string> sent;
-
-    bool Holds(const std::string& fingerprint) const {
-        return !fingerprint.empty() && (fingerprint == base || std::ranges::find(sent, fingerprint) != sent.end());
-    }
-};
+// Moves the fingerprint to the end of the list, forgetting the oldest beyond the limit.
+void Append(std::vector<std::string>& list, const std::string& fingerprint, size_t most) {
+    if (fingerprint.empty())
+        return;
+    std::erase(list, fingerprint);
+    list.push_back(fingerprint);
+    if (list.size() > most)
+        list.erase(list.begin(), list.end() - static_cast<ptrdiff_t>(most));
+}
 
 // A value that is not a text comes as its JSON, so that it is reported and kept like any other damage.
 std::string LocalCopy() {
@@ -66,50 +84,110 @@ std::string Fingerprint(const std::string& stored) {
     return stored.empty() ? "" : Platform::Crypto::ToBase64(Platform::Crypto::Sha256(stored));
 }
 
-// The text of the base key; an older build reads "record" and "cloud", and passes "sent" over.
+// The lists of the base key.
+struct List {
+    const char* name;
+    std::vector<std::string> Line::*member;
+    size_t most;
+};
+constexpr List Lists[] = {{"sent", &Line::sent, MostSent},
+                          {"earlier", &Line::earlier, MostEarlier},
+                          {"downloaded", &Line::downloaded, MostDownloaded}};
+
+// The text of the base key; an older build reads "record" and "cloud", and passes the lists over.
 std::string BaseText(const std::string& stored) {
-    const Store& store = Global<Store>();
+    const Line& line = Global<Store>().line;
     Value text = Value::Map();
     text.Set("record", Value(Fingerprint(stored)));
-    if (!store.base.empty())
-        text.Set("cloud", Value(store.base));
-    if (!store.sent.empty()) {
-        Value sent = Value::List();
-        for (const std::string& fingerprint : store.sent)
-            sent.Append(Value(fingerprint));
-        text.Set("sent", std::move(sent));
+    if (!line.base.empty())
+        text.Set("cloud", Value(line.base));
+    for (const auto& [name, list, most] : Lists) {
+        if ((line.*list).empty())
+            continue;
+        Value fingerprints = Value::List();
+        for (const std::string& fingerprint : line.*list)
+            fingerprints.Append(Value(fingerprint));
+        text.Set(name, std::move(fingerprints));
     }
     return text.ToJson();
 }
 
-// The line of the local copy, if what is stored beside it was stored with it and not with another.
+const std::string& TextIn(const Value& value, std::string_view what) {
+    if (value.GetKind() != Value::Kind::Text)
+        throw DataError(fmt::format("its {} is not a text", what));
+    return value.AsText();
+}
+
+// The line of the local copy, if what is stored beside it was stored with it, and not with another by an older build.
+// A base that can't be read is logged: without it, play that the cloud hasn't seen can't be told from a copy that the
+// cloud has moved on from, so a cloud copy that differs wins and the record is kept aside.
 Line LineOf(const std::string& stored) {
+    if (stored.empty())
+        return {};
     try {
-        const Value text = Value::ParseJson(Preferences::GetString(LocalPlayerPrefs::BaseKey), "the record's base");
-        const Value *record = text.Find("record"), *cloud = text.Find("cloud");
-        if (!record || !cloud || record->ScalarText() != Fingerprint(stored))
+        const Value* found = Preferences::All().Find(LocalPlayerPrefs::BaseKey);
+        if (!found)
+            throw DataError("it is missing");
+        const Value text = Value::ParseJson(TextIn(*found, "value"), "the record's base");
+        if (!text.IsMap())
+            throw DataError("it is not an object");
+        const Value* record = text.Find("record");
+        if (!record)
+            throw DataError("it names no record");
+        if (TextIn(*record, "record") != Fingerprint(stored))
             return {};
-        Line line{cloud->ScalarText()};
-        if (const Value* sent = text.Find("sent"); sent && sent->IsList())
-            for (const Value& fingerprint : sent->Items())
-                line.sent.push_back(fingerprint.ScalarText());
+        Line line;
+        if (const Value* cloud = text.Find("cloud"))
+            line.base = TextIn(*cloud, "cloud");
+        // A list that can't be read costs only what it would have known.
+        for (const auto& [name, list, most] : Lists) {
+            const Value* fingerprints = text.Find(name);
+            std::vector<std::string>& read = line.*list;
+            try {
+                if (fingerprints && !fingerprints->IsList())
+                    throw DataError("it is not a list");
+                if (fingerprints)
+                    for (const Value& fingerprint : fingerprints->Items())
+                        read.push_back(TextIn(fingerprint, "entry"));
+            } catch (const DataError& problem) {
+                Log::Warning("The list \"{}\" in the base of the saved preferences can't be read ({}), and is passed "
+                             "over",
+                             name, problem.what());
+                read.clear();
+            }
+            if (read.size() > most) {
+                Log::Warning("The base of the saved preferences lists {} copies as \"{}\", and keeps the last {}",
+                             read.size(), name, most);
+                read.erase(read.begin(), read.end() - static_cast<ptrdiff_t>(most));
+            }
+        }
         return line;
-    } catch (const std::exception&) {
+    } catch (const std::exception& problem) {
+        Log::Warning("The base of the saved preferences (\"{}\" in {}) can't be read ({}): a cloud copy that differs "
+                     "from the record wins, and the record is kept aside",
+                     LocalPlayerPrefs::BaseKey, Preferences::File().string(), problem.what());
     }
     return {};
 }
 
 // The record is in step with a copy only once the server has said that it took it. Until then, the copy counts as
-// sent, and the play in it as play that the cloud may not have seen.
+// sent, and the play in it as play that the cloud may not have seen. The copy that it was in step with before is one
+// that this device had: if the server didn't keep what it said it took, the cloud holds that one still.
 Task<> NoteTaken(Task<bool> upload, std::string fingerprint, int load) {
     const bool taken = co_await upload;
     Store& store = Global<Store>();
     if (!taken || store.loads != load)
         co_return;
-    store.base = fingerprint;
+    Line& line = store.line;
+    if (line.base != fingerprint)
+        Append(line.earlier, line.base, MostEarlier);
+    line.base = fingerprint;
     // What was sent before it has been overtaken.
-    if (const auto found = std::ranges::find(store.sent, fingerprint); found != store.sent.end())
-        store.sent.erase(store.sent.begin(), found + 1);
+    if (const auto found = std::ranges::find(line.sent, fingerprint); found != line.sent.end()) {
+        for (auto overtaken = line.sent.begin(); overtaken != found; ++overtaken)
+            Append(line.earlier, *overtaken, MostEarlier);
+        line.sent.erase(line.sent.begin(), found + 1);
+    }
     Preferences::SetString(LocalPlayerPrefs::BaseKey, BaseText(LocalCopy()));
     if (!store.saving)
         Preferences::Save();
@@ -125,12 +203,12 @@ void KeepReplaced(const std::string& stored) {
         for (int number = 2; std::filesystem::exists(file) && Platform::Files::Read(file) != stored; ++number)
             file = folder / fmt::format("{}-{}", first, number);
         Platform::Files::Replace(file, stored, Platform::Files::Access::OwnerOnly);
-        Log::Warning("The cloud copy of the saved preferences has changed since this device was last in step with it, "
-                     "and wins; the local record, with play that the cloud hasn't seen, is kept as \"{}\"",
+        Log::Warning("The cloud copy of the saved preferences differs from the local record and is none that this "
+                     "device had before: it wins, and the local record is kept as \"{}\"",
                      file.filename().string());
         Platform::DataNotices::Post(Platform::DataNotices::Kind::Replaced, file.string());
     } catch (const std::exception& problem) {
-        Log::Error("The local record, with play that the cloud hasn't seen, can't be kept aside: {}", problem.what());
+        Log::Error("The local record, which the cloud copy replaces, can't be kept aside: {}", problem.what());
     }
 }
 
@@ -241,11 +319,7 @@ LocalPlayerPrefs& LocalPlayerPrefs::Instance() {
 }
 
 void LocalPlayerPrefs::Sending(const std::string& stored) {
-    std::vector<std::string>& sent = Global<Store>().sent;
-    std::erase(sent, Fingerprint(stored));
-    sent.push_back(Fingerprint(stored));
-    if (sent.size() > MostSent)
-        sent.erase(sent.begin());
+    Append(Global<Store>().line.sent, Fingerprint(stored), MostSent);
 }
 
 void LocalPlayerPrefs::Upload(const std::string& stored) {
@@ -260,14 +334,15 @@ LocalPlayerPrefs LocalPlayerPrefs::Load() {
     const std::string cloudCopy = store.IsSignedIn() ? store.cloud->GetString(GameDataSaveKey) : "";
     const std::string localCopy = LocalCopy();
     const Line local = LineOf(localCopy);
-    // Play made on this device since it was last in step with the cloud, which it may not have seen: the download
-    // failed, the game ran signed out, or the server didn't take the upload.
-    const bool ahead = !local.base.empty() && local.base != Fingerprint(localCopy) && localCopy != cloudCopy;
-    // The cloud holds a copy that the record grew from: nobody else has uploaded since.
-    const bool goesUp = ahead && store.cloud->IsUpToDate() && local.Holds(Fingerprint(cloudCopy));
+    const bool differs = !cloudCopy.empty() && !localCopy.empty() && cloudCopy != localCopy;
+    // The cloud holds a copy that this device had already: the record grew from it, and holds all that it has. Either
+    // the record holds play since (the download failed, the game ran signed out, the server didn't take the upload or
+    // said that it took one that it didn't keep), or another device sent back what it had downloaded.
+    const bool localWins = differs && local.Had(Fingerprint(cloudCopy));
+    const bool goesUp = localWins && store.cloud->IsUpToDate();
 
     std::pair<const char*, const std::string*> copies[] = {{"cloud", &cloudCopy}, {"local", &localCopy}};
-    if (goesUp)
+    if (localWins)
         std::swap(copies[0], copies[1]);
     std::string keptAs;
     for (const auto& [where, stored] : copies) {
@@ -277,14 +352,24 @@ LocalPlayerPrefs LocalPlayerPrefs::Load() {
             LocalPlayerPrefs record = Decode(*stored);
             const bool isLocal = stored == &localCopy;
             // Without a download that says otherwise, the local record may still be in any of the copies it sent.
-            store.base = isLocal && !goesUp ? local.base : Fingerprint(cloudCopy);
-            store.sent = isLocal && !goesUp ? local.sent : std::vector<std::string>();
-            if (isLocal && goesUp) {
-                Log::Info("The local record holds play that the cloud hasn't seen, and goes up");
+            store.line = local;
+            if (!isLocal || goesUp) {
+                // All that the record had stays had: it is in what wins now, or kept aside.
+                for (const std::string& had : local.sent)
+                    Append(store.line.earlier, had, MostEarlier);
+                Append(store.line.earlier, local.base, MostEarlier);
+                Append(store.line.earlier, Fingerprint(localCopy), MostEarlier);
+                store.line.base = Fingerprint(cloudCopy);
+                store.line.sent.clear();
+            }
+            if (!isLocal) {
+                Append(store.line.downloaded, Fingerprint(cloudCopy), MostDownloaded);
+                if (differs)
+                    KeepReplaced(localCopy);
+            } else if (goesUp) {
+                Log::Info("The cloud holds a copy that this device had before, and the local record goes up over it");
                 Sending(localCopy);
                 Log::Guard([&] { Upload(localCopy); });
-            } else if (!isLocal && ahead) {
-                KeepReplaced(localCopy);
             }
             return record;
         } catch (const DataError& problem) {
@@ -293,8 +378,7 @@ LocalPlayerPrefs LocalPlayerPrefs::Load() {
                        problem.what(), keptAs);
         }
     }
-    store.base.clear();
-    store.sent.clear();
+    store.line = {};
     // The game starts anew then, and a parent must know where the old one is.
     if (!keptAs.empty())
         Platform::DataNotices::Post(Platform::DataNotices::Kind::SetAside,

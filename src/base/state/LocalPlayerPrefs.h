@@ -24,19 +24,20 @@ public:
 // The game's key-value store. All keys live in one record, which is loaded on first use and reaches the device's
 // preferences, and the cloud, only on Save.
 //
-// At load, the cloud copy of a signed-in user wins whatever its age, with one exception: a local record that holds play
-// which the cloud hasn't seen, made since it was last in step with the very copy that the cloud still holds, wins and
-// goes up. The record is in step with a copy once the server has taken it, not when it is sent. Beside the record,
-// "PlayerPrefsSaveKey.base" names the cloud copy that it grew from, and the copies sent since. A local record with such
-// play that a changed cloud copy replaces is kept in the data folder as "PlayerPrefsSaveKey.replaced".
+// At load, the cloud copy of a signed-in user wins whatever its age, with one exception: a cloud copy that this device
+// had already (the copy that the record grew from, one it sent, or an earlier one that it downloaded or that the server
+// said it took) holds nothing that the record lacks, so the record wins and goes up. That is how play made without the
+// cloud, and play whose upload the server said it took but didn't keep, survive. Beside the record,
+// "PlayerPrefsSaveKey.base" names those copies. A local record that a cloud copy replaces, when the two differ, is kept
+// in the data folder as "PlayerPrefsSaveKey.replaced", and a parent is told where.
 //
 // A copy that can't be read is reported, kept in the device's preferences under "PlayerPrefsSaveKey.unreadable", and
 // passed over.
 class LocalPlayerPrefs {
 public:
     static constexpr const char* GameDataSaveKey = "PlayerPrefsSaveKey";
-    // In the device's preferences: the fingerprints of the local record, of the cloud copy that it grew from, and of
-    // the copies sent since then that the server has not said it took.
+    // In the device's preferences: the fingerprints of the local record, of the cloud copy that it grew from, of the
+    // copies sent since then that the server has not said it took, and of the copies that this device had before.
     static constexpr const char* BaseKey = "PlayerPrefsSaveKey.base";
 
     // Without one, there is only the local copy.
