@@ -230,7 +230,8 @@ TEST_F(CloudStoreTest, ADownloadThatOutlastsTheBootsLimitIsNotOverwrittenEither)
 
     server.web.Restore(CloudPath);
     options.realTime = true;
-    WaitUntil("the late answer", [] { return PlayerPrefs::LoadedRevision().has_value(); });
+    Wait(1);
+    EXPECT_FALSE(PlayerPrefs::LoadedRevision()) << "the late answer is dropped";
     SaveMark("local again");
     Quit();
     EXPECT_EQ(Cloud(), saved);

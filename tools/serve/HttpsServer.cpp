@@ -64,7 +64,7 @@ struct HttpsServer::State {
     Reply Answer(const Call& call) {
         std::unique_lock lock(mutex);
         calls.push_back(call);
-        restored.wait(lock, [&] { return !stalled.contains(call.path); });
+        restored.wait(lock, [&] { return !stalled.contains(call.path) && !stalled.contains("*"); });
         if (const auto found = scripted.find(call.path); found != scripted.end())
             return found->second;
         try {

@@ -42,7 +42,7 @@ public:
     std::string Host() const;
     // From now on this path gets this reply, whatever the handler would say.
     void Script(const std::string& path, Reply reply);
-    // From now on calls of this path get no reply, until it is restored.
+    // From now on calls of this path get no reply, until it is restored. The path "*" stalls every call.
     void Stall(const std::string& path);
     // Undoes either; stalled calls go on to the handler.
     void Restore(const std::string& path);

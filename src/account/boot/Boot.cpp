@@ -10,6 +10,7 @@
 #include "promo/ads/AdvertisementBoot.h"
 #include "promo/ads/AdvertisementController.h"
 #include "promo/crosspromo/Boot.h"
+#include "promo/web/Preloader.h"
 
 namespace Solvex::Glimra {
 
@@ -38,7 +39,10 @@ Routine Boot::Starting() {
     _glimraAccessManager->Initialize();
     _glimraAccessManager->AuthorizationSuccessfully.Add(this, &Boot::OnSuccessfully);
     _glimraSignInHandlerUI->Construct();
-    co_await _preloadService->Preparing();
+    StartRoutine(CountDeadline());
+    const bool prepared = co_await InTime(_preloadService->Preparing());
+    if (!prepared)
+        _preloadService->GiveUp();
     if (_preloadService->IsPluginAwailable)
         co_await StartSwitchedOn();
     else
@@ -59,31 +63,46 @@ Routine Boot::StartSwitchedOn() {
         PhoneLoginApi::DownloadCloudSavesProgress().Add(this, &Boot::OnDownloadCloudSavesProgress);
     co_await _glimraAccessManager->Construct();
     _glimraSignInHandlerUI->StartService(*_glimraAccessManager);
+    // Cut short, it leaves a quick access that tells nobody how it ends, and an ad start that goes on by itself.
+    const bool connected = co_await InTime(Connecting());
+    _glimraSignInHandlerUI->DownloadRemoteSettings();
+
+    if (connected) {
+        _signInProcess = StartRoutine(OnStarted());
+        co_await _signInProcess;
+    } else if (_glimraAccessManager->Authenficated) {
+        StartWithoutCloud();
+    }
+    download.Dispose();
+    co_await LoadStartScene();
+}
+
+Routine Boot::Connecting() {
     co_await PhoneLogin::Utility::SheetRemoteConfigs::Initialize();
     co_await _glimraAccessManager->TryQuickAccess();
     co_await _advertisementBoot->Construct(_glimraAccessManager->Authenficated, _buildVersionHolder->BundleId,
                                            EnumName(_buildVersionHolder->StoreName), GlimraAccessManager::AppId(),
                                            PreloadService::ActualPlatform, Links::Privacy());
-    _glimraSignInHandlerUI->DownloadRemoteSettings();
-
-    _signInProcess = StartRoutine(OnStarted());
-    co_await _signInProcess;
-    download.Dispose();
-    co_await LoadStartScene();
 }
 
 Routine Boot::OnStarted() {
     const bool wasSignedIn = _glimraAccessManager->Authenficated;
-    if (wasSignedIn)
-        co_await CloudSavesLoading();
+    if (wasSignedIn) {
+        const bool loaded = co_await InTime(LoadCloud());
+        if (!loaded)
+            co_return StartWithoutCloud();
+    }
+    _waitingForUser = true;
     co_await Wait::Until([this] { return !_glimraSignInHandlerUI->IsAnyWindowEnabled(); });
+    _waitingForUser = false;
     // One of those windows may have been the sign-in.
     if (!wasSignedIn && _glimraAccessManager->Authenficated)
         co_await CloudSavesLoading();
 
     if (CrossPromo::Program::Boot::Instance) {
         _glimraSignInHandlerUI->OpenProcessOnWindow();
-        co_await CrossPromo::Program::Boot::Instance->Construct(_glimraAccessManager->Authenficated);
+        // Past the deadline it goes on without the boot.
+        co_await InTime(CrossPromo::Program::Boot::Instance->Construct(_glimraAccessManager->Authenficated));
         _glimraSignInHandlerUI->CloseProcessOnWindow();
     }
     if (const auto ads = RovunoGames::AdvertisementPlugin::AdvertisementController::Instance)
@@ -105,12 +124,16 @@ Routine Boot::LoadStartScene() {
 
 Routine Boot::CloudSavesLoading() {
     const RoutineHandle timeOut = StartRoutine(TimeOutWaiting());
+    co_await LoadCloud();
+    timeOut.Stop();
+}
+
+Routine Boot::LoadCloud() {
     try {
         co_await PhoneLogin::Utility::PlayerPrefs::Load();
     } catch (const std::exception& problem) {
         Log::Error("CloudSave -> fail to load: {}", problem.what());
     }
-    timeOut.Stop();
 }
 
 Routine Boot::TimeOutWaiting() {
@@ -118,6 +141,34 @@ Routine Boot::TimeOutWaiting() {
     _signInProcess.Stop();
     _glimraSignInHandlerUI->CloseAllWindows();
     _glimraSignInHandlerUI->OpenWindow(WindowType::Fail);
+}
+
+void Boot::StartWithoutCloud() {
+    // A download that comes later is dropped, so that it can't replace what the child plays meanwhile.
+    PhoneLogin::Utility::PlayerPrefs::Forget();
+    _glimraSignInHandlerUI->CloseAllWindows();
+    _glimraSignInHandlerUI->OpenWindow(WindowType::Fail);
+}
+
+Routine Boot::CountDeadline() {
+    // Until then the no-connection window holds the boot.
+    co_await Promo::InternetReachable();
+    for (double waited = 0, last = Time::RealNow(); waited < StartDeadline; last = Time::RealNow()) {
+        co_await Wait::Frame();
+        if (!_waitingForUser)
+            waited += Time::RealNow() - last;
+    }
+    _late = true;
+}
+
+Task<bool> Boot::InTime(Routine stage) {
+    const RoutineHandle running = StartRoutine(std::move(stage));
+    co_await Wait::Until([&] { return !running || _late; });
+    const bool ended = !running;
+    if (!ended)
+        Log::Warning("#Boot# : The servers have not answered in time; the game starts without them");
+    running.Stop();
+    co_return ended;
 }
 
 void Boot::OnDownloadCloudSavesProgress(float progress) {

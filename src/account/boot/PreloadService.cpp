@@ -25,6 +25,8 @@ Task<> PreloadService::SetPluginAwailable() {
               _bundlIdVersion);
     const std::string name = fmt::format("{}/{}/{}", Platform::App::Identifier(), ActualPlatform, EnumName(_storeName));
     const DTO::Response response = co_await PhoneLoginApi::GetPluginSettings(name);
+    if (_givenUp)
+        co_return Log::Info("#PreloadService in Solvex.Glimra# The answer came after the game had started");
     try {
         if (!response.IsSuccess())
             throw Platform::DataError(response.reasonPhrase);

@@ -17,6 +17,8 @@ public:
 
     // IsPluginAwailable holds the answer when it ends.
     Routine Preparing();
+    // The boot has gone on without the answer: one that comes later is dropped, and the package stays off for this run.
+    void GiveUp() { _givenUp = true; }
 
     bool IsPluginAwailable = false;
 
@@ -26,6 +28,7 @@ private:
     Ref<GlimraSignInHandlerUI> _glimraSignInHandlerUI;
     int _bundlIdVersion;
     CrossPromo::Utility::Store _storeName;
+    bool _givenUp = false;
 };
 
 }

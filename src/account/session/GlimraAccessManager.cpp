@@ -85,8 +85,12 @@ Routine GlimraAccessManager::TryQuickAccess() {
         co_await Wait::Frame();
         co_return;
     }
-    const Action onResetLogin(this, [this] { ResetLogin.Raise(); });
-    const Callback<bool, bool> onSignIn(this, &GlimraAccessManager::OnSignInSuccessfully);
+    // Owns the two endings, so that a quick access that the boot has stopped waiting for signs nobody in or out: the
+    // game has started without it. Refreshed tokens are stored all the same.
+    const Object attempt;
+    const Action onResetLogin(attempt, [this] { ResetLogin.Raise(); });
+    const Callback<bool, bool> onSignIn(attempt,
+                                        [this](bool first, bool second) { OnSignInSuccessfully(first, second); });
     co_await RequestHandler::QuickAccess(onResetLogin, onSignIn);
 }
 

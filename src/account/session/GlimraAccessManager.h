@@ -30,7 +30,7 @@ public:
     // Readies the account API, and lets the game's preferences follow a signed-in user into the cloud.
     void Initialize();
     Routine Construct();
-    // Signs in from the stored tokens, if there are any.
+    // Signs in from the stored tokens, if there are any. Stopped, it leaves the session as it is.
     Routine TryQuickAccess();
 
     // Has a code sent. `otpCodeRequest` hears whether there is one to enter, `otpCodeAccepted` how each try went.
