@@ -49,6 +49,7 @@ void PurchaseSlotViewSingle::Describe(Fields<PurchaseSlotViewSingle>& fields) {
     fields.Add("_canvasGroupLeft", &PurchaseSlotViewSingle::_canvasGroupLeft).Required();
     fields.Add("_canvasGroupRight", &PurchaseSlotViewSingle::_canvasGroupRight).Required();
     fields.Add("_canvasGroupCenter", &PurchaseSlotViewSingle::_canvasGroupCenter).Required();
+    fields.Add("_canvasGroupComplete", &PurchaseSlotViewSingle::_canvasGroupComplete).Required();
 }
 
 void PurchaseSlotViewSingle::ChangeLeftCenter(bool toCenter, float duration) {
@@ -57,6 +58,13 @@ void PurchaseSlotViewSingle::ChangeLeftCenter(bool toCenter, float duration) {
     FadeCanvas(_canvasGroupLeft, _left, duration);
     FadeCanvas(_canvasGroupRight, _left, duration);
     FadeCanvas(_canvasGroupCenter, toCenter, duration);
+}
+
+void PurchaseSlotViewSingle::ShowAlbumComplete(float duration) {
+    TimerView()->DisposeTimer();
+    for (const auto& group : {_canvasGroupLeft, _canvasGroupRight, _canvasGroupCenter})
+        FadeCanvas(group, false, duration);
+    FadeCanvas(_canvasGroupComplete, true, duration);
 }
 
 void PurchaseSlotViewSingle::FadeCanvas(const Ref<Platform::CanvasGroup>& group, bool active, float duration) {
@@ -106,11 +114,14 @@ void StickerStoreView::Start() {
     _singleStickerView->SetPriceAndDiscount(config.SingleStickerSlot);
     _singleStickerView->ButtonBuy->onClick.Add(this, &StickerStoreView::OnButtonStickerClick);
     const bool available = AlbumParams().IsSingleStickerAvailable;
-    if (available && AlbumParams().HasSticker(AlbumStickerRandomizer->SingleSticker()))
+    if (IsAlbumComplete())
+        _singleStickerView->ShowAlbumComplete(0);
+    else if (available && AlbumParams().HasSticker(AlbumStickerRandomizer->SingleSticker()))
         SetSingleSticker();
     else if (available)
         SetStickerInfo();
-    _singleStickerView->ChangeLeftCenter(!available, 0);
+    if (!IsAlbumComplete())
+        _singleStickerView->ChangeLeftCenter(!available, 0);
     SetTimer();
 }
 
@@ -118,9 +129,18 @@ Tofkin::Album::AlbumParams& StickerStoreView::AlbumParams() const {
     return GameStateProvider->GameState().AlbumParams;
 }
 
+// A complete album has no sticker left to offer, only duplicates, and a duplicate pays far less than its crystals.
+bool StickerStoreView::IsAlbumComplete() const {
+    return AlbumStickerRandomizer->IsAlbumComplete();
+}
+
 void StickerStoreView::SetTimer() {
     const float hours = ConfigProviderProxy->AlbumConfig().TimerDuration;
-    if (AlbumParams().AdvancePeriod(CurrentTimeProvider->CurrentTimeUtc(), hours))
+    const bool renewed = AlbumParams().AdvancePeriod(CurrentTimeProvider->CurrentTimeUtc(), hours);
+    // The period still runs for the crystal store's free pack, but this card counts down to nothing.
+    if (IsAlbumComplete())
+        return;
+    if (renewed)
         SetSingleSticker();
     // The crystal store shares the period, and may be the one to have renewed the offer.
     if (AlbumParams().IsSingleStickerAvailable)
@@ -154,15 +174,20 @@ void StickerStoreView::Buy(const PurchaseSlot& slot, const Action& bought) {
 }
 
 void StickerStoreView::OnButtonStickerClick() {
-    if (AlbumParams().IsSingleStickerAvailable)
+    if (AlbumParams().IsSingleStickerAvailable && !IsAlbumComplete())
         Buy(ConfigProviderProxy->AlbumConfig().SingleStickerSlot, {this, &StickerStoreView::OnSingleStickerBought});
 }
 
 void StickerStoreView::OnSingleStickerBought() {
     AlbumParams().IsSingleStickerAvailable = false;
-    _singleStickerView->ChangeLeftCenter(true, ConfigProviderProxy->AlbumConfig().TimerFadingDuration);
-    SetTimer();
+    // Given before the period is looked at, which may choose the next offer.
     const StickerFromPackResult sticker = AlbumStickerRandomizer->GiveSingleSticker();
+    const float fading = ConfigProviderProxy->AlbumConfig().TimerFadingDuration;
+    if (IsAlbumComplete())
+        _singleStickerView->ShowAlbumComplete(fading);
+    else
+        _singleStickerView->ChangeLeftCenter(true, fading);
+    SetTimer();
     UiController->ShowWindow<GetStickerView>(_prefabGetStickerView, {.HidePreviousWindows = false})->Init(sticker);
 }
 

@@ -60,12 +60,14 @@ public:
     Ref<Platform::Image> Image;
 };
 
-// The single sticker: its left and right parts are the offer, and the centre takes their place when it is sold.
+// The single sticker: its left and right parts are the offer, and the centre takes their place when it is sold. Once
+// the album is complete, a part of its own says so instead, and nothing is for sale.
 class PurchaseSlotViewSingle : public BasePurchaseSlotView {
 public:
     static void Describe(Fields<PurchaseSlotViewSingle>& fields);
 
     void ChangeLeftCenter(bool toCenter, float duration);
+    void ShowAlbumComplete(float duration);
     // That of the part which shows.
     Ref<View::TimerView> TimerView() const { return _left ? _leftTimer : _centerTimer; }
 
@@ -80,6 +82,7 @@ private:
     Ref<Platform::CanvasGroup> _canvasGroupLeft;
     Ref<Platform::CanvasGroup> _canvasGroupRight;
     Ref<Platform::CanvasGroup> _canvasGroupCenter;
+    Ref<Platform::CanvasGroup> _canvasGroupComplete;
     bool _left = true;
 };
 
@@ -105,6 +108,7 @@ private:
     void Start() override;
 
     Tofkin::Album::AlbumParams& AlbumParams() const;
+    bool IsAlbumComplete() const;
     void SetTimer();
     void SetSingleSticker();
     void SetStickerInfo();

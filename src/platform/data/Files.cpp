@@ -1,6 +1,7 @@
 #include "platform/data/Files.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -70,8 +71,13 @@ void Replace(const std::filesystem::path& file, std::string_view bytes, Access a
 std::string WhyNotWritable(const std::filesystem::path& folder) {
     try {
         std::filesystem::create_directories(folder);
-        const auto probe = folder / ".writable";
-        Descriptor(probe, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        // A name of its own, made afresh: one that is already there, whether a link, a folder or a read-only file,
+        // is never opened, so nothing outside the folder is touched and nothing left over stands in the way.
+        std::string probe = (folder / ".writable-XXXXXX").string();
+        const int number = mkostemp(probe.data(), O_CLOEXEC);
+        if (const int error = errno; number < 0)
+            throw std::system_error(error, std::generic_category(), "Can't make a file in " + folder.string());
+        close(number);
         std::filesystem::remove(probe);
         return {};
     } catch (const std::exception& problem) {

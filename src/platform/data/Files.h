@@ -14,7 +14,8 @@ enum class Access { Everyone, OwnerOnly };
 // Replaces the file atomically and syncs it: after a crash or on a full disk it holds the old bytes or the new.
 void Replace(const std::filesystem::path& file, std::string_view bytes, Access access = Access::Everyone);
 
-// Whether files can be made in the folder, which is made if it is missing: a file is made there and removed again.
+// Whether files can be made in the folder, which is made if it is missing: a file of a new name is made there and
+// removed again.
 // Empty when they can; otherwise what stands in the way.
 std::string WhyNotWritable(const std::filesystem::path& folder);
 

@@ -196,22 +196,22 @@ TEST_F(AlbumPlayTest, TheSingleStickerIsOneTheChildLacks) {
     EXPECT_NE(State().AlbumParams.GetHandStickersToShow().at(0), "kite-1");
 }
 
-TEST_F(AlbumPlayTest, TheSingleStickerOfACompleteAlbumPaysItsCoins) {
+// A duplicate would pay 2 coins for 2 crystals: a complete album is told so, and the card sells nothing.
+TEST_F(AlbumPlayTest, TheSingleStickerOfACompleteAlbumIsNotSold) {
     OneKitePage();
     Give("_stickersAlbum", Ids({{"kite", 3}}));
     Lines("given Money._money.Soft 10");
     OpenAlbum();
     Lines(R"(tap DeckButton
-             tap Single/**/BuyButton
-             expect state Money._money.Hard == 3
-             expect state Money._money.Soft == 12
-             expect state AlbumParams._stickersHand.count == 0
-             tap Card
-             wait 0.6
-             tap Card
-             wait 0.3
-             expect text Card/**/Amount "2"
-             wait-gone SingleSticker)");
+             wait 0.5
+             expect visible Single/Complete
+             expect hidden Single/Left
+             expect hidden Single/Center
+             tap Single@308,-74
+             wait 1
+             expect count SingleSticker == 0
+             expect state Money._money.Hard == 5
+             expect state Money._money.Soft == 10)");
 }
 
 TEST_F(AlbumPlayTest, ALockedDecorationLeadsToItsPageOnlyOnceEarlierBlocksAreDone) {

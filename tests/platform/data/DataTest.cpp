@@ -2,6 +2,8 @@
 #include "platform/data/Files.h"
 #include "support/EngineTest.h"
 
+#include <unistd.h>
+
 namespace {
 
 using namespace Platform;
@@ -136,6 +138,42 @@ TEST_F(DataTest, AFailedReplaceLeavesTheOldFile) {
     std::filesystem::create_directories(dataFolder / "save.part/in-the-way");
     EXPECT_THROW(Files::Replace(file, "new"), std::system_error);
     EXPECT_EQ(Files::Read(file), "old");
+}
+
+// The check makes a name of its own: nothing that already lies in the folder is opened, followed or in its way.
+TEST_F(DataTest, TheWritableCheckTouchesNothingThatIsThere) {
+    namespace fs = std::filesystem;
+    const fs::path folder = dataFolder / "checked", outside = dataFolder / "outside";
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a link to a file outside", [&](const fs::path& probe) { fs::create_symlink(outside, probe); }},
+        {"a folder", [](const fs::path& probe) { fs::create_directories(probe / "inside"); }},
+        {"a read-only file",
+         [](const fs::path& probe) {
+             Files::Replace(probe, "mine");
+             fs::permissions(probe, fs::perms::owner_read);
+         }},
+    };
+    for (const auto& [name, lay] : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        Files::Replace(outside, "keep");
+        lay(folder / ".writable");
+        EXPECT_EQ(Files::WhyNotWritable(folder), "") << name;
+        EXPECT_EQ(Files::Read(outside), "keep") << name;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << name;
+    }
+
+    // Root writes into a folder whatever its permissions, but not into one that the system keeps.
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    if (geteuid() != 0) {
+        EXPECT_THAT(Files::WhyNotWritable(folder), HasSubstr(folder.string()));
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_THAT(Files::WhyNotWritable("/proc/self"), HasSubstr("/proc/self"));
+    Files::Replace(outside, "in the way");
+    EXPECT_THAT(Files::WhyNotWritable(outside / "tofkin"), HasSubstr("outside"));
 }
 
 }
