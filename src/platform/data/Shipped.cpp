@@ -74,8 +74,10 @@ std::optional<std::string> FromHex(std::string_view hex) {
 void Load(State& state) {
     const auto list = state.share / ListFile;
     state.hasList = std::filesystem::is_regular_file(list);
-    if (!state.hasList)
+    if (!state.hasList) {
+        state.loaded = true;
         return;
+    }
     const std::string text = Files::Read(list);
     int number = 0;
     for (std::string_view rest = text; !rest.empty();) {

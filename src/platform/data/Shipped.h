@@ -21,13 +21,15 @@ inline constexpr const char* ListFile = "generated/shipped.sha256";
 
 // The whole file, checked.
 std::string Read(const std::filesystem::path& file);
-// The same for a file whose own reader may find its fault and name the line: a damaged file is read all the same, and
-// its fault waits for RaiseDamage, or else for the engine's next phase, which halts with it.
+// The same for a file whose own reader may find its fault and name the line, which tells more than a digest: a damaged
+// file is read all the same, and its fault waits for RaiseDamage, or else for the engine's next phase, which halts
+// with it.
 std::string ReadDeferring(const std::filesystem::path& file);
 // Throws the fault of a damaged file that ReadDeferring read, once: of that file (named as its fault names it, by its
 // path under content/ or else under the share folder), or of the first such file when none is named. Nothing once the
 // engine has halted.
 void RaiseDamage(std::string_view file = {});
+// The fault that RaiseDamage would throw, taken. The engine asks between its phases.
 std::optional<ContentError> TakeDamage();
 // Checks a file that a library is about to open by its path. A missing file is left for that library to report.
 void Check(const std::filesystem::path& file);
