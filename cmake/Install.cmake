@@ -5,6 +5,14 @@ add_custom_command(OUTPUT ${SHARE_FOLDER}/icon.png
 add_custom_target(icon DEPENDS ${SHARE_FOLDER}/icon.png)
 add_dependencies(tofkin icon)
 
+# The list of the shipped files with their digests, against which the game checks each file as it reads it. Every
+# build writes it after the files above, since the build information changes with each.
+add_custom_target(shipped-list ALL
+    COMMAND ${CMAKE_COMMAND} -DSHARE=${SHARE_FOLDER} -DLIST=${SHARE_FOLDER}/generated/shipped.sha256
+            -P ${CMAKE_SOURCE_DIR}/cmake/write-shipped-list.cmake
+    COMMENT "Listing the shipped files" VERBATIM)
+add_dependencies(shipped-list pictures build-info icon)
+
 # The program looks for its files in ../share/tofkin, so these places are not for the user to choose.
 install(TARGETS tofkin DESTINATION bin)
 install(DIRECTORY content DESTINATION share/tofkin

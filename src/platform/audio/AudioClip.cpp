@@ -3,6 +3,7 @@
 #include "platform/core/Global.h"
 #include "platform/core/Log.h"
 #include "platform/data/Content.h"
+#include "platform/data/Shipped.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +61,8 @@ private:
 };
 
 std::shared_ptr<AudioClip> OpenAs(std::string name, const std::filesystem::path& file) {
+    // One of the game's own that is damaged stops the game, as a template would.
+    Shipped::Check(file);
     std::string failure;
     SndfileHandle sound = OpenSoundFile(file, &failure);
     if (sound.rawHandle() && sound.frames() <= 0)
@@ -82,6 +85,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
         throw std::runtime_error(found->second);
     try {
         return clips.byName[name] = OpenAs(name, Content::PathOf("sounds/" + name + ".ogg"));
+    } catch (const ContentError&) {
+        throw;
     } catch (const std::runtime_error& problem) {
         clips.unreadable.emplace(name, problem.what());
         throw;
@@ -93,6 +98,8 @@ std::shared_ptr<AudioClip> AudioClip::TryLoad(const std::string& name) {
         return nullptr;
     try {
         return Load(name);
+    } catch (const ContentError&) {
+        throw;
     } catch (const std::runtime_error& problem) {
         Log::Error("{}; it stays silent", problem.what());
         return nullptr;

@@ -3,6 +3,8 @@
 #include "platform/PlatformTypes.h"
 #include "platform/async/Scheduler.h"
 #include "platform/core/Global.h"
+#include "platform/core/Log.h"
+#include "platform/data/Shipped.h"
 #include "platform/scene/World.h"
 
 #include <stdexcept>
@@ -33,6 +35,7 @@ Engine::Engine(Options options) : _options(std::move(options)) {
     Detail::DropGlobals();
     RegisterPlatformTypes();
     current = this;
+    Shipped::Detail::Start();
 }
 
 Engine::~Engine() {
@@ -62,9 +65,15 @@ void Engine::Step(double seconds) {
     auto& clock = Global<FrameClock>();
     auto& world = Global<World>();
     auto& scheduler = Global<Scheduler>();
-    // After a halt the game's state can't be trusted, and what it would do next only adds errors to the first.
+    // After a halt the game's state can't be trusted, and what it would do next only adds errors to the first. A
+    // damaged file that was read in the last phase halts it here, unless its reader named a fault first.
+    const auto halted = [&] {
+        if (const auto damage = Shipped::TakeDamage())
+            Log::Exception(*damage);
+        return _fault.has_value();
+    };
     const auto run = [&](Phase phase) {
-        if (_fault)
+        if (halted())
             return;
         scheduler.Run(phase);
         On(phase).RaiseGuarded();
@@ -79,7 +88,7 @@ void Engine::Step(double seconds) {
     clock.delta = static_cast<float>(scaled);
 
     const auto call = [&](void (World::*callback)()) {
-        if (!_fault)
+        if (!halted())
             (world.*callback)();
     };
 
@@ -87,7 +96,7 @@ void Engine::Step(double seconds) {
     call(&World::StartNewcomers);
 
     clock.delta = Time::FixedDelta;
-    for (clock.unsteppedTime += scaled; !_fault && clock.unsteppedTime >= Time::FixedDelta;
+    for (clock.unsteppedTime += scaled; !halted() && clock.unsteppedTime >= Time::FixedDelta;
          clock.unsteppedTime -= Time::FixedDelta) {
         world.FixedUpdate();
         On(Phase::FixedStep).RaiseGuarded();
@@ -104,6 +113,7 @@ void Engine::Step(double seconds) {
     run(Phase::Late);
     run(Phase::EndOfFrame);
     call(&World::EndFrame);
+    halted();
 }
 
 void Engine::Halt(const ContentError& fault) {

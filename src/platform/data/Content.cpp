@@ -2,7 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Global.h"
-#include "platform/data/Files.h"
+#include "platform/data/Shipped.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -35,7 +35,8 @@ std::optional<std::string> ReadText(std::string_view file) {
     if (!std::filesystem::is_regular_file(path))
         return std::nullopt;
     Value::MarkShipped(file);
-    return Files::Read(path);
+    // What reads it may name a fault more exactly than its digest can.
+    return Shipped::ReadDeferring(path);
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view ending) {
@@ -86,6 +87,7 @@ Detail::Record LoadRecord(const TypeInfo& wanted, const Value& name) {
         found = records.emplace(text, Detail::Record{&type, type.Create(*value)}).first;
         try {
             type.Read(found->second.object.get(), *value, {});
+            Shipped::RaiseDamage(FileOf(text.substr(0, hash)));
         } catch (...) {
             records.erase(found);
             throw;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/data/Shipped.h"
 #include "platform/desktop/Window.h"
 #include "platform/device/App.h"
 #include "platform/device/Notifications.h"
@@ -70,6 +71,7 @@ DesktopShell::~DesktopShell() {
 }
 
 void DesktopShell::SetIcon() {
+    Shipped::Check(IconFile());
     if (SDL_Surface* icon = IMG_Load(IconFile().c_str())) {
         SDL_SetWindowIcon(_window.Handle(), icon);
         SDL_FreeSurface(icon);

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Global.h"
 #include "platform/data/Files.h"
+#include "platform/data/Shipped.h"
 #include "platform/render/Texture.h"
 
 #include <algorithm>
@@ -35,7 +36,22 @@ struct Picture::Catalogue {
     Catalogue() {
         folder = (Engine::IsRunning() ? Engine::Current().GetOptions().shareFolder : Engine::DefaultShareFolder()) /
                  "pictures";
-        text = Files::Read(folder / "manifest.txt");
+        try {
+            text = Shipped::Read(folder / "manifest.txt");
+            Index();
+        } catch (const ContentError&) {
+            // A broken line is named more exactly than a file that differs from the one shipped.
+            text = Files::Read(folder / "manifest.txt");
+            for (std::string_view rest = text; !rest.empty();) {
+                std::string_view line = TakeUpTo(rest, '\n');
+                const std::string_view name = TakeUpTo(line, ' ');
+                Parse(name, line);
+            }
+            throw;
+        }
+    }
+
+    void Index() {
         for (std::string_view rest = text; !rest.empty();) {
             std::string_view line = TakeUpTo(rest, '\n');
             const std::string_view name = TakeUpTo(line, ' ');

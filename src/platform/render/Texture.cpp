@@ -1,6 +1,6 @@
 #include "platform/render/Texture.h"
 
-#include "platform/data/Files.h"
+#include "platform/data/Shipped.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -28,7 +28,7 @@ void Texture::Write(int x, int y, const Bitmap& patch) {
 Bitmap Texture::Read() const {
     if (_file.empty())
         return _pixels;
-    const std::string bytes = Files::Read(_file);
+    const std::string bytes = Shipped::Read(_file);
     auto pixels = _file.extension() == ".qoi" ? Bitmap::DecodeBaked(bytes) : Bitmap::Decode(bytes);
     if (!pixels)
         throw std::runtime_error(_file.string() + " is not a picture");

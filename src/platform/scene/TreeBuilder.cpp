@@ -2,6 +2,7 @@
 
 #include "platform/core/Global.h"
 #include "platform/data/Content.h"
+#include "platform/data/Shipped.h"
 #include "platform/scene/Scenes.h"
 
 #include <algorithm>
@@ -137,6 +138,8 @@ std::unique_ptr<Node> TreeBuilder::Build(const std::string& document) {
             if (!root->Find(path.AsText()))
                 path.Fail(
                     fmt::format("there is no {}, which the file needs: it may have been cut short", path.AsText()));
+    // A file that differs from the one shipped, though nothing above found fault with it, before any of it wakes.
+    Shipped::RaiseDamage();
     return root;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Global.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/data/Shipped.h"
 #include "platform/render/Texture.h"
 #include "platform/video/Movie.h"
 
@@ -61,6 +62,8 @@ void VideoPlayer::Update() {
 }
 
 void VideoPlayer::Open() {
+    // A damaged video of the game's own stops it; one from elsewhere is only reported.
+    Shipped::Check(file);
     try {
         _movie = std::make_shared<Movie>(_ffmpeg.get(), file);
     } catch (const std::runtime_error& problem) {

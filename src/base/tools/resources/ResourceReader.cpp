@@ -1,7 +1,7 @@
 #include "base/tools/resources/ResourceReader.h"
 
 #include "platform/core/Engine.h"
-#include "platform/data/Files.h"
+#include "platform/data/Shipped.h"
 
 #include <sstream>
 
@@ -21,7 +21,7 @@ std::unique_ptr<std::istream> ResourceReader::TryOpenFile(const std::string& pat
         const auto authored = Platform::Content::PathOf((std::filesystem::path("resources") / name).string());
         for (const auto& file : {generated / name, authored})
             if (std::filesystem::is_regular_file(file))
-                return std::make_unique<std::istringstream>(Platform::Files::Read(file));
+                return std::make_unique<std::istringstream>(Platform::Shipped::Read(file));
     }
     return nullptr;
 }

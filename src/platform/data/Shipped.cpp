@@ -1,0 +1,225 @@
+#include "platform/data/Shipped.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Global.h"
+#include "platform/data/Crypto.h"
+#include "platform/data/Files.h"
+#include "platform/data/Value.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fmt/core.h>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+
+namespace Platform::Shipped {
+
+namespace {
+
+struct Listed {
+    uint64_t size = 0;
+    // The 32 bytes of the digest.
+    std::string digest;
+};
+
+// A file that still has to be hashed, by its path under the share folder.
+struct Pending {
+    std::string file;
+    Listed listed;
+};
+
+// What is known of the share folder's files in this run.
+struct State {
+    State() {
+        share = (Engine::IsRunning() ? Engine::Current().GetOptions().shareFolder : Engine::DefaultShareFolder())
+                    .lexically_normal();
+        if (!share.has_filename())
+            share = share.parent_path();
+    }
+
+    std::filesystem::path share;
+    bool loaded = false;
+    bool hasList = false;
+    std::unordered_map<std::string, Listed> listed;
+    // Whether a top-level file or folder is a link, by its name.
+    std::unordered_map<std::string, bool> linked;
+    // What is wrong with a file that has been hashed: empty when nothing is.
+    std::unordered_map<std::string, std::string> verdicts;
+    // The faults of damaged files that were read all the same, in the order read.
+    std::vector<ContentError> damage;
+};
+
+// Guards the state, which the threads that decode pictures share with the main thread. The lock itself is no state
+// of a run, so it outlives engines.
+std::mutex& Lock() {
+    static std::mutex& mutex = *new std::mutex;
+    return mutex;
+}
+
+std::optional<std::string> FromHex(std::string_view hex) {
+    if (hex.size() != 64)
+        return std::nullopt;
+    std::string bytes(32, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        unsigned value = 0;
+        if (std::from_chars(hex.data() + 2 * i, hex.data() + 2 * i + 2, value, 16).ptr != hex.data() + 2 * i + 2)
+            return std::nullopt;
+        bytes[i] = static_cast<char>(value);
+    }
+    return bytes;
+}
+
+// A line is "<SHA-256 in hex> <size in bytes> <path under the share folder>".
+void Load(State& state) {
+    const auto list = state.share / ListFile;
+    state.hasList = std::filesystem::is_regular_file(list);
+    if (!state.hasList) {
+        state.loaded = true;
+        return;
+    }
+    const std::string text = Files::Read(list);
+    int number = 0;
+    for (std::string_view rest = text; !rest.empty();) {
+        ++number;
+        const size_t end = std::min(rest.find('\n'), rest.size());
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        Listed listed;
+        const auto digest = FromHex(line.substr(0, 64));
+        const char* const lineEnd = line.data() + line.size();
+        std::from_chars_result size{lineEnd, std::errc::invalid_argument};
+        if (digest && line.size() > 65 && line[64] == ' ')
+            size = std::from_chars(line.data() + 65, lineEnd, listed.size);
+        if (size.ec != std::errc() || size.ptr + 1 >= lineEnd || *size.ptr != ' ')
+            throw ContentError(ListFile, number, "the line is broken");
+        listed.digest = *digest;
+        state.listed.insert_or_assign(std::string(size.ptr + 1, lineEnd), std::move(listed));
+    }
+    state.loaded = true;
+}
+
+// A file under content/ is named by its path there, as the content's own faults name it.
+ContentError Fault(std::string_view file, std::string problem) {
+    if (file.starts_with("content/"))
+        file.remove_prefix(std::string_view("content/").size());
+    return ContentError(std::string(file), 0, std::move(problem));
+}
+
+// Under the lock. Absent when the file need not be hashed; throws for one known to be damaged or not listed.
+std::optional<Pending> Judge(State& state, const std::filesystem::path& file) {
+    if (!state.loaded)
+        Load(state);
+    if (!state.hasList)
+        return std::nullopt;
+    const auto relative = file.lexically_normal().lexically_relative(state.share);
+    if (relative.empty() || *relative.begin() == "..")
+        return std::nullopt;
+    const auto [link, isNew] = state.linked.try_emplace(relative.begin()->string());
+    if (isNew)
+        link->second = std::filesystem::is_symlink(state.share / *relative.begin());
+    if (link->second)
+        return std::nullopt;
+    std::string name = relative.generic_string();
+    if (const auto verdict = state.verdicts.find(name); verdict != state.verdicts.end()) {
+        if (verdict->second.empty())
+            return std::nullopt;
+        throw Fault(name, verdict->second);
+    }
+    const auto listed = state.listed.find(name);
+    if (listed == state.listed.end()) {
+        std::string problem = "it is not among the files that came with the game";
+        state.verdicts.emplace(name, problem);
+        throw Fault(name, std::move(problem));
+    }
+    return Pending{std::move(name), listed->second};
+}
+
+std::optional<Pending> Judge(const std::filesystem::path& file) {
+    const std::lock_guard lock(Lock());
+    return Judge(Global<State>(), file);
+}
+
+// Hashed outside the lock, so that threads decoding pictures don't wait for each other.
+void Settle(const Pending& pending, std::string_view bytes) {
+    std::string problem;
+    if (bytes.size() < pending.listed.size)
+        problem = fmt::format("it is damaged: {} of its {} bytes are missing", pending.listed.size - bytes.size(),
+                              pending.listed.size);
+    else if (bytes.size() != pending.listed.size || Crypto::Sha256(bytes) != pending.listed.digest)
+        problem = "it is damaged: it is not as it came with the game";
+    {
+        const std::lock_guard lock(Lock());
+        Global<State>().verdicts.insert_or_assign(pending.file, problem);
+    }
+    if (!problem.empty())
+        throw Fault(pending.file, std::move(problem));
+}
+
+}
+
+std::string Read(const std::filesystem::path& file) {
+    std::string bytes = Files::Read(file);
+    if (const auto pending = Judge(file))
+        Settle(*pending, bytes);
+    return bytes;
+}
+
+std::string ReadDeferring(const std::filesystem::path& file) {
+    std::string bytes = Files::Read(file);
+    try {
+        if (const auto pending = Judge(file))
+            Settle(*pending, bytes);
+    } catch (const ContentError& fault) {
+        const std::lock_guard lock(Lock());
+        auto& damage = Global<State>().damage;
+        if (std::ranges::find(damage, fault.file, &ContentError::file) == damage.end())
+            damage.push_back(fault);
+    }
+    return bytes;
+}
+
+void RaiseDamage(std::string_view file) {
+    // A halted engine has told of one fault already, most likely found in this same file by its reader.
+    if (Engine::IsRunning() && Engine::Current().Fault())
+        return;
+    std::optional<ContentError> fault;
+    {
+        const std::lock_guard lock(Lock());
+        auto& damage = Global<State>().damage;
+        const auto found = file.empty() ? damage.begin() : std::ranges::find(damage, file, &ContentError::file);
+        if (found == damage.end())
+            return;
+        fault = std::move(*found);
+        damage.erase(found);
+    }
+    throw *fault;
+}
+
+std::optional<ContentError> TakeDamage() {
+    try {
+        RaiseDamage();
+    } catch (const ContentError& fault) {
+        return fault;
+    }
+    return std::nullopt;
+}
+
+void Check(const std::filesystem::path& file) {
+    std::error_code unreadable;
+    if (!std::filesystem::is_regular_file(file, unreadable))
+        return;
+    if (const auto pending = Judge(file))
+        Settle(*pending, Files::Read(file));
+}
+
+namespace Detail {
+
+void Start() {
+    const std::lock_guard lock(Lock());
+    Global<State>();
+}
+
+}
+
+}
