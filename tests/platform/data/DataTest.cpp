@@ -2,6 +2,8 @@
 #include "platform/data/Files.h"
 #include "support/EngineTest.h"
 
+#include <fmt/ranges.h>
+
 namespace {
 
 using namespace Platform;
@@ -85,6 +87,38 @@ TEST_F(DataTest, RefusesBadContentAndForeignTypes) {
     EXPECT_THAT(read("{\n\"Label\": 7\n}"), HasSubstr("JSON:2: expected a text"));
     EXPECT_THAT(read(R"({"Label": )"), HasSubstr("not valid JSON"));
     EXPECT_THAT(read(std::string(5000, '[')), HasSubstr("nested too deeply"));
+}
+
+// A parent is told the kind of fault in their own language; the message says it exactly.
+TEST_F(DataTest, AFaultSaysWhatKindItIs) {
+    const std::pair<const char*, FaultKind> cases[] = {
+        {"Marbles: 3\nToys: [toys#ball, toys#drum", FaultKind::CutShort},
+        {"Label: \"a label\nMarbles: 3", FaultKind::BrokenQuote},
+        {"Label: 'a label\nMarbles: 3", FaultKind::BrokenQuote},
+        {"Marbles: cheap", FaultKind::NotANumber},
+        {"Marbles: 2.5", FaultKind::NotANumber},
+        {"Marbels: 3", FaultKind::UnknownName},
+        {"Coins: {Wood: 1}", FaultKind::UnknownName},
+        {"Best: toys#whistle", FaultKind::UnknownName},
+        {"Best: {Price: 1}", FaultKind::Missing},
+        {"Best: nowhere#whistle", FaultKind::Missing},
+        {"\tMarbles: 3", FaultKind::Malformed},
+        {"Toys: {ball: 1}", FaultKind::Malformed},
+    };
+    Content::Provide("toys", "{ball: {_id: ball}, drum: {type: Drum, _id: drum}}");
+    int number = 0;
+    for (const auto& [yaml, kind] : cases) {
+        // Each under a name of its own, as a record once read is kept.
+        const std::string name = fmt::format("box{}", number++);
+        std::optional<FaultKind> found;
+        try {
+            Content::Provide(name, yaml);
+            Content::Load<ToyBox>(name);
+        } catch (const DataError& error) {
+            found = error.kind;
+        }
+        EXPECT_EQ(found, kind) << yaml;
+    }
 }
 
 TEST_F(DataTest, ASavedNumberBeyondItsFieldIsRoundedIntoItAndElsewhereRefused) {
