@@ -9,6 +9,9 @@ namespace {
 
 // Also bounds an alias that contains itself.
 constexpr int DeepestNesting = 100;
+// An alias stands for a whole copy of what it names, so a few lines of aliases of aliases can stand for billions of
+// values. The largest file of the game holds under a thousand.
+constexpr int MostValues = 100'000;
 
 class Converter {
 public:
@@ -21,6 +24,15 @@ public:
         value.SetPlace(_source, line);
         if (depth > DeepestNesting)
             value.Fail("nested too deeply");
+        // What an alias stands for has the lines of what it names, so the fault is told at the entry that grew.
+        if (depth == 1)
+            _entryLine = line;
+        if (++_values > MostValues) {
+            Value entry;
+            entry.SetPlace(_source, _entryLine);
+            entry.Fail(fmt::format("it holds more than {} values, with its aliases in full", MostValues),
+                       FaultKind::TooLarge);
+        }
 
         if (node.IsSequence())
             for (const auto& item : node)
@@ -39,6 +51,8 @@ public:
 
 private:
     std::string_view _source;
+    int _values = 0;
+    int _entryLine = 1;
 };
 
 // What a parent is told of a file that doesn't parse. A bracket left open at the end is a file cut short.

@@ -121,6 +121,28 @@ TEST_F(DataTest, AFaultSaysWhatKindItIs) {
     }
 }
 
+// Aliases of aliases: nine lines that stand for 9^9 values would take gigabytes. These six stand for 9^6, beyond the
+// bound yet small enough that reading them in full, were it not there, would fail this test rather than the machine.
+TEST_F(DataTest, AFileWhoseAliasesStandForTooManyValuesIsRefused) {
+    std::string bomb = "a: &a [x, x, x, x, x, x, x, x, x]";
+    for (const std::string name : {"b", "c", "d", "e", "f"}) {
+        const std::string alias = "*" + std::string(1, static_cast<char>(name[0] - 1));
+        bomb += fmt::format("\n{}: &{} [{}]", name, name, fmt::join(std::vector(9, alias), ", "));
+    }
+    try {
+        Value::ParseYaml(bomb, "config/needs.yaml");
+        ADD_FAILURE() << "read in full";
+    } catch (const DataError& error) {
+        // The entry of the line that passes the bound: the five before it hold 74732 values.
+        EXPECT_STREQ(error.what(), "config/needs.yaml:6: it holds more than 100000 values, with its aliases in full");
+        EXPECT_EQ(error.kind, FaultKind::TooLarge);
+    }
+
+    // As the game's own files use them, aliases are read in full.
+    const Value shared = Value::ParseYaml("taps: &taps [Bonk, Boop]\nfirst: *taps\nsecond: {clears: *taps}", "a.yaml");
+    EXPECT_EQ(shared.At("second").At("clears").Items().at(1).AsText(), "Boop");
+}
+
 TEST_F(DataTest, ASavedNumberBeyondItsFieldIsRoundedIntoItAndElsewhereRefused) {
     constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
     constexpr float mostFloat = std::numeric_limits<float>::max();
