@@ -33,7 +33,7 @@ int WholeNumber(const Value& value) {
     try {
         return Value::Scalar(Value::Kind::Plain, value.AsText()).AsInt();
     } catch (const Platform::DataError&) {
-        value.Fail(fmt::format("expected a whole number, not \"{}\"", value.AsText()));
+        value.Fail(fmt::format("expected a whole number, not \"{}\"", value.AsText()), Platform::FaultKind::NotANumber);
     }
 }
 
@@ -111,7 +111,8 @@ private:
         const auto piece = std::ranges::find(_parser._obstaclesGO, entry.name,
                                              [](const Template& each) { return each.Prototype().Name(); });
         if (piece == _parser._obstaclesGO.end())
-            entry.source.Fail(fmt::format("there is no track piece \"{}\"", entry.name));
+            entry.source.Fail(fmt::format("there is no track piece \"{}\"", entry.name),
+                              Platform::FaultKind::UnknownName);
         piece->Instantiate(_segment.obstacles)->SetLocalPosition(PlaceOf(entry));
 
         const auto raise = [&](int first, int last, float height) {

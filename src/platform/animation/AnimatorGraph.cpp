@@ -269,13 +269,14 @@ private:
             if (const auto found = std::ranges::find(_entries, scope + name, &Entry::path); found != _entries.end())
                 return *found;
         }
-        place.Fail(fmt::format("there is no state '{}' in {}", name, _layer.name));
+        place.Fail(fmt::format("there is no state '{}' in {}", name, _layer.name), FaultKind::UnknownName);
     }
 
     size_t FindParameter(const std::string& name, const Value& place) const {
         const auto found = std::ranges::find(_graph.parameters, name, &Parameter::name);
         if (found == _graph.parameters.end())
-            place.Fail(fmt::format("'{}' is not among the triggers, bools, ints or floats", name));
+            place.Fail(fmt::format("'{}' is not among the triggers, bools, ints or floats", name),
+                       FaultKind::UnknownName);
         return found - _graph.parameters.begin();
     }
 

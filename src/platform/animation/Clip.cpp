@@ -174,7 +174,7 @@ std::vector<std::string> Detail::SplitText(std::string_view text, char separator
 float Detail::NumberInKey(const std::string& key, const Value& member) {
     const auto number = ParseNumber<float>(key);
     if (!number || !std::isfinite(*number))
-        member.Fail(fmt::format("expected a number, found '{}'", key));
+        member.Fail(fmt::format("expected a number, found '{}'", key), FaultKind::NotANumber);
     return *number;
 }
 
@@ -226,7 +226,7 @@ const Value& ClipSet::Source(const Value& nameOrClip) const {
         return nameOrClip;
     const auto found = _sources.find(nameOrClip.AsText());
     if (found == _sources.end())
-        nameOrClip.Fail(fmt::format("there is no clip '{}'", nameOrClip.AsText()));
+        nameOrClip.Fail(fmt::format("there is no clip '{}'", nameOrClip.AsText()), FaultKind::UnknownName);
     return found->second;
 }
 

@@ -23,7 +23,8 @@ Node& FindNode(Node& root, const ClipSet::Target& target) {
     std::vector<Node*> found;
     CollectByTail(root, target.node, found);
     if (found.empty())
-        target.place.Fail(fmt::format("there is no node '{}' under {}", target.node, root.Path()));
+        target.place.Fail(fmt::format("there is no node '{}' under {}", target.node, root.Path()),
+                          FaultKind::UnknownName);
     if (found.size() > 1)
         target.place.Fail(fmt::format("'{}' could be {} or {}", target.node, found[0]->Path(), found[1]->Path()));
     return *found[0];
@@ -107,7 +108,8 @@ void Poser::BindField(Binding& binding, const ClipSet::Target& target) {
     }
     if (!binding.field.row)
         target.place.Fail(fmt::format("{} has no field '{}'{}", binding.node->Path(), target.field,
-                                      target.component.empty() ? "" : " in a " + target.component));
+                                      target.component.empty() ? "" : " in a " + target.component),
+                          FaultKind::UnknownName);
     binding.axes = AxesOf(binding.field.row->codec->type);
     try {
         binding.restStep = binding.field.row->Write(binding.field.object, AsWritten.format);

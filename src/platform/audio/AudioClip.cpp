@@ -18,7 +18,7 @@ struct LoadedClips {
     std::map<std::string, std::shared_ptr<AudioClip>> byName;
     // Why each file that couldn't be read failed. It is not opened again: every failed opening of a damaged file
     // costs the sound library a few kilobytes that it never gives back.
-    std::map<std::string, std::string> unreadable;
+    std::map<std::string, DataError> unreadable;
 };
 
 int Wrap(int index, int length) {
@@ -67,10 +67,12 @@ std::shared_ptr<AudioClip> OpenAs(std::string name, const std::filesystem::path&
     SndfileHandle sound = OpenSoundFile(file, &failure);
     if (sound.rawHandle() && sound.frames() <= 0)
         failure = "it holds no sound";
+    // The sound library counts the frames of a file cut short as though it ran on for ever.
     else if (sound.rawHandle() && sound.frames() > std::numeric_limits<int>::max() / 2)
-        failure = "it is too long";
+        failure = "it is damaged or cut short";
     if (!failure.empty())
-        throw std::runtime_error(fmt::format("Can't read the sound file '{}': {}", file.string(), failure));
+        throw DataError(fmt::format("Can't read the sound file '{}': {}", file.string(), failure),
+                        std::filesystem::exists(file) ? FaultKind::Damaged : FaultKind::Missing);
     return std::make_shared<AudioClip>(std::move(name), static_cast<int>(sound.frames()), sound.samplerate(),
                                        [file] { return std::make_unique<FileStream>(file); });
 }
@@ -82,13 +84,13 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
     if (const auto found = clips.byName.find(name); found != clips.byName.end())
         return found->second;
     if (const auto found = clips.unreadable.find(name); found != clips.unreadable.end())
-        throw std::runtime_error(found->second);
+        throw found->second;
     try {
         return clips.byName[name] = OpenAs(name, Content::PathOf("sounds/" + name + ".ogg"));
     } catch (const ContentError&) {
         throw;
-    } catch (const std::runtime_error& problem) {
-        clips.unreadable.emplace(name, problem.what());
+    } catch (const DataError& problem) {
+        clips.unreadable.emplace(name, problem);
         throw;
     }
 }
@@ -153,6 +155,8 @@ void Serial<std::shared_ptr<AudioClip>>::Read(std::shared_ptr<AudioClip>& target
     const std::string& name = value.AsText();
     try {
         target = AudioClip::Load(name);
+    } catch (const DataError& problem) {
+        value.Fail(problem.what(), problem.kind);
     } catch (const std::runtime_error& problem) {
         value.Fail(problem.what());
     }

@@ -91,10 +91,10 @@ public:
 private:
     static void CheckClips(const std::vector<std::string>& clips, const Value& entry) {
         if (clips.empty())
-            entry.Fail("expected at least one clip");
+            entry.Fail("expected at least one clip", FaultKind::Missing);
         for (const std::string& clip : clips)
             if (!std::filesystem::exists(Content::PathOf("sounds/" + clip + ".ogg")))
-                entry.Fail(fmt::format("there is no sound '{}'", clip));
+                entry.Fail(fmt::format("there is no sound '{}'", clip), FaultKind::UnknownName);
     }
 
     static Group& DropEnded(Group& group) {

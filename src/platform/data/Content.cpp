@@ -61,7 +61,7 @@ const Value& Document(std::string_view name, const Value& askedBy) {
         return found->second;
     const auto text = ReadText(FileOf(name));
     if (!text)
-        askedBy.Fail(fmt::format("there is no content file {}", FileOf(name)));
+        askedBy.Fail(fmt::format("there is no content file {}", FileOf(name)), FaultKind::Missing);
     return documents.emplace(name, Value::ParseYaml(*text, FileOf(name))).first->second;
 }
 
@@ -81,7 +81,7 @@ Detail::Record LoadRecord(const TypeInfo& wanted, const Value& name) {
         const size_t hash = text.find('#');
         const Value* value = &Document(text.substr(0, hash), name);
         if (hash != std::string::npos && !(value = value->Find(text.substr(hash + 1))))
-            name.Fail(fmt::format("there is no entry {}", text));
+            name.Fail(fmt::format("there is no entry {}", text), FaultKind::UnknownName);
         const TypeInfo& type = wanted.Choose(*value, {});
         // Listed before it is read, so that records may name each other.
         found = records.emplace(text, Detail::Record{&type, type.Create(*value)}).first;

@@ -60,7 +60,8 @@ int Detail::ReadEnum(const EnumTable& table, const Value& value, DataFormat form
     std::string names;
     for (const auto& member : table.members)
         names += (names.empty() ? "" : ", ") + member.name;
-    value.Fail(fmt::format("'{}' is not a {}; expected one of: {}", value.AsText(), table.name, names));
+    value.Fail(fmt::format("'{}' is not a {}; expected one of: {}", value.AsText(), table.name, names),
+               FaultKind::UnknownName);
 }
 
 const std::vector<Value>& Detail::ListItems(const Value& value, DataFormat format) {

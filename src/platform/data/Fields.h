@@ -314,7 +314,7 @@ template <class K, class V, class Less> struct Serial<std::map<K, V, Less>> {
             try {
                 ReadValue(key, Value::Scalar(Value::Kind::Plain, name));
             } catch (const DataError& problem) {
-                member.Fail(problem.what());
+                member.Fail(problem.what(), problem.kind);
             }
             ReadValue(target[key], member, reading);
         }

@@ -142,10 +142,10 @@ std::vector<std::vector<std::string>> ParseCsv(std::string_view csv, std::string
     int line = 1;
     int rowLine = 1;
     int quoteLine = 0;
-    const auto fail = [&](int at, std::string_view problem) {
+    const auto fail = [&](int at, std::string_view problem, FaultKind kind = FaultKind::Malformed) {
         Value place;
         place.SetPlace(source, at);
-        place.Fail(problem);
+        place.Fail(problem, kind);
     };
     const auto endRow = [&] {
         if (row.size() > 1 || !row[0].empty()) {
@@ -164,7 +164,7 @@ std::vector<std::vector<std::string>> ParseCsv(std::string_view csv, std::string
         const char c = csv[i];
         // A cell in quotes ends at its closing quote.
         if (closed && c != ',' && c != '\n' && c != '\r')
-            fail(quoteLine, "the quote that opens a cell here closes before the cell ends");
+            fail(quoteLine, "the quote that opens a cell here closes before the cell ends", FaultKind::BrokenQuote);
         closed = false;
         if (quoted && csv.substr(i, 2) == "\"\"")
             row.back() += csv[i++];
@@ -183,7 +183,7 @@ std::vector<std::vector<std::string>> ParseCsv(std::string_view csv, std::string
         }
     }
     if (quoted)
-        fail(quoteLine, "the quote that opens a cell here is never closed");
+        fail(quoteLine, "the quote that opens a cell here is never closed", FaultKind::BrokenQuote);
     endRow();
     return rows;
 }
@@ -195,7 +195,8 @@ namespace Platform {
 void Serial<TextKey>::Read(TextKey& target, const Value& value, const Reading& reading) {
     ReadValue<std::string>(target, value, reading);
     if (!target.empty() && !Global<Localization::ShippedKeys>().contains(target))
-        value.Fail(fmt::format("text/Localization.csv has no key \"{}\"", std::string_view(target)));
+        value.Fail(fmt::format("text/Localization.csv has no key \"{}\"", std::string_view(target)),
+                   FaultKind::UnknownName);
 }
 
 }

@@ -92,7 +92,7 @@ void Load(State& state) {
         if (digest && line.size() > 65 && line[64] == ' ')
             size = std::from_chars(line.data() + 65, lineEnd, listed.size);
         if (size.ec != std::errc() || size.ptr + 1 >= lineEnd || *size.ptr != ' ')
-            throw ContentError(ListFile, number, "the line is broken");
+            throw ContentError(ListFile, number, "the line is broken", FaultKind::Damaged);
         listed.digest = *digest;
         state.listed.insert_or_assign(std::string(size.ptr + 1, lineEnd), std::move(listed));
     }
@@ -103,7 +103,7 @@ void Load(State& state) {
 ContentError Fault(std::string_view file, std::string problem) {
     if (file.starts_with("content/"))
         file.remove_prefix(std::string_view("content/").size());
-    return ContentError(std::string(file), 0, std::move(problem));
+    return ContentError(std::string(file), 0, std::move(problem), FaultKind::Damaged);
 }
 
 // Under the lock. Absent when the file need not be hashed; throws for one known to be damaged or not listed.

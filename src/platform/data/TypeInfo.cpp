@@ -105,7 +105,8 @@ void TypeInfo::Read(void* object, const Value& value, const Reading& reading) co
                 if (field->writable)
                     field->Read(owner, member, reading);
             } else if (isContent && key != TypeKey(reading.format)) {
-                member.Fail(fmt::format("{} has no field '{}'; it has: {}", LastName(name), key, AuthoredNames()));
+                member.Fail(fmt::format("{} has no field '{}'; it has: {}", LastName(name), key, AuthoredNames()),
+                            FaultKind::UnknownName);
             }
         }
     }
@@ -118,7 +119,7 @@ void TypeInfo::Verify(void* object, const Value& value) const {
         base->Verify(toBase(object), value);
     for (const Field& field : fields)
         if (field.required && (value.IsNull() || !value.Find(field.name) || value.At(field.name).IsNull()))
-            value.Fail(fmt::format("{} needs '{}'", LastName(name), field.name));
+            value.Fail(fmt::format("{} needs '{}'", LastName(name), field.name), FaultKind::Missing);
     try {
         for (const auto& check : checks)
             check(object);
@@ -234,7 +235,7 @@ const TypeInfo& Types::Find(std::string_view name, const Value& where) {
         found = entry->second;
     }
     if (!found)
-        where.Fail(fmt::format("unknown type '{}'", name));
+        where.Fail(fmt::format("unknown type '{}'", name), FaultKind::UnknownName);
     return *found;
 }
 

@@ -75,9 +75,10 @@ template <class T> T Value::AsNumber(std::string_view what) const {
         const bool inside = number && *number >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
                             *number <= static_cast<double>(std::numeric_limits<T>::max());
         Fail(fmt::format("expected {} from {} to {}, found {}", what, std::numeric_limits<T>::lowest(),
-                         std::numeric_limits<T>::max(), inside ? "one with a fraction" : "one beyond that range"));
+                         std::numeric_limits<T>::max(), inside ? "one with a fraction" : "one beyond that range"),
+             FaultKind::NotANumber);
     }
-    Expected(what);
+    Expected(what, FaultKind::NotANumber);
 }
 
 int Value::AsInt() const {
@@ -142,7 +143,7 @@ Value* Value::Find(std::string_view key) {
 const Value& Value::At(std::string_view key) const {
     if (const Value* found = Find(key))
         return *found;
-    Fail(fmt::format("'{}' is missing", key));
+    Fail(fmt::format("'{}' is missing", key), FaultKind::Missing);
 }
 
 Value& Value::Set(std::string key, Value value) {
@@ -185,8 +186,8 @@ std::string Value::Place() const {
     return _line > 0 ? fmt::format("{}:{}", _source, _line) : std::string(_source);
 }
 
-ContentError::ContentError(std::string file, int line, std::string problem)
-    : DataError(line > 0 ? fmt::format("{}:{}: {}", file, line, problem) : fmt::format("{}: {}", file, problem)),
+ContentError::ContentError(std::string file, int line, std::string problem, FaultKind kind)
+    : DataError(line > 0 ? fmt::format("{}:{}: {}", file, line, problem) : fmt::format("{}: {}", file, problem), kind),
       file(std::move(file)), line(line), problem(std::move(problem)) {}
 
 void Value::MarkShipped(std::string_view source) {
@@ -194,23 +195,25 @@ void Value::MarkShipped(std::string_view source) {
         ShippedSources().emplace(source);
 }
 
-void Value::Fail(std::string_view problem) const {
+void Value::Fail(std::string_view problem, FaultKind kind) const {
     if (!_source.empty() && ShippedSources().contains(_source))
-        throw ContentError(std::string(_source), _line, std::string(problem));
-    throw DataError(_source.empty() ? std::string(problem) : fmt::format("{}: {}", Place(), problem));
+        throw ContentError(std::string(_source), _line, std::string(problem), kind);
+    throw DataError(_source.empty() ? std::string(problem) : fmt::format("{}: {}", Place(), problem), kind);
 }
 
 void Value::AllowOnly(std::initializer_list<std::string_view> keys) const {
     for (const auto& [key, value] : Members())
         if (std::ranges::find(keys, key) == keys.end())
-            value.Fail(fmt::format("unknown key '{}'; expected one of: {}", key, fmt::join(keys, ", ")));
+            value.Fail(fmt::format("unknown key '{}'; expected one of: {}", key, fmt::join(keys, ", ")),
+                       FaultKind::UnknownName);
 }
 
-void Value::Expected(std::string_view what) const {
+void Value::Expected(std::string_view what, FaultKind kind) const {
     // Only content is quoted: JSON comes from saves and servers, and may hold secrets.
     static constexpr const char* Kinds[] = {"nothing", "a bool", "a number", "a text", "", "a list", "a map"};
     Fail(fmt::format("expected {}, found {}", what,
-                     _kind == Kind::Plain ? "'" + _text + "'" : Kinds[static_cast<int>(_kind)]));
+                     _kind == Kind::Plain ? "'" + _text + "'" : Kinds[static_cast<int>(_kind)]),
+         kind);
 }
 
 }

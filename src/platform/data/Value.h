@@ -8,16 +8,23 @@
 
 namespace Platform {
 
+// What kind of fault bad data has, so that a parent can be told in their own language; the message says exactly what
+// and where, in English. Damaged is for a file that differs from the one that came with the game.
+enum class FaultKind { Malformed, CutShort, NotANumber, BrokenQuote, UnknownName, Missing, Damaged, TooLarge };
+
 // Data that is not what its reader expected. The message names the place.
 struct DataError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit DataError(const std::string& message, FaultKind kind = FaultKind::Malformed)
+        : std::runtime_error(message), kind(kind) {}
+
+    FaultKind kind;
 };
 
 // A fault in a file that came with the game, under content/ or among the baked pictures. The game can't go on without
 // it: a callback that throws one stops the run, and the host tells the player which file is damaged.
 struct ContentError : DataError {
     // A line of 0 means the whole file.
-    ContentError(std::string file, int line, std::string problem);
+    ContentError(std::string file, int line, std::string problem, FaultKind kind = FaultKind::Malformed);
 
     std::string file;
     int line;
@@ -87,12 +94,12 @@ public:
     std::string_view Source() const;
     // "templates/lamp.yaml:12".
     std::string Place() const;
-    [[noreturn]] void Fail(std::string_view problem) const;
+    [[noreturn]] void Fail(std::string_view problem, FaultKind kind = FaultKind::Malformed) const;
     // Fails on a key of this map that is not listed.
     void AllowOnly(std::initializer_list<std::string_view> keys) const;
 
 private:
-    [[noreturn]] void Expected(std::string_view what) const;
+    [[noreturn]] void Expected(std::string_view what, FaultKind kind = FaultKind::Malformed) const;
     template <class T> T AsNumber(std::string_view what) const;
 
     Kind _kind = Kind::Null;

@@ -54,10 +54,12 @@ public:
         _key = std::move(name);
         return true;
     }
-    bool parse_error(size_t position, const std::string&, const nlohmann::json::exception&) override {
+    bool parse_error(size_t position, const std::string&, const nlohmann::json::exception& error) override {
         Value place;
         place.SetPlace(_source, _line);
-        place.Fail(fmt::format("not valid JSON at byte {}", position));
+        const bool ended = std::string_view(error.what()).find("unexpected end of input") != std::string_view::npos;
+        place.Fail(fmt::format("not valid JSON at byte {}", position),
+                   ended ? FaultKind::CutShort : FaultKind::Malformed);
     }
 
     Value root;

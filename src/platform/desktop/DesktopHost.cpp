@@ -46,54 +46,8 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
     return std::nullopt;
 }
 
-// What the window that tells why the game ends says, in the computer's language where the game speaks it. The words
-// are here rather than in the text tables, since those may be the damaged file. The fault itself is told as the
-// engine words it, in English.
-struct FaultWords {
-    const char* cantStart;
-    const char* cantGoOn;
-    const char* damaged;
-    const char* file;
-    const char* line;
-    const char* wrongThere;
-    const char* notHere;
-    const char* close;
-};
-
-constexpr FaultWords English{
-    "{} can't start",
-    "{} can't go on",
-    "A file that came with the game is damaged, so the game has to close. Installing the game again should mend it.",
-    "File: {}",
-    "Line: {}",
-    "What is wrong there: {}",
-    "The game couldn't start on this computer.\n\nWhat is wrong: {}",
-    "Close"};
-
-constexpr FaultWords Russian{
-    "{} не может запуститься",
-    "{} не может продолжить работу",
-    "Один из файлов игры повреждён, поэтому игра закроется. Если установить игру заново, это должно помочь.",
-    "Файл: {}",
-    "Строка: {}",
-    "Что в нём не так: {}",
-    "Игра не смогла запуститься на этом компьютере.\n\nЧто не так: {}",
-    "Закрыть"};
-
 const FaultWords& WordsOfThisComputer() {
-    return LanguageOfLocale(MessagesLocale()) == SystemLanguage::Russian ? Russian : English;
-}
-
-// In words for a parent, with the place for whoever mends it.
-std::string Describe(const ContentError& fault, const std::filesystem::path& shareFolder, const FaultWords& words) {
-    std::filesystem::path path = shareFolder / "content" / fault.file;
-    if (!std::filesystem::exists(path))
-        path = shareFolder / fault.file;
-    std::string place = fmt::format(fmt::runtime(words.file), path.string());
-    if (fault.line > 0)
-        place += "\n" + fmt::format(fmt::runtime(words.line), fault.line);
-    return fmt::format("{}\n\n{}\n{}", words.damaged, place,
-                       fmt::format(fmt::runtime(words.wrongThere), fault.problem));
+    return FaultWordsIn(LanguageOfLocale(MessagesLocale()));
 }
 
 class DesktopHost {
@@ -221,7 +175,8 @@ std::filesystem::path MakeDataFolder(const char* name) {
 int RunOnDesktop(const char* folderName, const char* title, void (*launch)()) {
     const FaultWords& words = WordsOfThisComputer();
     // The log says it in English whatever the window says.
-    std::string logged = fmt::format(fmt::runtime(English.cantStart), title);
+    const FaultWords& english = FaultWordsIn(SystemLanguage::English);
+    std::string logged = fmt::format(fmt::runtime(english.cantStart), title);
     std::string heading = fmt::format(fmt::runtime(words.cantStart), title);
     std::string text;
     try {
@@ -235,12 +190,12 @@ int RunOnDesktop(const char* folderName, const char* title, void (*launch)()) {
         }
         if (!fault)
             return EXIT_SUCCESS;
-        logged = fmt::format(fmt::runtime(English.cantGoOn), title);
+        logged = fmt::format(fmt::runtime(english.cantGoOn), title);
         heading = fmt::format(fmt::runtime(words.cantGoOn), title);
-        text = Describe(*fault, Engine::DefaultShareFolder(), words);
+        text = DescribeFault(*fault, Engine::DefaultShareFolder(), words);
         Log::Error("{}: {}", logged, fault->what());
     } catch (const ContentError& fault) {
-        text = Describe(fault, Engine::DefaultShareFolder(), words);
+        text = DescribeFault(fault, Engine::DefaultShareFolder(), words);
         Log::Error("{}: {}", logged, fault.what());
     } catch (const std::exception& problem) {
         text = fmt::format(fmt::runtime(words.notHere), problem.what());

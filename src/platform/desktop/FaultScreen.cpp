@@ -7,11 +7,72 @@
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
+#include <fmt/core.h>
 #include <memory>
 
 namespace Platform {
 
 namespace {
+
+constexpr FaultWords English{
+    "{} can't start",
+    "{} can't go on",
+    "A file that came with the game is damaged, so the game has to close. Installing the game again should mend it.",
+    "File: {}",
+    "Line: {}",
+    "What is wrong there: {}",
+    {"it is not written as the game reads it", "it has been cut short", "a number in it is wrong",
+     "a quotation mark in it is missing or misplaced", "it names something that the game doesn't know",
+     "something that the game needs is missing", "it has been changed or damaged",
+     "it is far larger than the game can read"},
+    "For support: {}",
+    "The game couldn't start on this computer.\n\nWhat is wrong: {}",
+    "Close"};
+
+constexpr FaultWords Russian{
+    "{} не может запуститься",
+    "{} не может продолжить работу",
+    "Один из файлов игры повреждён, поэтому игра закроется. Если установить игру заново, это должно помочь.",
+    "Файл: {}",
+    "Строка: {}",
+    "Что в нём не так: {}",
+    {"он записан не так, как его читает игра", "он обрезан", "в нём неверное число",
+     "в нём пропущена или лишняя кавычка", "в нём названо то, чего игра не знает", "в нём нет того, что нужно игре",
+     "он изменён или повреждён", "он намного больше, чем может прочитать игра"},
+    "Для службы поддержки: {}",
+    "Игра не смогла запуститься на этом компьютере.\n\nЧто не так: {}",
+    "Закрыть"};
+
+static_assert(std::size(English.kinds) == static_cast<size_t>(FaultKind::TooLarge) + 1);
+
+// The bytes of the first character of a UTF-8 text.
+size_t FirstCharacter(std::string_view text) {
+    size_t end = 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        ++end;
+    return end;
+}
+
+// How much of a word fits after `lead`: up to the last slash that fits, or else, when `anywhere`, as many characters as
+// fit and at least one. Zero when nothing may go there.
+size_t FittingStart(std::string_view lead, std::string_view word, int width, bool anywhere,
+                    const std::function<int(std::string_view)>& measure) {
+    size_t fits = 0, slash = 0;
+    std::string line(lead);
+    for (size_t end = 0; end < word.size();) {
+        const size_t next = end + FirstCharacter(word.substr(end));
+        line.append(word.substr(end, next - end));
+        if (measure(line) > width)
+            break;
+        fits = end = next;
+        // A slash that begins the word would only leave it on a line of its own.
+        if (word[end - 1] == '/' && end > 1 && end < word.size())
+            slash = end;
+    }
+    if (slash > 0)
+        return slash;
+    return anywhere ? std::max(fits, FirstCharacter(word)) : 0;
+}
 
 // The game's paper, ink and button, as on its own screens.
 constexpr SDL_Color Paper{0xFF, 0xF4, 0xDC, 0xFF};
@@ -93,9 +154,14 @@ private:
         Put(*surface, headingWords, surface->w / 2, pixels(80), true);
         const int bodyTop = std::max(pixels(170), pixels(80) + (headingWords ? headingWords->h : 0) + pixels(30));
         TTF_SetFontWrappedAlign(body.get(), TTF_WRAPPED_ALIGN_LEFT);
-        Put(*surface,
-            Surface(TTF_RenderUTF8_Blended_Wrapped(body.get(), _text.c_str(), Ink, surface->w - 2 * margin),
-                    SDL_FreeSurface),
+        const auto measure = [&body](std::string_view words) {
+            int width = 0;
+            TTF_SizeUTF8(body.get(), std::string(words).c_str(), &width, nullptr);
+            return width;
+        };
+        // Broken here rather than by the typeface's library, which breaks a long path anywhere.
+        const std::string lines = BreakLines(_text, surface->w - 2 * margin, measure);
+        Put(*surface, Surface(TTF_RenderUTF8_Blended_Wrapped(body.get(), lines.c_str(), Ink, 0), SDL_FreeSurface),
             margin, bodyTop, false);
 
         _button = {surface->w / 2 - pixels(120), surface->h - pixels(185), pixels(240), pixels(85)};
@@ -140,6 +206,67 @@ private:
     SDL_Rect _button{};
 };
 
+}
+
+const FaultWords& FaultWordsIn(SystemLanguage language) {
+    return language == SystemLanguage::Russian ? Russian : English;
+}
+
+std::string DescribeFault(const ContentError& fault, const std::filesystem::path& shareFolder,
+                          const FaultWords& words) {
+    std::filesystem::path path = shareFolder / "content" / fault.file;
+    if (!std::filesystem::exists(path))
+        path = shareFolder / fault.file;
+    std::string place = fmt::format(fmt::runtime(words.file), path.string());
+    if (fault.line > 0)
+        place += "\n" + fmt::format(fmt::runtime(words.line), fault.line);
+    return fmt::format("{}\n\n{}\n{}\n\n{}", words.damaged, place,
+                       fmt::format(fmt::runtime(words.wrongThere), words.kinds[static_cast<int>(fault.kind)]),
+                       fmt::format(fmt::runtime(words.forSupport), fault.problem));
+}
+
+std::string BreakLines(std::string_view text, int width, const std::function<int(std::string_view)>& measure) {
+    std::string broken;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        std::string line;
+        const auto flush = [&] {
+            broken += line + "\n";
+            line.clear();
+        };
+        std::string_view rest = text.substr(start, end - start);
+        while (!rest.empty()) {
+            const size_t space = std::min(rest.find(' '), rest.size());
+            std::string_view word = rest.substr(0, space);
+            rest.remove_prefix(std::min(space + 1, rest.size()));
+            const std::string joined = line.empty() ? std::string(word) : line + " " + std::string(word);
+            if (measure(joined) <= width) {
+                line = joined;
+                continue;
+            }
+            // A word longer than a line goes on in pieces, the first after what the line holds.
+            if (!line.empty() && measure(word) > width) {
+                if (const size_t fits = FittingStart(line + " ", word, width, false, measure)) {
+                    line += " " + std::string(word.substr(0, fits));
+                    word.remove_prefix(fits);
+                }
+            }
+            if (!line.empty())
+                flush();
+            while (measure(word) > width) {
+                const size_t fits = FittingStart({}, word, width, true, measure);
+                line = word.substr(0, fits);
+                flush();
+                word.remove_prefix(fits);
+            }
+            line = word;
+        }
+        broken += line;
+        if (end < text.size())
+            broken += "\n";
+        start = end + 1;
+    }
+    return broken;
 }
 
 bool ShowFaultScreen(const std::string& heading, const std::string& text, const std::string& close) {

@@ -1,8 +1,39 @@
 #pragma once
 
+#include "platform/data/Value.h"
+#include "platform/device/SystemInfo.h"
+
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace Platform {
+
+// What the window that tells why the game ends says, in the computer's language where the game speaks it. The words
+// are here rather than in the text tables, since those may be the damaged file.
+struct FaultWords {
+    const char* cantStart;
+    const char* cantGoOn;
+    const char* damaged;
+    const char* file;
+    const char* line;
+    const char* wrongThere;
+    // One for each FaultKind, in its order.
+    const char* kinds[8];
+    const char* forSupport;
+    const char* notHere;
+    const char* close;
+};
+
+const FaultWords& FaultWordsIn(SystemLanguage language);
+
+// In words for a parent: what kind of fault is where, then the fault exactly, in English, for whoever mends it.
+std::string DescribeFault(const ContentError& fault, const std::filesystem::path& shareFolder, const FaultWords& words);
+
+// Breaks the text into lines no wider than `width` as `measure` counts it: at spaces, and within a word too long for a
+// line, such as a path, after a slash, or else between two characters.
+std::string BreakLines(std::string_view text, int width, const std::function<int(std::string_view)>& measure);
 
 // A window of its own that tells the player why the game ends, until it is closed or its button is pressed. It needs
 // neither OpenGL nor any file of the game but the typeface, so it shows whatever else went wrong. False when it can't

@@ -65,8 +65,8 @@ struct Picture::Catalogue {
             const std::string_view word = TakeUpTo(line, ' ');
             float value = 0;
             if (std::from_chars(word.begin(), word.end(), value).ec != std::errc())
-                throw ContentError("pictures/manifest.txt", lineNumber,
-                                   fmt::format("the line of '{}' is broken", name));
+                throw ContentError("pictures/manifest.txt", lineNumber, fmt::format("the line of '{}' is broken", name),
+                                   FaultKind::Damaged);
             return value;
         };
         Data data{std::string(name),
@@ -86,7 +86,7 @@ struct Picture::Catalogue {
 
 Picture::Picture(std::string_view name) : Picture(Find(name)) {
     if (!_data)
-        throw DataError(NoSuchPicture(name));
+        throw DataError(NoSuchPicture(name), FaultKind::UnknownName);
 }
 
 Picture Picture::Find(std::string_view name) {
@@ -154,7 +154,7 @@ void Serial<Picture>::Read(Picture& target, const Value& value, const Reading&) 
     if (value.IsNull())
         target = {};
     else if (!(target = Picture::Find(value.AsText())))
-        value.Fail(NoSuchPicture(value.AsText()));
+        value.Fail(NoSuchPicture(value.AsText()), FaultKind::UnknownName);
 }
 
 Value Serial<Picture>::Write(const Picture& source, DataFormat) {

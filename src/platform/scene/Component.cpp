@@ -79,7 +79,8 @@ void Serial<Command>::Read(Command& target, const Value& value, const Reading& r
         if (!target._target && component->GetType().FindCommand(dynamic_cast<void*>(component.get()), target._name).row)
             target._target = component.get();
     if (!target._target)
-        value.Fail(fmt::format("no component of '{}' has the command '{}'", node.Name(), target._name));
+        value.Fail(fmt::format("no component of '{}' has the command '{}'", node.Name(), target._name),
+                   FaultKind::UnknownName);
 }
 
 void Serial<Command>::Copy(Command& target, const Command& source, const CloneMap& clones) {
@@ -94,7 +95,7 @@ Node& Detail::FindLinkedNode(const Value& link, const Reading& reading) {
 }
 
 void Detail::FailLink(const Value& link, const std::type_info& wanted) {
-    link.Fail(fmt::format("'{}' has no {}", link.AsText(), TypeName(wanted)));
+    link.Fail(fmt::format("'{}' has no {}", link.AsText(), TypeName(wanted)), FaultKind::UnknownName);
 }
 
 }

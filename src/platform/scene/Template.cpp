@@ -17,7 +17,7 @@ std::string DocumentOf(const std::string& name) {
 
 Template::Template(std::string name) : _name(std::move(name)) {
     if (!Content::HasDocument(DocumentOf(_name)))
-        throw DataError("there is no template '" + _name + "'");
+        throw DataError("there is no template '" + _name + "'", FaultKind::UnknownName);
 }
 
 Ref<Node> Template::Instantiate(Ref<Node> parent) const {
@@ -43,6 +43,8 @@ void Serial<Template>::Read(Template& target, const Value& value, const Reading&
     } catch (const ContentError&) {
         // It names its own file, the one to mend.
         throw;
+    } catch (const DataError& problem) {
+        value.Fail(problem.what(), problem.kind);
     } catch (const std::exception& problem) {
         value.Fail(problem.what());
     }

@@ -36,7 +36,7 @@ void ApplyComponent(Plan& plan, const std::string& key, const Value& value) {
     auto part = std::ranges::find(plan.components, key, &Plan::Part::key);
     if (AsksRemoval(value)) {
         if (part == plan.components.end())
-            value.Fail(fmt::format("there is no {} to remove", key));
+            value.Fail(fmt::format("there is no {} to remove", key), FaultKind::UnknownName);
         plan.components.erase(part);
         return;
     }
@@ -59,7 +59,7 @@ void ApplyChild(Plan& plan, std::string_view path, const Value& value) {
     auto child = std::ranges::find(plan.children, key, &Plan::key);
     if (child == plan.children.end()) {
         if (slash != path.npos || AsksRemoval(value))
-            value.Fail(fmt::format("there is no child '{}'", key));
+            value.Fail(fmt::format("there is no child '{}'", key), FaultKind::UnknownName);
         child = plan.children.emplace(child);
         child->key = key;
     }
@@ -137,7 +137,8 @@ std::unique_ptr<Node> TreeBuilder::Build(const std::string& document) {
         for (const Value& path : needs->Items())
             if (!root->Find(path.AsText()))
                 path.Fail(
-                    fmt::format("there is no {}, which the file needs: it may have been cut short", path.AsText()));
+                    fmt::format("there is no {}, which the file needs: it may have been cut short", path.AsText()),
+                    FaultKind::CutShort);
     // A file that differs from the one shipped, though nothing above found fault with it, before any of it wakes.
     Shipped::RaiseDamage();
     return root;
@@ -185,7 +186,9 @@ std::unique_ptr<Node> TreeBuilder::BuildNode(const Plan& plan) {
 }
 
 Node& TreeBuilder::FindLink(Node& from, const Value& link, std::string_view path) const {
-    const auto fail = [&](std::string_view problem) { link.Fail(fmt::format("the link '{}' {}", path, problem)); };
+    const auto fail = [&](std::string_view problem) {
+        link.Fail(fmt::format("the link '{}' {}", path, problem), FaultKind::UnknownName);
+    };
 
     if (path.starts_with('.')) {
         Ref<Node> node = from;

@@ -19,6 +19,7 @@ using testing::ElementsAre;
 using testing::FloatNear;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 
 std::vector<float> SineSamples(float hertz, float amplitude, int count) {
     std::vector<float> samples(count);
@@ -241,6 +242,29 @@ TEST_F(AudioTest, ADamagedFileIsReportedOnceAndNotOpenedAgain) {
     EXPECT_THAT(heard.played, IsEmpty());
     EXPECT_THAT(ErrorOf([] { AudioClip::Load("effects/Broken"); }), HasSubstr("malformed"));
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// Cut off within its sound, a file tells the sound library that it runs on for ever.
+TEST_F(AudioTest, AFileCutShortIsCalledDamaged) {
+    const auto share = dataFolder / "share", cut = share / "content/sounds/effects/Cut.ogg";
+    const std::string whole = Files::Read(Content::PathOf("sounds/effects/Tap.ogg"));
+    std::filesystem::create_directories(cut.parent_path());
+    // Past its headers, which take most of so short a sound.
+    Files::Replace(cut, std::string_view(whole).substr(0, whole.size() * 9 / 10));
+    engine.reset();
+    engine.emplace(Engine::Options{.shareFolder = share, .dataFolder = dataFolder, .clock = &clock});
+    const auto fault = [&](const char* yaml) -> std::pair<std::string, std::optional<FaultKind>> {
+        try {
+            Build(yaml);
+        } catch (const DataError& error) {
+            return {error.what(), error.kind};
+        }
+        return {};
+    };
+    EXPECT_THAT(fault("AudioSource: {clip: effects/Cut}"),
+                Pair(HasSubstr(fmt::format("Can't read the sound file '{}': it is damaged or cut short", cut.string())),
+                     FaultKind::Damaged));
+    EXPECT_THAT(fault("AudioSource: {clip: effects/Gone}"), Pair(HasSubstr("No such file"), FaultKind::Missing));
 }
 
 // An empty configuration stands in for a computer without a card, whatever this one has.

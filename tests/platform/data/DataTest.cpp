@@ -2,6 +2,7 @@
 #include "platform/data/Files.h"
 #include "support/EngineTest.h"
 
+#include <fmt/ranges.h>
 #include <unistd.h>
 
 namespace {
@@ -87,6 +88,60 @@ TEST_F(DataTest, RefusesBadContentAndForeignTypes) {
     EXPECT_THAT(read("{\n\"Label\": 7\n}"), HasSubstr("JSON:2: expected a text"));
     EXPECT_THAT(read(R"({"Label": )"), HasSubstr("not valid JSON"));
     EXPECT_THAT(read(std::string(5000, '[')), HasSubstr("nested too deeply"));
+}
+
+// A parent is told the kind of fault in their own language; the message says it exactly.
+TEST_F(DataTest, AFaultSaysWhatKindItIs) {
+    const std::pair<const char*, FaultKind> cases[] = {
+        {"Marbles: 3\nToys: [toys#ball, toys#drum", FaultKind::CutShort},
+        {"Label: \"a label\nMarbles: 3", FaultKind::BrokenQuote},
+        {"Label: 'a label\nMarbles: 3", FaultKind::BrokenQuote},
+        {"Marbles: cheap", FaultKind::NotANumber},
+        {"Marbles: 2.5", FaultKind::NotANumber},
+        {"Marbels: 3", FaultKind::UnknownName},
+        {"Coins: {Wood: 1}", FaultKind::UnknownName},
+        {"Best: toys#whistle", FaultKind::UnknownName},
+        {"Best: {Price: 1}", FaultKind::Missing},
+        {"Best: nowhere#whistle", FaultKind::Missing},
+        {"\tMarbles: 3", FaultKind::Malformed},
+        {"Toys: {ball: 1}", FaultKind::Malformed},
+    };
+    Content::Provide("toys", "{ball: {_id: ball}, drum: {type: Drum, _id: drum}}");
+    int number = 0;
+    for (const auto& [yaml, kind] : cases) {
+        // Each under a name of its own, as a record once read is kept.
+        const std::string name = fmt::format("box{}", number++);
+        std::optional<FaultKind> found;
+        try {
+            Content::Provide(name, yaml);
+            Content::Load<ToyBox>(name);
+        } catch (const DataError& error) {
+            found = error.kind;
+        }
+        EXPECT_EQ(found, kind) << yaml;
+    }
+}
+
+// Aliases of aliases: nine lines that stand for 9^9 values would take gigabytes. These six stand for 9^6, beyond the
+// bound yet small enough that reading them in full, were it not there, would fail this test rather than the machine.
+TEST_F(DataTest, AFileWhoseAliasesStandForTooManyValuesIsRefused) {
+    std::string bomb = "a: &a [x, x, x, x, x, x, x, x, x]";
+    for (const std::string name : {"b", "c", "d", "e", "f"}) {
+        const std::string alias = "*" + std::string(1, static_cast<char>(name[0] - 1));
+        bomb += fmt::format("\n{}: &{} [{}]", name, name, fmt::join(std::vector(9, alias), ", "));
+    }
+    try {
+        Value::ParseYaml(bomb, "config/needs.yaml");
+        ADD_FAILURE() << "read in full";
+    } catch (const DataError& error) {
+        // The entry of the line that passes the bound: the five before it hold 74732 values.
+        EXPECT_STREQ(error.what(), "config/needs.yaml:6: it holds more than 100000 values, with its aliases in full");
+        EXPECT_EQ(error.kind, FaultKind::TooLarge);
+    }
+
+    // As the game's own files use them, aliases are read in full.
+    const Value shared = Value::ParseYaml("taps: &taps [Bonk, Boop]\nfirst: *taps\nsecond: {clears: *taps}", "a.yaml");
+    EXPECT_EQ(shared.At("second").At("clears").Items().at(1).AsText(), "Boop");
 }
 
 TEST_F(DataTest, ASavedNumberBeyondItsFieldIsRoundedIntoItAndElsewhereRefused) {

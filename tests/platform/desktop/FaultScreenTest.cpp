@@ -1,0 +1,43 @@
+#include "platform/desktop/FaultScreen.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace Platform;
+using testing::HasSubstr;
+
+TEST(FaultScreenTest, AParentReadsTheKindOfFaultInTheirLanguageAndSupportTheExactOne) {
+    const ContentError fault("config/foods.yaml", 12, "expected a whole number, found 'cheap'", FaultKind::NotANumber);
+    const std::string english = DescribeFault(fault, "/share", FaultWordsIn(SystemLanguage::English));
+    EXPECT_THAT(english, HasSubstr("File: /share/config/foods.yaml\nLine: 12\nWhat is wrong there: a number in it is "
+                                   "wrong\n\nFor support: expected a whole number, found 'cheap'"));
+    const std::string russian = DescribeFault(fault, "/share", FaultWordsIn(SystemLanguage::Russian));
+    EXPECT_THAT(russian, HasSubstr("Что в нём не так: в нём неверное число\n\nДля службы поддержки: expected a whole "
+                                   "number, found 'cheap'"));
+    // Every kind has its words.
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Russian})
+        for (const char* kind : FaultWordsIn(language).kinds)
+            EXPECT_TRUE(kind && *kind);
+}
+
+TEST(FaultScreenTest, LinesBreakAtSpacesAndAPathAfterASlash) {
+    // Each character as wide as any other.
+    const auto characters = [](std::string_view text) {
+        return static_cast<int>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+    };
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"File: /usr/share/tofkin/content/config/foods.yaml", 20,
+         "File: /usr/share/\ntofkin/content/\nconfig/foods.yaml"},
+        {"Что в нём не так: он обрезан", 10, "Что в нём\nне так: он\nобрезан"},
+        {"Файл: /путь/к/игре", 8, "Файл:\n/путь/к/\nигре"},
+        {"abcdefghij", 4, "abcd\nefgh\nij"},
+        {"ёжикёжик", 3, "ёжи\nкёж\nик"},
+        {"One line.\n\nAnother, and more.", 12, "One line.\n\nAnother, and\nmore."},
+        {"", 5, ""},
+    };
+    for (const auto& [text, width, broken] : cases)
+        EXPECT_EQ(BreakLines(text, width, characters), broken) << text;
+}
+
+}
