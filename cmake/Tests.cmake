@@ -5,6 +5,8 @@ include(GoogleTest)
 tofkin_sources(support_sources tests/support)
 add_library(test-support STATIC ${support_sources})
 target_include_directories(test-support PUBLIC tests)
+# So that a test finds the files of tests/ and tools/ from any working folder.
+target_compile_definitions(test-support PUBLIC TOFKIN_CHECKOUT="${CMAKE_SOURCE_DIR}")
 target_link_libraries(test-support PUBLIC platform GTest::gmock)
 # Assertions take long to optimise and gain nothing by it.
 target_compile_options(test-support PUBLIC $<$<CONFIG:Release>:-O0>)
