@@ -19,7 +19,8 @@ function(tofkin_tests name)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_LINK} test-support GTest::gmock_main)
     target_precompile_headers(${name} REUSE_FROM test-support)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    # Run from the build folder, so that a test that looks for a file of the checkout in the working folder fails.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()
 
 tofkin_tests(platform-tests FOLDERS tests/platform LINK platform)
