@@ -5,6 +5,8 @@ include(GoogleTest)
 tofkin_sources(support_sources tests/support)
 add_library(test-support STATIC ${support_sources})
 target_include_directories(test-support PUBLIC tests)
+# So that a test finds the files of tests/ and tools/ from any working folder.
+target_compile_definitions(test-support PUBLIC TOFKIN_CHECKOUT="${CMAKE_SOURCE_DIR}")
 target_link_libraries(test-support PUBLIC platform GTest::gmock)
 # Assertions take long to optimise and gain nothing by it.
 target_compile_options(test-support PUBLIC $<$<CONFIG:Release>:-O0>)
@@ -17,7 +19,8 @@ function(tofkin_tests name)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_LINK} test-support GTest::gmock_main)
     target_precompile_headers(${name} REUSE_FROM test-support)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    # Run from the build folder, so that a test that looks for a file of the checkout in the working folder fails.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()
 
 tofkin_tests(platform-tests FOLDERS tests/platform LINK platform)

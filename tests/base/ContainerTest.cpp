@@ -119,7 +119,7 @@ TEST_F(ContainerTest, ServiceIsFilledWhileConstructedAndCopiesOutliveIt) {
     EXPECT_THROW(Keeper(), ContainerException);
 }
 
-TEST_F(ContainerTest, MissingSceneObjectIsReportedOnceAndLookedForAgainInOtherScenes) {
+TEST_F(ContainerTest, MissingSceneObjectIsLookedForAtEachUseAndReportedOnce) {
     Platform::RegisterTypes<Cage>();
     container.RegisterSceneObject<Cage>("Cage");
     Visitor visitor;
@@ -127,23 +127,44 @@ TEST_F(ContainerTest, MissingSceneObjectIsReportedOnceAndLookedForAgainInOtherSc
                                           "Can't find game object \"Cage\" for Zoo.Visitor.Cage"));
     EXPECT_FALSE(visitor.Ghost);
 
-    // While the same scenes are loaded it is not looked for again, so even one made now isn't found; its uses end
-    // their callbacks without another word.
-    Node::Create("Cage")->AddComponent<Cage>();
+    // However often it is asked for, it is logged no more; its uses end their callbacks without a word.
     const Warden second;
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(visitor.Cage);
-        EXPECT_THROW(container.Resolve<Cage>(), AbsentSceneObject);
-        Log::Guard([&] { second.Cage->BuildUp(); });
-    }
+    const auto useOften = [&] {
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(visitor.Cage);
+            EXPECT_THROW(container.Resolve<Cage>(), AbsentSceneObject);
+            Log::Guard([&] { second.Cage->BuildUp(); });
+        }
+    };
+    useOften();
     EXPECT_THAT(TakeErrors(), IsEmpty());
 
+    // One made later in the same scene, as a copy of a template is, is found at the next use.
+    const auto node = Node::Create("Cage");
+    Step();
+    useOften();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    const auto first = node->AddComponent<Cage>();
+    Step();
+    EXPECT_EQ(visitor.Cage.Get(), first.Get());
+    EXPECT_EQ(second.Cage.Get(), first.Get());
+
+    // Once it has been there, its going is news, told once.
+    node->Destroy();
+    Step();
+    useOften();
+    EXPECT_THAT(TakeErrors(), ElementsAre("Can't find game object \"Cage\" for Zoo.Cage"));
+    const auto replacement = Node::Create("Cage")->AddComponent<Cage>();
+    EXPECT_EQ(visitor.Cage.Get(), replacement.Get());
+    replacement->GetNode().Destroy();
+    Step();
+
+    // In other scenes it is told again, and a question whether it is there is answered quietly.
     const auto load = [&](const std::string& yaml) {
         Platform::Content::Provide("scenes/Zoo" + std::to_string(++loads), yaml);
         Scenes::Load("Zoo" + std::to_string(loads));
         Step();
     };
-    // A question whether it is there is answered quietly; the first use reports it.
     load("children: {Cage: {}}");
     EXPECT_FALSE(second.Cage);
     EXPECT_THAT(TakeErrors(), IsEmpty());
@@ -153,15 +174,9 @@ TEST_F(ContainerTest, MissingSceneObjectIsReportedOnceAndLookedForAgainInOtherSc
     EXPECT_THAT(TakeErrors(), ElementsAre(noComponent));
 
     load("children: {Cage: {Zoo.Cage: {}}}");
-    const auto first = Scenes::FindComponent<Cage>();
-    EXPECT_EQ(visitor.Cage.Get(), first.Get());
-    EXPECT_EQ(second.Cage.Get(), first.Get());
-
-    // One that is destroyed is looked for at once.
-    first->GetNode().Destroy();
-    Step();
-    const auto replacement = Node::Create("Cage")->AddComponent<Cage>();
-    EXPECT_EQ(visitor.Cage.Get(), replacement.Get());
+    const auto inScene = Scenes::FindComponent<Cage>();
+    EXPECT_EQ(visitor.Cage.Get(), inScene.Get());
+    EXPECT_EQ(second.Cage.Get(), inScene.Get());
 }
 
 TEST_F(ContainerTest, SingletonsThatConstructEachOtherAreReportedAndThenMeet) {

@@ -13,6 +13,7 @@
 #include "rooms/ObjectSpawner.h"
 #include "rooms/house/NavigationObject.h"
 #include "rooms/house/Playroom.h"
+#include "rooms/house/RoomObjects.h"
 #include "rooms/kitchen/Eatable.h"
 #include "rooms/upgrades/TimeUpgradeController.h"
 #include "rooms/viewers/ItemViewer.h"
@@ -33,6 +34,18 @@ protected:
     static EnviromentEnum Room() { return The<EnvironmentStateController>()->CurrentState(); }
     static const auto& Furniture() { return *The<ConfigProviderProxy>()->ConfigProvider().UpgradableItemsConfig; }
     static void Build(std::string_view id) { The<TimeUpgradeController>()->AddUpgrade(Furniture().Find(id)); }
+    static bool Under(const Node& node, const Node& top) {
+        for (Ref<Node> up = &const_cast<Node&>(node); up; up = up->Parent())
+            if (up.Get() == &top)
+                return true;
+        return false;
+    }
+    // A toy of the room that a tap only makes wiggle and sound.
+    static bool OnlyWiggles(const Node& node) {
+        return std::ranges::all_of(node.GetComponents<Platform::IPointerClickHandler>(), [](const auto& handler) {
+            return dynamic_cast<const Environment::InteractiveObject*>(handler.Get()) != nullptr;
+        });
+    }
     void OpenRug() { Lines("tap UpgradeButton\n tap ThisRoom\n tap Categories/Rug\n tap Panel/Next"); }
 };
 
@@ -216,26 +229,27 @@ TEST_F(HouseTest, BirdsWaitForTheUpgradeWindowAndGoWithTheRoom) {
     Lines("expect sound SFX0056_BirdCalm");
 }
 
-// It hangs in the gap between the offers and the buttons on the right, on either screen, all through its swing.
-TEST_F(HouseTest, NoButtonCoversTheSwingBird) {
+// It comes down out of sight, and then nothing that a child can tap lies under it, on either screen, all through its
+// swing. The room's toys that only wiggle when tapped, such as the window, may lie under it.
+TEST_F(HouseTest, TheSwingBirdCoversNoControl) {
     for (const char* size : {"540 960", "720 960"}) {
         SCOPED_TRACE(size);
         ComeHome(fmt::format(
             "device size {}\n given-content config/visiting-birds Pauses [{{RoomState: Playroom, Pause: 1}}]", size));
-        Lines("wait-until animation SwingBird on_top_start");
-        Shot(fmt::format("swing-bird-{}.png", size));
+        Lines("wait-until animation SwingBird on_top_playroom");
+        Shot(fmt::format("swing-bird-coming-{}.png", size));
         const Ref<Node> bird = Find("SwingBird");
-        const auto shown = [](const char* names) {
-            std::vector<Platform::Rect> rects;
-            for (const Ref<Node>& button : Play::Targets::Find(names))
-                if (!Play::Targets::WhyHidden(*button))
-                    rects.push_back(Play::Targets::ScreenRect(*button));
-            return rects;
+        struct Control {
+            std::string name;
+            Platform::Rect rect;
+            int covered = 0;
         };
-        std::vector<Platform::Rect> buttons = shown("Offers/*");
-        ASSERT_EQ(buttons.size(), 2u) << "both offers show";
-        for (const char* column : {"LeftButtons/*", "RightButtons/*"})
-            std::ranges::copy(shown(column), std::back_inserter(buttons));
+        std::vector<Control> controls;
+        for (const auto& [node, place] : Play::Targets::AllReachable())
+            if (!Under(*node, *bird) && !OnlyWiggles(*node) && !Play::Targets::WhyHidden(*node))
+                controls.push_back({Play::Targets::NameOf(*node), Play::Targets::ScreenRect(*node)});
+        ASSERT_THAT(controls, testing::Contains(testing::Field(&Control::name, "Album")));
+        ASSERT_THAT(controls, testing::Contains(testing::Field(&Control::name, "TreasureOffer")));
 
         // The room alone, with and without the bird, shows where it is.
         const auto canvases = Scenes::FindComponents<Platform::Canvas>();
@@ -250,8 +264,8 @@ TEST_F(HouseTest, NoButtonCoversTheSwingBird) {
                 canvas->SetEnabled(true);
             return picture;
         };
-        int birdPixels = 0, covered = 0;
-        for (int frame = 0; frame < 3 * FrameRate; frame += 10, Step(10)) {
+        const auto look = [&] {
+            int birdPixels = 0;
             const Platform::Bitmap with = room(true), without = room(false);
             for (int y = 0; y < with.height; ++y)
                 for (int x = 0; x < with.width; ++x) {
@@ -259,11 +273,21 @@ TEST_F(HouseTest, NoButtonCoversTheSwingBird) {
                         continue;
                     ++birdPixels;
                     const Vec2 place(x + 0.5f, with.height - y - 0.5f);
-                    covered += std::ranges::any_of(buttons, [&](const auto& rect) { return rect.Contains(place); });
+                    for (Control& control : controls)
+                        control.covered += control.rect.Contains(place);
                 }
-        }
+            return birdPixels;
+        };
+        EXPECT_EQ(look(), 0) << "it comes from out of sight";
+
+        Lines("wait-until animation SwingBird on_top_start");
+        Shot(fmt::format("swing-bird-{}.png", size));
+        int birdPixels = 0;
+        for (int frame = 0; frame < 3 * FrameRate; frame += 10, Step(10))
+            birdPixels += look();
         EXPECT_GT(birdPixels, 10000);
-        EXPECT_EQ(covered, 0);
+        for (const Control& control : controls)
+            EXPECT_EQ(control.covered, 0) << control.name;
         Lines("quit");
     }
 }

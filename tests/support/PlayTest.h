@@ -4,6 +4,7 @@
 #include "play/Driver.h"
 #include "play/Script.h"
 #include "play/Targets.h"
+#include "support/Checkout.h"
 
 #include <cstdlib>
 #include <gmock/gmock.h>
@@ -26,7 +27,7 @@ protected:
     }
 
     // Carries out lines of a script. The files that they name are looked for in tests/playthroughs/.
-    void Lines(const std::string& text) { _script.Run(text, "lines", "tests/playthroughs"); }
+    void Lines(const std::string& text) { _script.Run(text, "lines", CheckoutFile("tests/playthroughs")); }
 
     void TearDown() override {
         const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();

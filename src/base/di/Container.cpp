@@ -161,18 +161,17 @@ std::vector<Platform::Owner> LoadedScenes() {
     return scenes;
 }
 
-[[noreturn]] void Report(Detail::Missed& missed) {
-    if (!missed.reported && !Global<BuildUpStack>().quiet) {
-        Log::Error(missed.report);
-        missed.reported = true;
-    }
-    throw AbsentSceneObject(missed.report);
-}
-
 [[noreturn]] void Miss(Detail::Missed& missed, const TypeId& type, std::string_view reason) {
     const std::string requester = Global<BuildUpStack>().Requester();
-    missed = {LoadedScenes(), fmt::format("{} for {}", reason, requester.empty() ? type.FullName() : requester)};
-    Report(missed);
+    const std::string report = fmt::format("{} for {}", reason, requester.empty() ? type.FullName() : requester);
+    if (!Global<BuildUpStack>().quiet) {
+        std::vector<Platform::Owner> scenes = LoadedScenes();
+        if (!missed.reported || missed.scenes != scenes) {
+            Log::Error(report);
+            missed = {std::move(scenes), true};
+        }
+    }
+    throw AbsentSceneObject(report);
 }
 
 }
@@ -181,11 +180,6 @@ Detail::QuietSearch::QuietSearch() : _wasQuiet(std::exchange(Global<BuildUpStack
 
 Detail::QuietSearch::~QuietSearch() {
     Global<BuildUpStack>().quiet = _wasQuiet;
-}
-
-void Detail::ThrowIfMissed(Missed& missed) {
-    if (!missed.scenes.empty() && missed.scenes == LoadedScenes())
-        Report(missed);
 }
 
 void Detail::MissNode(Missed& missed, const TypeId& type, const ContainerException& error) {

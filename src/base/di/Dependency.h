@@ -118,7 +118,7 @@ private:
 //     Dependency<Tofkin::UiController> UiController{this};
 // One that can't be filled is logged and left absent. While absent, or once its target is destroyed, it is resolved
 // again on each use, since services outlive scenes; -> and * throw a ContainerException if that fails too. A scene
-// object is looked for in vain only once while the same scenes are loaded, and logged only then.
+// object that isn't there is logged only the first time, while the same scenes are loaded.
 template <class T> class Dependency : private DependencySlot {
 public:
     // The name is that of the registration, for the rare one that has a name.

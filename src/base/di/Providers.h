@@ -16,10 +16,9 @@ namespace Detail {
 void BuildUp(Container& container, Injectable& object);
 [[noreturn]] void ThrowSelfConstruction(const TypeId& type);
 
-// A scene object that was looked for in vain, and while which scenes were loaded.
+// Whether a scene object that isn't there has been logged, and while which scenes were loaded.
 struct Missed {
     std::vector<Platform::Owner> scenes;
-    std::string report;
     bool reported = false;
 };
 // While one lives, a miss is remembered but not yet logged, because the caller only asks whether it is there.
@@ -32,9 +31,7 @@ public:
 private:
     bool _wasQuiet;
 };
-// Throws the AbsentSceneObject again, without a search, while the same scenes are loaded.
-void ThrowIfMissed(Missed& missed);
-// Logs what is missing and for whom, once, and throws it as an AbsentSceneObject.
+// Logs what is missing and for whom, once while the same scenes are loaded, and throws it as an AbsentSceneObject.
 [[noreturn]] void MissNode(Missed& missed, const TypeId& type, const ContainerException& error);
 [[noreturn]] void MissComponent(Missed& missed, const TypeId& type, std::string_view path);
 // The prototype of the template; null when there is none.
@@ -138,14 +135,13 @@ private:
 };
 
 // A node, or its component, found by a MaskFinder path and remembered until it is destroyed. One that isn't there is
-// reported once, and looked for again only once a scene has loaded or unloaded.
+// looked for again at the next request, since a template may make it later, but reported only once.
 template <class T> class ScenePathProvider : public IObjectProvider<T> {
 public:
     explicit ScenePathProvider(std::string path) : _path(std::move(path)) {}
 
     Resolved<T> GetObject(Container&) override {
         if (!_cached) {
-            Detail::ThrowIfMissed(_missed);
             Ref<Node> node;
             try {
                 node = Finders::MaskFinder().Find(_path);
@@ -155,6 +151,8 @@ public:
             _cached = Detail::NodeOrComponent<T>(*node);
             if (!_cached)
                 Detail::MissComponent(_missed, typeIdOf<T>, _path);
+            // Should it go again, that is news.
+            _missed = {};
         }
         return Detail::Borrow(_cached);
     }

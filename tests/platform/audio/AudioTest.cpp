@@ -6,6 +6,7 @@
 #include "platform/desktop/SdlAudio.h"
 #include "platform/device/Prompts.h"
 #include "platform/headless/HeadlessAudio.h"
+#include "support/Checkout.h"
 #include "support/EngineTest.h"
 
 #include <fcntl.h>
@@ -147,7 +148,7 @@ TEST_F(AudioTest, TheMicrophoneRecordsRoundItsClipAndASourceKeepsBehindIt) {
 
 TEST_F(AudioTest, ASpokenFileReachesTheTapsInTheBandOfAVoice) {
     const auto source = Play(Microphone::Start(30), "{loop: true, mute: true}");
-    const float seconds = audio.Speak("tests/playthroughs/common/phrase.wav");
+    const float seconds = audio.Speak(CheckoutFile("tests/playthroughs/common/phrase.wav"));
     int voiced = 0;
     std::array<float, 1024> bins;
     while (source->Time() < seconds && Time::Now() < 10) {

@@ -2,6 +2,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Texture.h"
+#include "support/Checkout.h"
 #include "support/EngineTest.h"
 
 using namespace Platform;
@@ -134,9 +135,8 @@ TEST_F(RenderTest, TheBakerFramesTrimsAndReducesPictures) {
             fmt::format("<svg xmlns='http://www.w3.org/2000/svg' viewBox='{}' fill='blue'>{}</svg>", viewBox, body));
     };
     const auto bake = [&] {
-        return std::system(fmt::format("XDG_CACHE_HOME='{0}' tools/content/bake-pictures '{0}/art' '{0}/pictures' "
-                                       "2>'{0}/errors'",
-                                       dataFolder.string())
+        return std::system(fmt::format("XDG_CACHE_HOME='{0}' '{1}' '{0}/art' '{0}/pictures' 2>'{0}/errors'",
+                                       dataFolder.string(), CheckoutFile("tools/content/bake-pictures").string())
                                .c_str());
     };
     write("wall.svg", "0 0 1000 800", "<rect width='1000' height='800'/>");

@@ -67,7 +67,7 @@ std::vector<float> Samples(const AudioClip& clip) {
 
 // The recorded phrase that the playthroughs speak: a voice, with its own rise and fall.
 std::vector<float> Phrase() {
-    return Samples(*AudioClip::Open("tests/playthroughs/common/phrase.wav"));
+    return Samples(*AudioClip::Open(CheckoutFile("tests/playthroughs/common/phrase.wav")));
 }
 
 // How closely the output follows the phrase played that much faster, and so that much higher: the normalised
@@ -192,7 +192,7 @@ TEST_F(VoiceTest, OnlyTheReplayIsHeardAndItIsHigherAndWholeEvenAcrossTheEndOfThe
 
 TEST_F(VoiceTest, TheRecordedPhraseComesBackWholeAndHigher) {
     Begin();
-    const std::vector<float> output = Hear(AudioClip::Open("tests/playthroughs/common/phrase.wav"));
+    const std::vector<float> output = Hear(AudioClip::Open(CheckoutFile("tests/playthroughs/common/phrase.wav")));
     const std::vector<float> phrase = Phrase();
     EXPECT_GT(Likeness(output, phrase, Pitch), 0.9);
     EXPECT_LT(Likeness(output, phrase, 1), 0.5);
