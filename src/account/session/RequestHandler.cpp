@@ -120,8 +120,7 @@ Task<> QuickAccess(Action onResetLogin, Callback<bool, bool> onSignInSuccessfull
     if (restore == Restore::SignedIn)
         co_return onSignInSuccessfully(true, true);
     if (restore == Restore::Unanswered) {
-        Log::Warning(
-            "The login is not restored in this run: the server failed or said nothing. It is kept for the next start");
+        Log::Warning("Quick access: the server failed or said nothing, so the login is kept for the next start");
         co_return;
     }
     TokenLifeHelper::ClearTokens();
