@@ -140,9 +140,10 @@ TEST_F(SessionTest, TheServerHonoursOnlyItsOwnLivingAccessTokens) {
 
 TEST_F(SessionTest, ALoginThatCannotBeRestoredIsClearedAndAskedForAgain) {
     AllowError("Validation Error");
+    // Both tokens expired, and the server's refusals.
     const std::pair<int, Services::HttpsServer::Reply> cases[] = {{AccountServices::RefreshSeconds, {}},
-                                                                  {AccountServices::AccessSeconds, {500, ""}},
-                                                                  {AccountServices::AccessSeconds, {200, "{}"}}};
+                                                                  {AccountServices::AccessSeconds, {401, ""}},
+                                                                  {AccountServices::AccessSeconds, {403, ""}}};
     Boot();
     for (const auto& [secondsAway, refreshReply] : cases) {
         SignIn();
@@ -154,6 +155,43 @@ TEST_F(SessionTest, ALoginThatCannotBeRestoredIsClearedAndAskedForAgain) {
         AwaitStartScene();
     }
     EXPECT_EQ(Calls("/api/refresh/").size(), 2u);
+}
+
+// A server that fails, or says nothing until the time-out, refuses nothing: the pair stays, and the next start with a
+// well server signs in without a code.
+TEST_F(SessionTest, ALoginThatTheServerFailsToRestoreIsKeptForTheNextStart) {
+    AllowError("Validation Error");
+    const std::pair<const char*, std::optional<Services::HttpsServer::Reply>> cases[] = {
+        {"an error status", Services::HttpsServer::Reply{500, ""}},
+        {"a gateway's error", Services::HttpsServer::Reply{503, "<html>Bad gateway</html>"}},
+        {"a success without tokens", Services::HttpsServer::Reply{200, "{}"}},
+        {"a login page", Services::HttpsServer::Reply{200, "<html>Sign in to the Wi-Fi</html>"}},
+        {"silence", std::nullopt},
+    };
+    Boot();
+    SignIn();
+    for (const auto& [what, refreshReply] : cases) {
+        SCOPED_TRACE(what);
+        const std::string stored = Preferences::GetString("Tokens");
+        if (refreshReply)
+            server.web.Script("/api/refresh/", *refreshReply);
+        else
+            server.web.Stall("/api/refresh/");
+        Restart(AccountServices::AccessSeconds);
+        WaitUntil("the boot's end", [&] { return Shows("PhoneClose") || !Scenes::Get("Boot"); });
+        EXPECT_FALSE(Shows("PhoneClose")) << "nobody is asked to sign in again";
+        AwaitStartScene();
+        // Past the request's time-out.
+        Wait(61);
+        EXPECT_FALSE(Session::IsSignedIn() || Shows("PhoneClose"));
+        EXPECT_EQ(Preferences::GetString("Tokens"), stored);
+
+        server.web.Restore("/api/refresh/");
+        Boot();
+        EXPECT_TRUE(Session::IsSignedIn());
+        EXPECT_NE(Preferences::GetString("Tokens"), stored) << "refreshed";
+    }
+    EXPECT_EQ(Calls("/api/login/").size(), 1u) << "never a code again";
 }
 
 TEST_F(SessionTest, TokensLieInTheKeyringWhereThereIsOne) {

@@ -79,7 +79,8 @@ Answer HttpWebClient::Exchange(std::string apiName, Platform::Net::HttpRequest r
     const DTO::Response response{.statusCode = answer.result,
                                  .reasonPhrase = EnumName(answer.result),
                                  .body = answer.body,
-                                 .notFound = answer.status == 404};
+                                 .notFound = answer.status == 404,
+                                 .refused = answer.status == 401 || answer.status == 403};
     if (!response.IsSuccess())
         Log::Info("Response {} fail: {}, {}", apiName, answer.error, response.reasonPhrase);
     co_return response;

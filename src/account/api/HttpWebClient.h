@@ -26,6 +26,9 @@ struct Response {
     bool isBase64Encoded = false;
     // Tells "there is no such thing" from every other refusal.
     bool notFound = false;
+    // A 401 or 403: the server has read the credentials and won't take them. Any other failure may be the network's or
+    // a server's that is unwell.
+    bool refused = false;
 };
 
 }

@@ -61,15 +61,19 @@ Task<bool> IsTokensAlive(std::optional<DTO::Tokens> tokens) {
 }
 
 Task<std::string> GetRefreshedToken(std::string token) {
+    co_return (co_await Refresh(std::move(token))).access;
+}
+
+Task<Refreshed> Refresh(std::string token) {
     const DTO::Response response = co_await Program::PhoneLoginApi::Refresh(token);
     if (!response.IsSuccess()) {
         Log::Error("Refresh Token Validation Error :{}", response.reasonPhrase);
-        co_return "";
+        co_return Refreshed{.refused = response.refused};
     }
     const auto tokens = DTO::Tokens::Read(response.Text());
     // Stored at once: the old pair may be void by now, and the game may have made its last save already.
     Local::Save(tokens, Tokens);
-    co_return tokens.access;
+    co_return Refreshed{.access = tokens.access};
 }
 
 }

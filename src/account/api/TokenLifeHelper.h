@@ -39,7 +39,16 @@ void ClearTokens();
 bool IsTokenAlive(std::string_view token);
 // Refreshes the stored pair when only its access token has expired, and clears it when both have. Fails without a pair.
 Task<bool> IsTokensAlive(std::optional<DTO::Tokens> tokens);
-// Stores the new pair and gives its access token; empty when the server refuses.
+// Stores the new pair and gives its access token; empty when the server refuses or fails.
 Task<std::string> GetRefreshedToken(std::string token);
+
+struct Refreshed {
+    // Empty without a new pair.
+    std::string access;
+    // The server refused the refresh token, rather than failed or said nothing.
+    bool refused = false;
+};
+// As GetRefreshedToken, and tells a refusal from a failure. Throws DataError for a success that holds no pair.
+Task<Refreshed> Refresh(std::string token);
 
 }

@@ -11,20 +11,38 @@ using Platform::DataError;
 
 namespace {
 
-Task<bool> CheckStoredTokens() {
+// How quick access ends. Only a pair that can't serve again clears the login: one that has expired, that the server
+// refused, or that can't be read. A server that fails or says nothing leaves the pair for the next start.
+enum class Restore { SignedIn, Refused, Unanswered };
+
+Task<Restore> CheckStoredTokens() {
     const auto tokens = TokenLifeHelper::GetTokens();
     if (!tokens) {
         Log::Error("Tokens don't exist. Quick access is unavailable");
-        co_return false;
+        co_return Restore::Refused;
     }
-    const bool alive = co_await TokenLifeHelper::IsTokensAlive(tokens);
-    if (!alive)
-        co_return false;
-    const std::string access = TokenLifeHelper::GetTokens().value().access;
+    std::string access = tokens->access;
+    if (!TokenLifeHelper::IsTokenAlive(access)) {
+        if (!TokenLifeHelper::IsTokenAlive(tokens->refresh))
+            co_return Restore::Refused;
+        TokenLifeHelper::Refreshed refreshed;
+        try {
+            refreshed = co_await TokenLifeHelper::Refresh(tokens->refresh);
+        } catch (const DataError& problem) {
+            Log::Error("Quick access Validation Error: the refresh's answer holds no tokens: {}", problem.what());
+            co_return Restore::Unanswered;
+        }
+        if (refreshed.access.empty())
+            co_return refreshed.refused ? Restore::Refused : Restore::Unanswered;
+        access = refreshed.access;
+    }
+    // It only reads the token's expiry, so a failure here is no refusal either.
     const DTO::Response response = co_await PhoneLoginApi::SampleAuth(access);
-    if (!response.IsSuccess())
+    if (!response.IsSuccess()) {
         Log::Error("Quick access Validation Error: {} {}", response.reasonPhrase, EnumName(response.statusCode));
-    co_return response.IsSuccess();
+        co_return Restore::Unanswered;
+    }
+    co_return Restore::SignedIn;
 }
 
 // A failure is logged, and lists no device.
@@ -93,14 +111,18 @@ Task<> Login(DTO::LoginData data, Callback<bool, bool> onSignInSuccessfully, Cal
 }
 
 Task<> QuickAccess(Action onResetLogin, Callback<bool, bool> onSignInSuccessfully) {
-    bool restored = false;
+    Restore restore = Restore::Refused;
     try {
-        restored = co_await CheckStoredTokens();
+        restore = co_await CheckStoredTokens();
     } catch (const DataError& problem) {
         Log::Error("Quick access Validation Error: {}", problem.what());
     }
-    if (restored)
+    if (restore == Restore::SignedIn)
         co_return onSignInSuccessfully(true, true);
+    if (restore == Restore::Unanswered) {
+        Log::Warning("Quick access: the server failed or said nothing, so the login is kept for the next start");
+        co_return;
+    }
     TokenLifeHelper::ClearTokens();
     onResetLogin();
 }

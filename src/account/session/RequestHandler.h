@@ -18,7 +18,8 @@ Task<std::optional<DTO::LoginData>> Regist(std::string phoneNumber, std::string 
                                            std::string appId, Callback<bool> otpCodeRequest, bool skipRegistration);
 // The code counts as accepted only once the tokens are stored.
 Task<> Login(DTO::LoginData data, Callback<bool, bool> onSignInSuccessfully, Callback<bool> otpCodeAccepted);
-// Always ends in one of the two calls; before the first, the stored tokens are cleared.
+// Ends in a sign-in, or in a reset of the login once the stored tokens are cleared: when they have expired, can't be
+// read, or the server refused them. When the server fails or says nothing, it ends in neither, and the tokens stay.
 Task<> QuickAccess(Action onResetLogin, Callback<bool, bool> onSignInSuccessfully);
 
 // Unlinks every device of the app in turn. `onUnlink` follows the answer for this device, whatever that says.
