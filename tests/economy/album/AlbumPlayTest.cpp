@@ -1,3 +1,5 @@
+#include "base/di/Container.h"
+#include "core/config/ConfigProvider.h"
 #include "core/state/GameStateProvider.h"
 #include "economy/album/AlbumConfig.h"
 #include "platform/data/Content.h"
@@ -15,6 +17,11 @@ class AlbumPlayTest : public PlayTest {
 protected:
     static Tofkin::GameState::GameState& State() { return *GameStateProvider::Loaded(); }
     static int Balance(Currencies currency) { return State().Money.GetMoneyVal(currency); }
+    // The sticker that the hand shows.
+    static std::string TopSticker() {
+        const AlbumConfig& album = SceneObject::Builder().Resolve<ConfigProviderProxy>()->AlbumConfig();
+        return State().AlbumParams.GetHandStickersToShow(album).at(0);
+    }
 
     // The ids of whole pictures, each followed by a comma: {"bath", 2} gives "bath-1", "bath-2",
     static std::string Ids(std::initializer_list<std::pair<const char*, int>> pictures) {
@@ -52,7 +59,7 @@ protected:
     }
 
     void PasteTopSticker() {
-        const std::string id = State().AlbumParams.GetHandStickersToShow().at(0);
+        const std::string id = TopSticker();
         Press("HandSticker");
         MoveTo(Play::Targets::FromCanvas({540, 600}), 0.1);
         const Ref<Node> pulse = WaitFor(id + "/Pulse", 3);
@@ -193,7 +200,7 @@ TEST_F(AlbumPlayTest, TheSingleStickerIsOneTheChildLacks) {
              expect visible SingleSticker
              expect state Money._money.Hard == 3
              expect state AlbumParams._stickersHand.count == 1)");
-    EXPECT_NE(State().AlbumParams.GetHandStickersToShow().at(0), "kite-1");
+    EXPECT_NE(TopSticker(), "kite-1");
 }
 
 TEST_F(AlbumPlayTest, TheSingleStickerOfACompleteAlbumPaysItsCoins) {
