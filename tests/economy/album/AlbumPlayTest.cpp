@@ -70,7 +70,8 @@ protected:
 };
 
 TEST_F(AlbumPlayTest, PastingTheWholeAlbumPaysEachRewardOnce) {
-    // Pages come out of order, and second copies come after their pages and blocks are finished.
+    // Pages come out of order, and second copies come after their pages and blocks are finished. The album has no
+    // slot for "gone-1", which waits in the hand for the build that has.
     Give("_stickersHand", R"("gone-1",)" + HomeIds() + R"("breakfast-1",)" +
                               Ids({{"snowman", 4},
                                    {"kite", 4},
@@ -91,7 +92,7 @@ TEST_F(AlbumPlayTest, PastingTheWholeAlbumPaysEachRewardOnce) {
         expected[page->Currency] += page->RewardMoney;
 
     std::string shown;
-    while (State().AlbumParams.StickerHandCount() > 0) {
+    while (State().AlbumParams.StickerHandCount() > 1) {
         PasteTopSticker();
         Wait(1.1);
         for (const auto& [window, letter] :
@@ -114,7 +115,9 @@ TEST_F(AlbumPlayTest, PastingTheWholeAlbumPaysEachRewardOnce) {
         EXPECT_EQ(Balance(currency), balance);
     Lines(R"(expect state UpgradeParams._newItems.count == 4
              expect state ItemsParams.ClothesParams._newItems.count == 3
-             expect text Counter "8/9")");
+             expect text Counter "8/9"
+             expect state AlbumParams._stickersHand[0] == "gone-1"
+             expect hidden HandSticker)");
 }
 
 TEST_F(AlbumPlayTest, TheShippedAlbumIsWorthFinishing) {
