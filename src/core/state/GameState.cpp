@@ -4,6 +4,7 @@
 #include "core/config/ConfigProvider.h"
 #include "core/levels/LevelsConfig.h"
 #include "economy/album/AlbumConfig.h"
+#include "economy/chests/ChestConfig.h"
 #include "economy/purchases/ConfigPurchases.h"
 #include "minigames/MinigamesConfig.h"
 #include "platform/data/Localization.h"
@@ -145,6 +146,12 @@ void GameState::Repair(const ConfigProvider& configs) {
     UnknownIds food("food", [&](const std::string& id) { return configs.EatablesConfig->Find(id) != nullptr; });
     food.CheckAll(ItemsParams.FoodParams.AvailableEat,
                   [](const auto& portion) -> const std::string& { return portion->Id; });
+
+    UnknownIds chests("chest", [&](const std::string& id) {
+        return std::ranges::count(configs.ChestConfig->Chests, id, &::Config::TofkinConfig::Chest::ChestPrize::Id) > 0;
+    });
+    chests.CheckAll(ItemsParams.ChestsParams.AvailableChests,
+                    [](const auto& chest) -> const std::string& { return chest->Id; });
 
     const auto& catalogue = *configs.CustomizationItemsConfig;
     UnknownIds clothes("clothing", [&](const std::string& id) { return catalogue.GetItem(id) != nullptr; });
