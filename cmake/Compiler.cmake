@@ -16,8 +16,10 @@ if(TOFKIN_WERROR)
     add_compile_options(-Werror)
 endif()
 if(TOFKIN_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    # Undefined behaviour leaves out a float converted to a whole number that can't hold it.
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 find_program(MOLD mold)

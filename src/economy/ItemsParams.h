@@ -26,6 +26,8 @@ public:
     void RemoveNewItem(std::string_view id);
     bool NewItemsContains(std::string_view id) const;
     int NewItemsCount() const { return static_cast<int>(_newItems.size()); }
+    // Marks on items of another build stay among them.
+    const std::vector<std::string>& NewItems() const { return _newItems; }
 
     // The costume being worn.
     std::optional<std::string> MultipleItemId;

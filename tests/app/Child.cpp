@@ -1,6 +1,9 @@
 #include "app/Child.h"
 
+#include "base/di/Container.h"
+#include "core/config/ConfigProvider.h"
 #include "core/state/GameStateProvider.h"
+#include "economy/album/AlbumConfig.h"
 #include "minigames/BirdsPlayer.h"
 #include "minigames/LabyrinthPlayer.h"
 #include "minigames/MemoryPlayer.h"
@@ -243,7 +246,8 @@ void Child::FillAlbum() {
 }
 
 void Child::PasteSticker() {
-    const std::string id = State().AlbumParams.GetHandStickersToShow().at(0);
+    const auto& album = SceneObject::Builder().Resolve<Tofkin::ConfigProviderProxy>()->AlbumConfig();
+    const std::string id = State().AlbumParams.GetHandStickersToShow(album).at(0);
     Press("HandSticker");
     MoveTo("540,600", 0.1);
     const Ref<Node> pulse = WaitFor(id + "/Pulse", 3);

@@ -196,6 +196,9 @@ TEST_F(SaveTest, ImpossibleValuesAreRepairedAndLogged) {
     };
     using Pet = Character::CharacterParams;
     const auto level = need([](const Pet& p) { return p.Experience.Level; });
+    const auto rateApp = [this] { return double(State().RateAppState); };
+    const auto packs = [this] { return double(State().AlbumParams.StickerPackCount()); };
+    const auto multiplier = [this] { return double(State().MinigamesParams.SoftMultiplier); };
     struct Case {
         std::vector<std::string> path;
         std::string json;
@@ -240,6 +243,22 @@ TEST_F(SaveTest, ImpossibleValuesAreRepairedAndLogged) {
          "The saved Experience was -40"},
         {{"CharacterParams", "Experience", "Level"}, "9999", level, 20, "The saved level was 9999, outside 1 to 20"},
         {{"CharacterParams", "Experience", "Level"}, "0", level, 1, "The saved level was 0"},
+        {{"RateAppState"}, "2.5", rateApp, 3, "not a whole number in range is read as 3"},
+        {{"RateAppState"}, "1e12", rateApp, 2, "the saved State 2147483647 names no member; it is read as Never"},
+        {{"RateAppState"}, "-1", rateApp, 2, "the saved State -1 names no member; it is read as Never"},
+        {{"AlbumParams", "_stickerPackCount"}, "-7", packs, 0, "The saved number of sticker packs was -7"},
+        {{"AlbumParams", "StickerPackOpenedIndex"},
+         "2147483647",
+         [this] { return double(State().AlbumParams.StickerPackOpenedIndex); },
+         most - 1,
+         "The saved number of packs opened in the block was 2147483647"},
+        {{"MinigamesParams", "BirdsParams", "MaxScore"},
+         "-40",
+         [this] { return double(State().MinigamesParams.BirdsParams.MaxScore); },
+         0,
+         "The saved best score of birds was -40"},
+        {{"MinigamesParams", "SoftMultiplier"}, "1e30", multiplier, 2, "The saved coin multiplier was 1e+30"},
+        {{"MinigamesParams", "SoftMultiplier"}, "-3", multiplier, 1, "The saved coin multiplier was -3"},
         {{"CharacterParams", "Experience", "_rewards"},
          "[3, 9999, 0]",
          need([](const Pet& p) { return p.Experience.RewardCount(); }),
@@ -263,6 +282,18 @@ TEST_F(SaveTest, ImpossibleValuesAreRepairedAndLogged) {
     }
     Boot();
     EXPECT_EQ(pet->Experience().CurrentReward(), 3);
+}
+
+TEST_F(SaveTest, DatesNearTheEndOfTimeAreWrittenSoThatTheyRead) {
+    clock.now = DateTime::FromCalendar({9999, 12, 31, 23, 0, 0}, DateTime::Kind::Utc);
+    Boot();
+    EXPECT_TRUE(State().AlbumParams.AdvancePeriod(clock.now, 24));
+    SaveController::SaveState();
+    Crash();
+    Boot();
+    EXPECT_EQ(State().AlbumParams.TimerEnd.ToIso(), "9999-12-31T23:59:59.9999999Z");
+    EXPECT_FALSE(LocalPlayerPrefs::HasKey("GameState.unreadable"));
+    EXPECT_THAT(Platform::DataNotices::Take(), IsEmpty());
 }
 
 TEST_F(SaveTest, MissingMembersKeepTheirStartValues) {

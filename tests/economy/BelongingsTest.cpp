@@ -86,16 +86,19 @@ TEST_F(BelongingsTest, StickersGoFromPackToHandToAlbum) {
     EXPECT_FALSE(Saves([&] { album.DecrementStickerPacks(); }));
     EXPECT_EQ(album.StickerPackCount(), 2);
 
-    Tofkin::Config::Album::Block block;
+    Tofkin::Config::Album::AlbumConfig config;
+    Tofkin::Config::Album::Block& block = config.Blocks.emplace_back();
     block.Pages.emplace_back().Images[0].Slots = {{.Id = "a"}, {.Id = "b"}};
-    for (const char* id : {"b", "a", "b"})
+    // The album of another build has a slot for "z".
+    for (const char* id : {"z", "b", "a", "b"})
         EXPECT_TRUE(Saves([&] { album.AddNewSticker(id); }));
     album.MoveStickerToAlbum("b");
-    EXPECT_THAT(album.GetHandStickersToShow(), ElementsAre("a"));
+    EXPECT_THAT(album.GetHandStickersToShow(config), ElementsAre("a", "b"));
+    EXPECT_EQ(album.StickerHandCount(), 3);
     EXPECT_FALSE(album.IsBlockComplete(block));
     EXPECT_TRUE(Saves([&] { album.MoveStickerToAlbum("a"); }));
     EXPECT_TRUE(album.IsBlockComplete(block));
-    EXPECT_EQ(album.StickerCount(), 3);
+    EXPECT_EQ(album.StickerCount(), 4);
 }
 
 }

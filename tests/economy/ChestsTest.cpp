@@ -148,17 +148,20 @@ TEST_F(ChestsTest, EachKindOfPrizeGoesWhereItBelongs) {
           "expect state AlbumParams._stickersHand.count == $hand + 1");
 }
 
-TEST_F(ChestsTest, LevelChestsComeBeforeTimedOnesAndAnUnknownOneIsDropped) {
+// One of another build is passed over, and kept for that build.
+TEST_F(ChestsTest, LevelChestsComeBeforeTimedOnesAndAnUnknownOneWaitsInTheSave) {
     StartAtLevel(5, R"(given ItemsParams.ChestsParams.AvailableChests [{"Id": "gone"}, {"Id": "level-5-bonus"}]
                        given ItemsParams.ChestsParams.AvailableTimeChest [{}])");
     TapChest();
     Lines("tap Card1\n tap Card2\n tap ChestWindow/CloseButton");
     EXPECT_EQ(Money(), Balance(10, 15));
     EXPECT_THAT(reports->keys, ElementsAre("Hard_Plus_Open_Chest_Level"));
-    EXPECT_TRUE(Earned().AvailableChests.empty());
+    ASSERT_EQ(Earned().AvailableChests.size(), 1u);
+    EXPECT_EQ(Earned().AvailableChests[0]->Id, "gone");
     EXPECT_EQ(Earned().AvailableTimeChest.size(), 1u);
     OpenChest();
     EXPECT_TRUE(Earned().AvailableTimeChest.empty());
+    EXPECT_EQ(Earned().AvailableChests.size(), 1u);
 }
 
 TEST_F(ChestsTest, OneModelAndNoLevelChestsAreEnoughAndANewChestReplacesTheStandingOne) {

@@ -1,12 +1,19 @@
 #include "core/state/GameState.h"
 
 #include "core/config/Checks.h"
+#include "core/config/ConfigProvider.h"
 #include "core/levels/LevelsConfig.h"
+#include "economy/album/AlbumConfig.h"
+#include "economy/chests/ChestConfig.h"
 #include "economy/purchases/ConfigPurchases.h"
+#include "minigames/MinigamesConfig.h"
 #include "platform/data/Localization.h"
+#include "presentation/wardrobe/CustomizationItemsConfig.h"
+#include "rooms/kitchen/Eatable.h"
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 using Tofkin::Require;
 using Tofkin::Store::Currencies;
@@ -69,9 +76,32 @@ template <class T> void Keep(std::string_view what, T& value, T lowest, T highes
     value = repaired;
 }
 
+// An id that this build doesn't know may come from a later one: it stays in the save, and each use passes over it.
+// Told once for each id.
+class UnknownIds {
+public:
+    UnknownIds(std::string_view kind, std::function<bool(const std::string&)> known)
+        : _kind(kind), _known(std::move(known)) {}
+
+    void Check(const std::string& id) {
+        if (!id.empty() && !_known(id) && _told.insert(id).second)
+            Log::Warning("The saved {} '{}' is not in this build; it is kept, and passed over", _kind, id);
+    }
+    template <class List, class Projection = std::identity> void CheckAll(const List& ids, Projection project = {}) {
+        for (const auto& each : ids)
+            Check(std::invoke(project, each));
+    }
+
+private:
+    std::string_view _kind;
+    std::function<bool(const std::string&)> _known;
+    std::set<std::string, std::less<>> _told;
+};
+
 }
 
-void GameState::Repair(const Config::LevelsConfig& levels) {
+void GameState::Repair(const ConfigProvider& configs) {
+    const Config::LevelsConfig& levels = *configs.LevelsConfig;
     for (const Currencies currency : {Currencies::Soft, Currencies::Hard}) {
         int balance = Money.GetMoneyVal(currency);
         Keep(fmt::format("{} balance", EnumName(currency)), balance, 0, std::numeric_limits<int>::max(), 0);
@@ -97,6 +127,55 @@ void GameState::Repair(const Config::LevelsConfig& levels) {
             Log::Warning("The saved reward of level {} is dropped: the levels have no row for it", level);
             experience.RemoveRewardAtPos(position);
         }
+
+    constexpr int countMost = std::numeric_limits<int>::max();
+    auto& album = AlbumParams;
+    Keep("number of sticker packs", album._stickerPackCount, 0, countMost, 0);
+    Keep("number of packs of the last level", album.PacksAddedWithLevelCount, 0, countMost, 0);
+    Keep("number of packs opened in the block", album.StickerPackOpenedIndex, 0, countMost - 1, 0);
+    Keep("block of the packs", album.StickerPackBlockIndex, 0, countMost, 0);
+    auto& games = MinigamesParams;
+    for (auto [name, record] : std::initializer_list<std::pair<std::string_view, Minigames::MinigameRecord*>>{
+             {"memory", &games.MemoryParams}, {"birds", &games.BirdsParams}, {"labyrinth", &games.LabyrinthParams}})
+        Keep(fmt::format("best score of {}", name), record->MaxScore, 0, countMost, 0);
+    // Coins are credited as the won number times this: it is 1, or the doubler's once that is owned.
+    const auto& doubler = configs.MinigamesConfig->PurchaseX2Settings.Purchase;
+    Keep("coin multiplier", games.SoftMultiplier, 1.0f, doubler ? std::max(1.0f, float(doubler->SoftMultiplier)) : 1.0f,
+         1.0f);
+
+    UnknownIds food("food", [&](const std::string& id) { return configs.EatablesConfig->Find(id) != nullptr; });
+    food.CheckAll(ItemsParams.FoodParams.AvailableEat,
+                  [](const auto& portion) -> const std::string& { return portion->Id; });
+
+    UnknownIds chests("chest", [&](const std::string& id) {
+        return std::ranges::count(configs.ChestConfig->Chests, id, &::Config::TofkinConfig::Chest::ChestPrize::Id) > 0;
+    });
+    chests.CheckAll(ItemsParams.ChestsParams.AvailableChests,
+                    [](const auto& chest) -> const std::string& { return chest->Id; });
+
+    const auto& catalogue = *configs.CustomizationItemsConfig;
+    UnknownIds clothes("clothing", [&](const std::string& id) { return catalogue.GetItem(id) != nullptr; });
+    const auto& wardrobe = ItemsParams.ClothesParams;
+    clothes.CheckAll(wardrobe.AvailableItems);
+    clothes.CheckAll(wardrobe.NewItems());
+    clothes.Check(wardrobe.MultipleItemId.value_or(""));
+    for (const auto category : Platform::EnumValues<Customization::Categories>())
+        clothes.Check(wardrobe.GetSingleItemId(category).value_or(""));
+
+    UnknownIds stickers("sticker", [&](const std::string& id) { return configs.AlbumConfig->GetSlot(id) != nullptr; });
+    stickers.CheckAll(album._stickersHand);
+    stickers.CheckAll(album._stickersAlbum);
+
+    const auto& furnishings = *configs.UpgradableItemsConfig;
+    UnknownIds furniture("furniture", [&](const std::string& id) { return furnishings.Find(id) != nullptr; });
+    const auto idOf = [](const auto& item) -> const std::string& { return item->Id; };
+    furniture.CheckAll(UpgradeParams.AvailableItems(), idOf);
+    furniture.CheckAll(UpgradeParams.TimeUpgrades, idOf);
+    furniture.CheckAll(UpgradeParams._newItems);
+    for (const auto& room : UpgradeParams.UpgradeState)
+        for (const auto& place : room.CategoryParams)
+            if (place.EnvironmentItem)
+                furniture.Check(place.EnvironmentItem->Id);
 }
 
 void GameState::InitUpgradesParams() {

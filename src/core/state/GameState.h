@@ -24,8 +24,8 @@ struct RateAppConfig {
 
 }
 
-namespace Tofkin::Config {
-struct LevelsConfig;
+namespace Tofkin {
+struct ConfigProvider;
 }
 
 namespace Tofkin::GameState {
@@ -42,9 +42,10 @@ public:
 
     // Throws for a record that the game could not go on with.
     void Validate() const;
-    // Brings impossible values back into their range, and logs each change: balances below 0, needs outside 0..100,
-    // a level beyond the last, and rewards of levels that have no row.
-    void Repair(const Config::LevelsConfig& levels);
+    // Brings impossible values back into their range, and logs each change: balances and counts below 0, needs
+    // outside 0..100, a level beyond the last, rewards of levels that have no row, a coin multiplier that the game
+    // doesn't offer. Ids that name nothing in this build are logged and kept.
+    void Repair(const ConfigProvider& configs);
 
     int Version = 1;
     bool TuttorialComplete = false;

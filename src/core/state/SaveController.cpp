@@ -36,7 +36,7 @@ std::shared_ptr<GameState::GameState> Read(const std::string& json) {
     auto state = std::make_shared<GameState::GameState>();
     Platform::ReadValue(*state, document, {Platform::DataFormat::Saved});
     state->Validate();
-    state->Repair(*Platform::Content::Load<ConfigProvider>("config/provider")->LevelsConfig);
+    state->Repair(*Platform::Content::Load<ConfigProvider>("config/provider"));
     return state;
 }
 

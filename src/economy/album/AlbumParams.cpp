@@ -80,10 +80,11 @@ bool AlbumParams::HasStickerAlbum(std::string_view id) const {
     return std::ranges::count(_stickersAlbum, id) > 0;
 }
 
-std::vector<std::string> AlbumParams::GetHandStickersToShow() const {
-    if (_stickersHand.empty())
-        return {};
-    return {_stickersHand.front()};
+std::vector<std::string> AlbumParams::GetHandStickersToShow(const Config::Album::AlbumConfig& config) const {
+    std::vector<std::string> pasteable;
+    std::ranges::copy_if(_stickersHand, std::back_inserter(pasteable),
+                         [&](const std::string& id) { return config.GetSlot(id) != nullptr; });
+    return pasteable;
 }
 
 bool AlbumParams::IsImageComplete(const Config::Album::CollectibleImage& image) const {

@@ -9,6 +9,10 @@ struct CollectibleImage;
 struct Page;
 }
 
+namespace Tofkin::GameState {
+class GameState;
+}
+
 namespace Tofkin::Album {
 
 // The child's stickers: in unopened packs, in the hand, and pasted into the album.
@@ -23,9 +27,6 @@ public:
     // Doesn't save: the stickers drawn from the pack will.
     void DecrementStickerPacks();
 
-    // Forgets a sticker that the album has no place for, without saving or telling anyone.
-    void DropHandSticker(std::string_view id) { std::erase(_stickersHand, id); }
-
     int StickerPackCount() const { return _stickerPackCount; }
     int StickerHandCount() const { return static_cast<int>(_stickersHand.size()); }
     int StickerCount() const { return StickerHandCount() + static_cast<int>(_stickersAlbum.size()); }
@@ -33,8 +34,9 @@ public:
     bool HasSticker(std::string_view id) const { return HasStickerHand(id) || HasStickerAlbum(id); }
     bool HasStickerHand(std::string_view id) const;
     bool HasStickerAlbum(std::string_view id) const;
-    // The oldest sticker of the hand, if any: the child pastes one at a time.
-    std::vector<std::string> GetHandStickersToShow() const;
+    // The stickers of the hand that the album has a slot for, oldest first: the child pastes one at a time. One of
+    // another build stays in the hand, and in the save, for that build.
+    std::vector<std::string> GetHandStickersToShow(const Config::Album::AlbumConfig& config) const;
 
     // Only pasted stickers count.
     bool IsImageComplete(const Config::Album::CollectibleImage& image) const;
@@ -68,6 +70,9 @@ public:
     Subject<int> SubjectStickerPackChanged;
 
 private:
+    // Repairs the counts as a save is read.
+    friend class ::Tofkin::GameState::GameState;
+
     std::vector<std::string> _stickersHand;
     std::vector<std::string> _stickersAlbum;
     int _stickerPackCount = 0;

@@ -23,16 +23,8 @@ static float OverlapPercentage(const Node& sticker, const Node& slot) {
 }
 
 void AlbumView::SetHandStickers() {
-    while (!_handSticker && AlbumParams().StickerHandCount() > 0) {
-        const std::string id = AlbumParams().GetHandStickersToShow().front();
-        if (const auto place = AlbumConfig().Locate(id)) {
-            InstantiateHandSticker(*place);
-        } else {
-            // It would lie on top of the deck for ever.
-            Log::Warning("The album has no slot for the sticker {}; it leaves the hand.", id);
-            AlbumParams().DropHandSticker(id);
-        }
-    }
+    if (const auto waiting = AlbumParams().GetHandStickersToShow(AlbumConfig()); !_handSticker && !waiting.empty())
+        InstantiateHandSticker(AlbumConfig().Locate(waiting.front()).value());
     _buttonCardDeck->SetEnabled(!_handSticker);
     _buttonCardDeck->GetComponent<ButtonListener>()->SetEnabled(!_handSticker);
     CheckIfCanMoveStickers();

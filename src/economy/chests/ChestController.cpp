@@ -122,13 +122,12 @@ void ChestController::ShowRandomChest() {
 }
 
 std::shared_ptr<Chest::ChestPrize> ChestController::PendingLevelChest() {
+    // One of another build waits in the save for that build.
     const auto& configured = Settings().Chests;
-    for (auto& pending = Earned().AvailableChests; !pending.empty(); pending.erase(pending.begin())) {
-        const std::string& id = pending.front()->Id;
-        if (const auto found = std::ranges::find(configured, id, &Chest::ChestPrize::Id); found != configured.end())
+    for (const auto& pending : Earned().AvailableChests)
+        if (const auto found = std::ranges::find(configured, pending->Id, &Chest::ChestPrize::Id);
+            found != configured.end())
             return *found;
-        Log::Warning("The saved chest '{}' is not configured any more, and is dropped", id);
-    }
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fmt/core.h>
@@ -120,6 +121,20 @@ std::string DateTime::ToIso() const {
             fmt::format("{}{:02}:{:02}", zone.ticks < 0 ? '-' : '+', std::abs(zone.Hours()), std::abs(zone.Minutes()));
     }
     return text;
+}
+
+DateTime DateTime::operator+(TimeSpan span) const {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(ticks, span.ticks, &sum))
+        sum = span.ticks < 0 ? 0 : MaxTicks;
+    return {std::clamp<int64_t>(sum, 0, MaxTicks), kind};
+}
+
+DateTime DateTime::operator-(TimeSpan span) const {
+    int64_t difference = 0;
+    if (__builtin_sub_overflow(ticks, span.ticks, &difference))
+        difference = span.ticks < 0 ? MaxTicks : 0;
+    return {std::clamp<int64_t>(difference, 0, MaxTicks), kind};
 }
 
 std::string DateTime::ToGeneral() const {

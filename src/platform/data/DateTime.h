@@ -39,8 +39,11 @@ struct TimeSpan {
 };
 
 // A moment, in ticks of 100 ns since the start of year 1. The kind is a label: comparisons ignore it.
+// Moving a moment stops at the start of year 1 and at the last tick of 9999, so that every date written reads back.
 struct DateTime {
     enum class Kind { Unspecified, Utc, Local };
+    // 9999-12-31T23:59:59.9999999.
+    static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999;
     struct Calendar {
         int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0;
     };
@@ -68,8 +71,8 @@ struct DateTime {
     DateTime WithKind(Kind newKind) const { return {ticks, newKind}; }
     DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
 
-    DateTime operator+(TimeSpan span) const { return {ticks + span.ticks, kind}; }
-    DateTime operator-(TimeSpan span) const { return {ticks - span.ticks, kind}; }
+    DateTime operator+(TimeSpan span) const;
+    DateTime operator-(TimeSpan span) const;
     TimeSpan operator-(DateTime other) const { return {ticks - other.ticks}; }
     bool operator==(const DateTime& other) const { return ticks == other.ticks; }
     auto operator<=>(const DateTime& other) const { return ticks <=> other.ticks; }

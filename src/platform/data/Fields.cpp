@@ -52,9 +52,17 @@ void Detail::ThrowNotWritable(const std::type_info& type) {
     throw std::logic_error(TypeName(type) + " can't be written as JSON; mark the field NotSaved");
 }
 
-int Detail::ReadEnum(const EnumTable& table, const Value& value, DataFormat format) {
-    if (format != DataFormat::Content && value.GetKind() == Value::Kind::Number)
-        return value.AsInt();
+int Detail::ReadEnum(const EnumTable& table, const Value& value, const Reading& reading, int current) {
+    if (reading.format != DataFormat::Content && value.GetKind() == Value::Kind::Number) {
+        const auto repaired = RepairedNumber<int>(value, reading);
+        const int number = repaired ? *repaired : value.AsInt();
+        if (reading.format != DataFormat::Saved || std::ranges::count(table.members, number, &EnumTable::Member::value))
+            return number;
+        // A member of a later build, or a damaged one: the record's own value serves better than no game at all.
+        Log::Warning("{}: the saved {} {} names no member; it is read as {}", value.Place(), table.name, number,
+                     table.NameOf(current));
+        return current;
+    }
     if (const auto known = table.ValueOf(value.AsText()))
         return *known;
     std::string names;

@@ -30,7 +30,8 @@ concept Described = requires {
 };
 
 [[noreturn]] void ThrowNotWritable(const std::type_info& type);
-int ReadEnum(const EnumTable& table, const Value& value, DataFormat format);
+// A saved number that names no member leaves current as it is.
+int ReadEnum(const EnumTable& table, const Value& value, const Reading& reading, int current);
 // Saved lists are wrapped in an object that names their type.
 const std::vector<Value>& ListItems(const Value& value, DataFormat format);
 Value WrapList(Value items, const std::string& typeName, DataFormat format);
@@ -212,7 +213,7 @@ PLATFORM_DECLARE_SERIAL(Value, "Value");
 
 template <NamedEnum E> struct Serial<E> {
     static void Read(E& target, const Value& value, const Reading& reading) {
-        target = static_cast<E>(Detail::ReadEnum(EnumTableOf(E{}), value, reading.format));
+        target = static_cast<E>(Detail::ReadEnum(EnumTableOf(E{}), value, reading, static_cast<int>(target)));
     }
     static Value Write(E source, DataFormat) { return static_cast<int>(source); }
 };

@@ -47,7 +47,7 @@ void Album::CheckStickers() {
 
 void Album::CheckNewStickers() {
     auto& album = GameStateProvider->GameState().AlbumParams;
-    if (!album.HasNew || album.StickerHandCount() + album.StickerPackCount() == 0)
+    if (!album.HasNew || (!HasStickersToPaste() && album.StickerPackCount() == 0))
         return;
     _floatingSticker->SetActive(false);
     Timers::AfterFrames(1, {this, [this] { _floatingSticker->SetActive(true); }});
@@ -59,7 +59,12 @@ void Album::CheckStickerPacks() {
     const auto& prefabs = PrefabProviderProxy->PrefabProvider();
     const bool hasPacks = album.StickerPackCount() > 0;
     ShowHint(_rotatingPack, hasPacks, prefabs.RotatingPack, _rootPack);
-    ShowHint(_rotatingSticker, !hasPacks && album.StickerHandCount() > 0, prefabs.RotatingSticker, _rootSticker);
+    ShowHint(_rotatingSticker, !hasPacks && HasStickersToPaste(), prefabs.RotatingSticker, _rootSticker);
+}
+
+bool Album::HasStickersToPaste() const {
+    const auto& album = GameStateProvider->GameState().AlbumParams;
+    return !album.GetHandStickersToShow(ConfigProviderProxy->AlbumConfig()).empty();
 }
 
 }

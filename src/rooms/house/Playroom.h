@@ -40,9 +40,12 @@ public:
 
     Dependency<Tofkin::GameStateProvider> GameStateProvider{this};
     Dependency<Tofkin::PrefabProviderProxy> PrefabProviderProxy{this};
+    Dependency<Tofkin::ConfigProviderProxy> ConfigProviderProxy{this};
 
 private:
     void OnEnable() override { CheckNewStickers(); }
+    // Those of another build wait in the hand unseen.
+    bool HasStickersToPaste() const;
     void Start() override { CheckStickers(); }
     void CheckNewStickers();
     void CheckStickerPacks();

@@ -85,7 +85,7 @@ void TableController::OnNext(const IConsumable& message) {
 }
 
 void TableController::AddFood(const std::string& id) {
-    if (CountOf(id) == 0)
+    if (CountOf(id) == 0 || !IsServed(id))
         return;
     if (const auto plate = std::exchange(_storeButton, {}))
         plate->Clear();
@@ -115,7 +115,8 @@ void TableController::RemoveFood(const std::string& id) {
 }
 
 void TableController::AddStoreButton() {
-    if (_storeButton || !OwnedFood().empty() || !GameStateProvider->GameState().TuttorialComplete)
+    if (_storeButton || !GameStateProvider->GameState().TuttorialComplete ||
+        std::ranges::any_of(OwnedFood(), [this](const auto& portion) { return IsServed(portion->Id); }))
         return;
     const auto& entries = ConfigProviderProxy->ConfigProvider().EatablesConfig->Eatables;
     const auto button = std::ranges::find(entries, true, &Eatable::IsStoreButton);
@@ -161,6 +162,10 @@ Ref<TableItem> TableController::PlateOf(std::string_view id) const {
 
 const std::vector<std::shared_ptr<Eatable>>& TableController::OwnedFood() const {
     return GameStateProvider->GameState().ItemsParams.FoodParams.AvailableEat;
+}
+
+bool TableController::IsServed(std::string_view id) const {
+    return ConfigProviderProxy->ConfigProvider().EatablesConfig->Find(id) != nullptr;
 }
 
 int TableController::CountOf(std::string_view id) const {

@@ -56,6 +56,8 @@ private:
     Ref<TableItem> PlateOf(std::string_view id) const;
     // One entry a portion.
     const std::vector<std::shared_ptr<Eat::Eatable>>& OwnedFood() const;
+    // False for food of another build, which stays in the save unserved.
+    bool IsServed(std::string_view id) const;
     int CountOf(std::string_view id) const;
 
     Dependency<Tofkin::EnvironmentStateController> EnvironmentStateController{this};

@@ -3,6 +3,10 @@
 #include "core/needs/ActionsHandler.h"
 #include "rooms/upgrades/UpgradableItemsConfig.h"
 
+namespace Tofkin::GameState {
+class GameState;
+}
+
 namespace Tofkin::Upgrades::UpgradeState {
 
 struct CategoryParametr {
@@ -54,6 +58,9 @@ public:
     Dependency<Tofkin::ConfigProviderProxy> ConfigProviderProxy{this};
 
 private:
+    // Checks the ids as a save is read.
+    friend class ::Tofkin::GameState::GameState;
+
     std::vector<std::string> _newItems;
     std::vector<std::shared_ptr<EnvironmentItem>> _availableItems;
 };

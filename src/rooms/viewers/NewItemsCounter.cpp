@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigProvider.h"
 #include "core/state/GameStateProvider.h"
+#include "presentation/wardrobe/CustomizationItemsConfig.h"
 
 #include <algorithm>
 
@@ -27,16 +28,28 @@ private:
     Subscription _following;
 };
 
+// Ids of another build are kept in the save and counted by none of these.
 class AlbumCounter : public CounterBase {
     Subject<int>& SubjectFromGameState() const override { return State().AlbumParams.SubjectHandChanged; }
-    int Count() const override { return State().AlbumParams.StickerHandCount(); }
+    int Count() const override {
+        return static_cast<int>(State().AlbumParams.GetHandStickersToShow(ConfigProviderProxy->AlbumConfig()).size());
+    }
+
+    Dependency<Tofkin::ConfigProviderProxy> ConfigProviderProxy{this};
 };
 
 class CustomizationItemsCounter : public CounterBase {
     Subject<int>& SubjectFromGameState() const override {
         return State().ItemsParams.ClothesParams.SubjectNewItemsChanged;
     }
-    int Count() const override { return State().ItemsParams.ClothesParams.NewItemsCount(); }
+    int Count() const override {
+        const auto& catalogue = *ConfigProviderProxy->ConfigProvider().CustomizationItemsConfig;
+        return static_cast<int>(
+            std::ranges::count_if(State().ItemsParams.ClothesParams.NewItems(),
+                                  [&](const auto& id) { return catalogue.GetItem(id) != nullptr; }));
+    }
+
+    Dependency<Tofkin::ConfigProviderProxy> ConfigProviderProxy{this};
 };
 
 class FoodStoresCounter : public CounterBase {

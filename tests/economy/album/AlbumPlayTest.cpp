@@ -1,3 +1,5 @@
+#include "base/di/Container.h"
+#include "core/config/ConfigProvider.h"
 #include "core/state/GameStateProvider.h"
 #include "economy/album/AlbumConfig.h"
 #include "platform/data/Content.h"
@@ -15,6 +17,11 @@ class AlbumPlayTest : public PlayTest {
 protected:
     static Tofkin::GameState::GameState& State() { return *GameStateProvider::Loaded(); }
     static int Balance(Currencies currency) { return State().Money.GetMoneyVal(currency); }
+    // The sticker that the hand shows.
+    static std::string TopSticker() {
+        const AlbumConfig& album = SceneObject::Builder().Resolve<ConfigProviderProxy>()->AlbumConfig();
+        return State().AlbumParams.GetHandStickersToShow(album).at(0);
+    }
 
     // The ids of whole pictures, each followed by a comma: {"bath", 2} gives "bath-1", "bath-2",
     static std::string Ids(std::initializer_list<std::pair<const char*, int>> pictures) {
@@ -52,7 +59,7 @@ protected:
     }
 
     void PasteTopSticker() {
-        const std::string id = State().AlbumParams.GetHandStickersToShow().at(0);
+        const std::string id = TopSticker();
         Press("HandSticker");
         MoveTo(Play::Targets::FromCanvas({540, 600}), 0.1);
         const Ref<Node> pulse = WaitFor(id + "/Pulse", 3);
@@ -63,7 +70,8 @@ protected:
 };
 
 TEST_F(AlbumPlayTest, PastingTheWholeAlbumPaysEachRewardOnce) {
-    // Pages come out of order, and second copies come after their pages and blocks are finished.
+    // Pages come out of order, and second copies come after their pages and blocks are finished. The album has no
+    // slot for "gone-1", which waits in the hand for the build that has.
     Give("_stickersHand", R"("gone-1",)" + HomeIds() + R"("breakfast-1",)" +
                               Ids({{"snowman", 4},
                                    {"kite", 4},
@@ -84,7 +92,7 @@ TEST_F(AlbumPlayTest, PastingTheWholeAlbumPaysEachRewardOnce) {
         expected[page->Currency] += page->RewardMoney;
 
     std::string shown;
-    while (State().AlbumParams.StickerHandCount() > 0) {
+    while (State().AlbumParams.StickerHandCount() > 1) {
         PasteTopSticker();
         Wait(1.1);
         for (const auto& [window, letter] :
@@ -107,7 +115,9 @@ TEST_F(AlbumPlayTest, PastingTheWholeAlbumPaysEachRewardOnce) {
         EXPECT_EQ(Balance(currency), balance);
     Lines(R"(expect state UpgradeParams._newItems.count == 4
              expect state ItemsParams.ClothesParams._newItems.count == 3
-             expect text Counter "8/9")");
+             expect text Counter "8/9"
+             expect state AlbumParams._stickersHand[0] == "gone-1"
+             expect hidden HandSticker)");
 }
 
 TEST_F(AlbumPlayTest, TheShippedAlbumIsWorthFinishing) {
@@ -193,7 +203,7 @@ TEST_F(AlbumPlayTest, TheSingleStickerIsOneTheChildLacks) {
              expect visible SingleSticker
              expect state Money._money.Hard == 3
              expect state AlbumParams._stickersHand.count == 1)");
-    EXPECT_NE(State().AlbumParams.GetHandStickersToShow().at(0), "kite-1");
+    EXPECT_NE(TopSticker(), "kite-1");
 }
 
 // A duplicate would pay 2 coins for 2 crystals: a complete album is told so, and the card sells nothing.

@@ -184,6 +184,16 @@ TEST_F(DataTest, DatesReadBackAsWritten) {
         EXPECT_FALSE(DateTime::ParseIso(text)) << text;
     EXPECT_EQ(DateTime::ParseIso("1970-01-01T03:00:00+03:00")->ticks, 621'355'968'000'000'000);
     EXPECT_EQ(DateTime::ParseGeneral("12/20/2026 08:03:42")->ToIso(), "2026-12-20T08:03:42");
+
+    // Moving a moment stops at either end, so that it still reads back.
+    const DateTime late = DateTime::FromCalendar({9999, 12, 31, 23, 0, 0}, DateTime::Kind::Utc);
+    const DateTime last = DateTime::ParseIso("9999-12-31T23:59:59.9999999Z").value();
+    EXPECT_EQ(late + TimeSpan::FromHours(24), last);
+    EXPECT_EQ(late - TimeSpan{std::numeric_limits<int64_t>::min()}, last);
+    EXPECT_EQ((late + TimeSpan::FromDays(1e6)).ToIso(), "9999-12-31T23:59:59.9999999Z");
+    EXPECT_EQ(DateTime() - TimeSpan::FromSeconds(1), DateTime());
+    EXPECT_EQ(DateTime() + TimeSpan{std::numeric_limits<int64_t>::min()}, DateTime());
+    EXPECT_EQ(late - TimeSpan::FromHours(1), DateTime::FromCalendar({9999, 12, 31, 22, 0, 0}));
 }
 
 TEST_F(DataTest, AFailedReplaceLeavesTheOldFile) {
