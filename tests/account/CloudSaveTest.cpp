@@ -91,6 +91,47 @@ TEST_F(CloudSaveTest, ThePetFollowsToAnotherComputer) {
     EXPECT_TRUE(Session::IsSignedIn());
 }
 
+// Two computers on one account take turns, each one playing and quitting before the other starts. Each cloud copy grew
+// from the record of the computer that starts next, and holds all that was played there: it replaces it with a line in
+// the log only.
+TEST_F(CloudSaveTest, EverydaySwitchesBetweenTwoComputersKeepNothingAsideAndTellNobody) {
+    Lines("given-setting debug.showButton true");
+    PutPetInCloud(100);
+    const auto first = options.dataFolder;
+    BootWithPet(5);
+    SignIn();
+    ExpectPet(100);
+    EXPECT_EQ(replacedShown, 1) << "the second computer's own pet is kept aside once";
+    Quit();
+    const auto second = options.dataFolder;
+    const auto keptFiles = [&] {
+        size_t count = 0;
+        for (const auto& folder : {first, second})
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                count += entry.path().filename().string().starts_with("PlayerPrefsSaveKey.replaced");
+        return count;
+    };
+    const size_t kept = keptFiles();
+
+    int coins = 100;
+    for (int turn = 0; turn < 20; ++turn) {
+        SCOPED_TRACE(turn);
+        options.dataFolder = turn % 2 == 0 ? first : second;
+        Boot();
+        ExpectPet(coins);
+        Lines("wait 1.1\n tap DebugButton\n tap Soft100\n back\n wait-gone DebugPanel 1");
+        coins += 100;
+        Away(5);
+        Quit();
+    }
+    EXPECT_EQ(replacedShown, 1);
+    EXPECT_EQ(keptFiles(), kept);
+    EXPECT_EQ(CountLogged("grew from the local record"), 20);
+    options.dataFolder = first;
+    Boot();
+    ExpectPet(coins);
+}
+
 TEST_F(CloudSaveTest, ASignInDuringTheBootLoadsTheCloudToo) {
     PutPetInCloud(777);
     ChangeComputer();
@@ -454,6 +495,136 @@ TEST_F(CloudStoreTest, PlayThatAnotherComputerOverwroteInTheCloudIsKeptAside) {
     EXPECT_THAT(Platform::DataNotices::Take(),
                 testing::Contains(Platform::DataNotices::Notice{Platform::DataNotices::Kind::Replaced,
                                                                 (first / "PlayerPrefsSaveKey.replaced").string()}));
+}
+
+// Wherever the local record may hold play that the cloud copy lacks, it is kept aside before the cloud copy replaces
+// it, and a parent is told where. The first computer is in step with the cloud, and the second has just downloaded that
+// copy; the last start is on the computer that keeps its record.
+TEST_F(CloudStoreTest, ACloudCopyThatDidNotGrowFromTheLocalRecordReplacesItOnlyOnceItIsKept) {
+    using Platform::Preferences::GetString;
+    enum class Then { BothPlay, ServerGoesBack, SignedOutPet, DamagedLineage, OlderBuild, UploadFails };
+    const struct {
+        const char* what;
+        Then then;
+    } cases[] = {
+        {"two computers play from one download", Then::BothPlay},
+        {"the server goes back", Then::ServerGoesBack},
+        {"a sign-in over a pet played signed out", Then::SignedOutPet},
+        {"a lineage that can't be read", Then::DamagedLineage},
+        {"a record of an older build", Then::OlderBuild},
+        {"play after the last upload that got there", Then::UploadFails},
+    };
+    AllowError("CloudSave -> fail to save");
+    // As the game does, the record is loaded again after a sign-in.
+    const auto signIn = [&] {
+        SignIn();
+        LocalPlayerPrefs::SetInstanceNull();
+    };
+    for (const auto& [what, then] : cases) {
+        SCOPED_TRACE(what);
+        ChangeComputer();
+        const auto first = options.dataFolder;
+        Boot();
+        signIn();
+        SaveMark("in step");
+        Quit();
+        const std::string inStep = Cloud();
+        ChangeComputer();
+        const auto second = options.dataFolder;
+        std::filesystem::path keeps = first;
+        std::string played, wins;
+        switch (then) {
+        case Then::BothPlay:
+            Boot();
+            signIn();
+            SaveMark("second");
+            played = GetString(LocalPlayerPrefs::GameDataSaveKey);
+            Quit();
+            options.dataFolder = first;
+            server.web.Script(CloudPath, {200, inStep});
+            Boot();
+            server.web.Restore(CloudPath);
+            SaveMark("first");
+            Quit();
+            // The first one's upload came last.
+            options.dataFolder = second;
+            keeps = second;
+            wins = "first";
+            break;
+        case Then::ServerGoesBack: {
+            Boot();
+            signIn();
+            SaveMark("second");
+            Wait(0.1);
+            const std::string wentBack = Cloud();
+            SaveMark("second again");
+            played = GetString(LocalPlayerPrefs::GameDataSaveKey);
+            Quit();
+            // The first computer finds the copy that the server went back to, which grew from its own.
+            options.dataFolder = first;
+            server.web.Script(CloudPath, {200, wentBack});
+            Boot();
+            server.web.Restore(CloudPath);
+            EXPECT_EQ(ReloadedMark(), "second");
+            EXPECT_FALSE(std::filesystem::exists(first / "PlayerPrefsSaveKey.replaced"));
+            SaveMark("first");
+            Quit();
+            options.dataFolder = second;
+            keeps = second;
+            wins = "first";
+            break;
+        }
+        case Then::SignedOutPet:
+            Boot();
+            SaveMark("signed out");
+            played = GetString(LocalPlayerPrefs::GameDataSaveKey);
+            signIn();
+            keeps = second;
+            wins = "in step";
+            break;
+        case Then::DamagedLineage:
+        case Then::OlderBuild:
+            Boot();
+            signIn();
+            // It still names the first computer's record.
+            if (then == Then::DamagedLineage)
+                LocalPlayerPrefs::SetString(LocalPlayerPrefs::LineageKey,
+                                            LocalPlayerPrefs::GetString(LocalPlayerPrefs::LineageKey) + " 1234");
+            else
+                LocalPlayerPrefs::DeleteKey(LocalPlayerPrefs::LineageKey);
+            SaveMark("second");
+            Quit();
+            wins = "second";
+            break;
+        case Then::UploadFails:
+            options.dataFolder = first;
+            server.Fail("PUT", CloudPath, 500);
+            Boot();
+            SaveMark("not up");
+            Quit();
+            server.StopFailing();
+            options.dataFolder = second;
+            Boot();
+            signIn();
+            SaveMark("second");
+            Quit();
+            wins = "second";
+            break;
+        }
+        if (keeps == first) {
+            options.dataFolder = first;
+            played = Platform::Files::Read(first / "preferences.json");
+            played = Value::ParseJson(played).At(LocalPlayerPrefs::GameDataSaveKey).AsText();
+        }
+        if (then != Then::SignedOutPet)
+            Boot();
+        EXPECT_EQ(ReloadedMark(), wins);
+        const auto kept = keeps / "PlayerPrefsSaveKey.replaced";
+        ASSERT_TRUE(std::filesystem::exists(kept));
+        EXPECT_EQ(Platform::Files::Read(kept), played);
+        EXPECT_THAT(Platform::DataNotices::Take(), testing::Contains(Platform::DataNotices::Notice{
+                                                       Platform::DataNotices::Kind::Replaced, kept.string()}));
+    }
 }
 
 }

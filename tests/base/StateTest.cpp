@@ -6,7 +6,10 @@
 #include "platform/data/Preferences.h"
 #include "support/EngineTest.h"
 
+#include <ranges>
+
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using namespace Qel::State;
 using namespace Tofkin::GameState::JsonUtils;
@@ -208,6 +211,39 @@ TEST_F(LocalPlayerPrefsTest, PlayThatTheCloudHasNotSeenGoesUpUnlessTheCloudHasCh
         Prefs::SetInstanceNull();
         EXPECT_EQ(Prefs::GetString("name"), c.wins);
     }
+}
+
+// Each load adds the copy that the record came from, and the record carries the last 32 wherever it goes.
+TEST_F(LocalPlayerPrefsTest, TheRecordNamesTheLastCopiesThatItGrewFrom) {
+    const auto fingerprint = [](std::string_view text) { return ToBase64(Platform::Crypto::Sha256(text)); };
+    const auto lineage = [] {
+        std::vector<std::string> fingerprints;
+        for (const auto word : std::views::split(Prefs::GetString(Prefs::LineageKey), ' '))
+            fingerprints.emplace_back(word.begin(), word.end());
+        return fingerprints;
+    };
+    std::vector<std::string> loaded;
+    for (int load = 0; load < 40; ++load) {
+        cloud->signedIn = load % 3 != 0;
+        Prefs::SetInstanceNull();
+        Prefs::SetInt("load", load);
+        if (load > 0)
+            loaded.push_back(fingerprint(Preferences::GetString(Prefs::GameDataSaveKey)));
+        Prefs::Save(true);
+    }
+    EXPECT_THAT(lineage(), ElementsAreArray(loaded.end() - 32, loaded.end()));
+
+    std::string many;
+    for (int i = 0; i < 100; ++i)
+        many += fingerprint(std::to_string(i)) + " ";
+    Prefs::SetString(Prefs::LineageKey, many);
+    Prefs::Save(false);
+    const std::string saved = Preferences::GetString(Prefs::GameDataSaveKey);
+    cloud->signedIn = false;
+    Prefs::SetInstanceNull();
+    EXPECT_EQ(lineage().size(), 32u);
+    EXPECT_EQ(lineage().back(), fingerprint(saved));
+    EXPECT_EQ(lineage().front(), fingerprint("69"));
 }
 
 TEST_F(LocalPlayerPrefsTest, BadCloudCopyGivesWayToTheLocalOne) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 namespace Qel::State {
 
@@ -28,6 +29,8 @@ constexpr auto Contract = JsonUtils::ContractResolver::DictionaryFriendly;
 constexpr size_t MostSent = 16;
 constexpr size_t MostEarlier = 32;
 constexpr size_t MostDownloaded = 16;
+// One is added at each load. Another device's record is known for as many loads after the last one that came from it.
+constexpr size_t MostLineage = 32;
 
 // What the local record has in common with the cloud: fingerprints of copies, oldest first.
 struct Line {
@@ -203,13 +206,19 @@ void KeepReplaced(const std::string& stored) {
         for (int number = 2; std::filesystem::exists(file) && Platform::Files::Read(file) != stored; ++number)
             file = folder / fmt::format("{}-{}", first, number);
         Platform::Files::Replace(file, stored, Platform::Files::Access::OwnerOnly);
-        Log::Warning("The cloud copy of the saved preferences differs from the local record and is none that this "
-                     "device had before: it wins, and the local record is kept as \"{}\"",
+        Log::Warning("The cloud copy of the saved preferences differs from the local record and didn't grow from it: "
+                     "it wins, and the local record is kept as \"{}\"",
                      file.filename().string());
         Platform::DataNotices::Post(Platform::DataNotices::Kind::Replaced, file.string());
     } catch (const std::exception& problem) {
         Log::Error("The local record, which the cloud copy replaces, can't be kept aside: {}", problem.what());
     }
+}
+
+// Fingerprints, as the lineage holds them.
+bool IsFingerprint(std::string_view text) {
+    const auto bytes = Platform::Crypto::FromBase64(text);
+    return bytes && bytes->size() == 32 && Platform::Crypto::ToBase64(*bytes) == text;
 }
 
 // Returns the key under which it is kept. Each different text is kept once.
@@ -338,45 +347,63 @@ LocalPlayerPrefs LocalPlayerPrefs::Load() {
     // The cloud holds a copy that this device had already: the record grew from it, and holds all that it has. Either
     // the record holds play since (the download failed, the game ran signed out, the server didn't take the upload or
     // said that it took one that it didn't keep), or another device sent back what it had downloaded.
-    const bool localWins = differs && local.Had(Fingerprint(cloudCopy));
-    const bool goesUp = localWins && store.cloud->IsUpToDate();
+    const bool hadCloud = differs && local.Had(Fingerprint(cloudCopy));
+    const bool upToDate = store.IsSignedIn() && store.cloud->IsUpToDate();
 
-    std::pair<const char*, const std::string*> copies[] = {{"cloud", &cloudCopy}, {"local", &localCopy}};
-    if (localWins)
-        std::swap(copies[0], copies[1]);
     std::string keptAs;
-    for (const auto& [where, stored] : copies) {
+    const auto decoded = [&](const char* where, const std::string& stored) -> std::optional<LocalPlayerPrefs> {
+        if (stored.empty())
+            return std::nullopt;
         try {
-            if (stored->empty())
-                continue;
-            LocalPlayerPrefs record = Decode(*stored);
-            const bool isLocal = stored == &localCopy;
-            // Without a download that says otherwise, the local record may still be in any of the copies it sent.
-            store.line = local;
-            if (!isLocal || goesUp) {
-                // All that the record had stays had: it is in what wins now, or kept aside.
-                for (const std::string& had : local.sent)
-                    Append(store.line.earlier, had, MostEarlier);
-                Append(store.line.earlier, local.base, MostEarlier);
-                Append(store.line.earlier, Fingerprint(localCopy), MostEarlier);
-                store.line.base = Fingerprint(cloudCopy);
-                store.line.sent.clear();
-            }
-            if (!isLocal) {
-                Append(store.line.downloaded, Fingerprint(cloudCopy), MostDownloaded);
-                if (differs)
-                    KeepReplaced(localCopy);
-            } else if (goesUp) {
-                Log::Info("The cloud holds a copy that this device had before, and the local record goes up over it");
-                Sending(localCopy);
-                Log::Guard([&] { Upload(localCopy); });
-            }
-            return record;
+            return Decode(stored);
         } catch (const DataError& problem) {
-            keptAs = KeepAside(*stored);
+            keptAs = KeepAside(stored);
             Log::Error("The {} copy of the saved preferences can't be read ({}); it is kept as \"{}\"", where,
                        problem.what(), keptAs);
         }
+        return std::nullopt;
+    };
+    // Without a download that says otherwise, the local record may still be in any of the copies it sent.
+    store.line = local;
+    // All that the record had stays had: it is in what wins now, or kept aside.
+    const auto moveOn = [&] {
+        for (const std::string& had : local.sent)
+            Append(store.line.earlier, had, MostEarlier);
+        Append(store.line.earlier, local.base, MostEarlier);
+        Append(store.line.earlier, Fingerprint(localCopy), MostEarlier);
+        store.line.base = Fingerprint(cloudCopy);
+        store.line.sent.clear();
+    };
+
+    std::optional<LocalPlayerPrefs> record = hadCloud ? decoded("local", localCopy) : std::nullopt;
+    const bool goesUp = hadCloud && record;
+    if (!record) {
+        if (std::optional<LocalPlayerPrefs> fromCloud = decoded("cloud", cloudCopy)) {
+            const std::vector<std::string> lineage = fromCloud->Lineage("cloud");
+            // A cloud copy that grew from the local record has all of its play. Any other may lack some: the local
+            // record is kept first.
+            if (differs && std::ranges::find(lineage, Fingerprint(localCopy)) != lineage.end())
+                Log::Info("The cloud copy of the saved preferences grew from the local record, and replaces it");
+            else if (differs)
+                KeepReplaced(localCopy);
+            moveOn();
+            Append(store.line.downloaded, Fingerprint(cloudCopy), MostDownloaded);
+            fromCloud->GrowFrom(lineage, cloudCopy);
+            return std::move(*fromCloud);
+        } else if (!hadCloud) {
+            record = decoded("local", localCopy);
+        }
+    }
+    if (record) {
+        if (hadCloud && upToDate)
+            moveOn();
+        if (goesUp && upToDate) {
+            Log::Info("The cloud holds a copy that this device had before, and the local record goes up over it");
+            Sending(localCopy);
+            Log::Guard([&] { Upload(localCopy); });
+        }
+        record->GrowFrom(record->Lineage("local"), localCopy);
+        return std::move(*record);
     }
     store.line = {};
     // The game starts anew then, and a parent must know where the old one is.
@@ -401,6 +428,45 @@ LocalPlayerPrefs LocalPlayerPrefs::Decode(const std::string& stored) {
     return record;
 }
 
+std::vector<std::string> LocalPlayerPrefs::Lineage(const char* where) const {
+    const auto index = IndexOf(LineageKey);
+    if (!index)
+        return {};
+    std::vector<std::string> lineage;
+    try {
+        const Value& stored = _values[*index];
+        if (stored.GetKind() != Value::Kind::Text)
+            throw DataError("it is not a text");
+        for (const auto word : std::views::split(std::string_view(stored.AsText()), ' ')) {
+            const std::string_view fingerprint(word.begin(), word.end());
+            if (fingerprint.empty())
+                continue;
+            if (!IsFingerprint(fingerprint))
+                throw DataError("it holds what is not a fingerprint");
+            lineage.emplace_back(fingerprint);
+        }
+    } catch (const DataError& problem) {
+        Log::Warning("The lineage of the {} copy of the saved preferences can't be read ({}): it counts as knowing no "
+                     "copy",
+                     where, problem.what());
+        return {};
+    }
+    if (lineage.size() > MostLineage) {
+        Log::Warning("The lineage of the {} copy of the saved preferences names {} copies, and keeps the last {}",
+                     where, lineage.size(), MostLineage);
+        lineage.erase(lineage.begin(), lineage.end() - static_cast<ptrdiff_t>(MostLineage));
+    }
+    return lineage;
+}
+
+void LocalPlayerPrefs::GrowFrom(std::vector<std::string> lineage, const std::string& stored) {
+    Append(lineage, Fingerprint(stored), MostLineage);
+    std::string text;
+    for (const std::string& fingerprint : lineage)
+        text += (text.empty() ? "" : " ") + fingerprint;
+    Put(LineageKey, Value(std::move(text)));
+}
+
 const Value* LocalPlayerPrefs::TryGetValue(std::string_view key) {
     const LocalPlayerPrefs& record = Instance();
     const auto index = record.IndexOf(key);
@@ -408,12 +474,15 @@ const Value* LocalPlayerPrefs::TryGetValue(std::string_view key) {
 }
 
 void LocalPlayerPrefs::AddObject(std::string_view key, Value value) {
-    LocalPlayerPrefs& record = Instance();
-    if (const auto index = record.IndexOf(key)) {
-        record._values[*index] = std::move(value);
+    Instance().Put(key, std::move(value));
+}
+
+void LocalPlayerPrefs::Put(std::string_view key, Value value) {
+    if (const auto index = IndexOf(key)) {
+        _values[*index] = std::move(value);
     } else {
-        record._keys.emplace_back(key);
-        record._values.push_back(std::move(value));
+        _keys.emplace_back(key);
+        _values.push_back(std::move(value));
     }
 }
 

@@ -28,8 +28,12 @@ public:
 // had already (the copy that the record grew from, one it sent, or an earlier one that it downloaded or that the server
 // said it took) holds nothing that the record lacks, so the record wins and goes up. That is how play made without the
 // cloud, and play whose upload the server said it took but didn't keep, survive. Beside the record,
-// "PlayerPrefsSaveKey.base" names those copies. A local record that a cloud copy replaces, when the two differ, is kept
-// in the data folder as "PlayerPrefsSaveKey.replaced", and a parent is told where.
+// "PlayerPrefsSaveKey.base" names those copies.
+//
+// Each record carries, under "PlayerPrefsSaveKey.lineage", the fingerprints of the copies that it grew from, so that
+// they go up with it and come down on another device. A cloud copy that grew from the local record holds all that it
+// has, and replaces it with a line in the log. Any other that differs may lack play of this device: the local record
+// is first kept in the data folder as "PlayerPrefsSaveKey.replaced", and a parent is told where.
 //
 // A copy that can't be read is reported, kept in the device's preferences under "PlayerPrefsSaveKey.unreadable", and
 // passed over.
@@ -39,6 +43,8 @@ public:
     // In the device's preferences: the fingerprints of the local record, of the cloud copy that it grew from, of the
     // copies sent since then that the server has not said it took, and of the copies that this device had before.
     static constexpr const char* BaseKey = "PlayerPrefsSaveKey.base";
+    // In the record itself: the fingerprints of the copies that it grew from, oldest first, separated by blanks.
+    static constexpr const char* LineageKey = "PlayerPrefsSaveKey.lineage";
 
     // Without one, there is only the local copy.
     static void SetCloudStore(std::shared_ptr<ICloudPrefs> cloud);
@@ -91,8 +97,13 @@ private:
     static void Sending(const std::string& stored);
     static void Upload(const std::string& stored);
     static LocalPlayerPrefs Decode(const std::string& stored);
+    // Passes over what can't be read, with a warning, so that it counts as knowing no copy.
+    std::vector<std::string> Lineage(const char* where) const;
+    // Notes the copy that the record was loaded from, whose lineage is given.
+    void GrowFrom(std::vector<std::string> lineage, const std::string& stored);
     static const Platform::Value* TryGetValue(std::string_view key);
     static void AddObject(std::string_view key, Platform::Value value);
+    void Put(std::string_view key, Platform::Value value);
 
     std::optional<size_t> IndexOf(std::string_view key) const;
 
