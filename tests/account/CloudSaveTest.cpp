@@ -627,4 +627,50 @@ TEST_F(CloudStoreTest, ACloudCopyThatDidNotGrowFromTheLocalRecordReplacesItOnlyO
     }
 }
 
+// A folder stands where the local record would be kept. The cloud copy, which didn't grow from it, doesn't replace it:
+// it plays on and goes up, and the other computer keeps its own record aside when it comes down there.
+TEST_F(CloudStoreTest, ALocalRecordThatCantBeKeptAsideIsNotReplaced) {
+    using Platform::DataNotices::Kind;
+    using Platform::DataNotices::Notice;
+    AllowError("can't be kept aside");
+    ChangeComputer();
+    const auto first = options.dataFolder;
+    Boot();
+    SignIn();
+    SaveMark("in step");
+    Quit();
+    const std::string inStep = Cloud();
+    ChangeComputer();
+    const auto second = options.dataFolder;
+    Boot();
+    SignIn();
+    EXPECT_EQ(ReloadedMark(), "in step");
+    SaveMark("second");
+    const std::string secondPlayed = Platform::Preferences::GetString(LocalPlayerPrefs::GameDataSaveKey);
+    Quit();
+
+    options.dataFolder = first;
+    server.web.Script(CloudPath, {200, inStep});
+    Boot();
+    server.web.Restore(CloudPath);
+    SaveMark("first");
+    const std::string firstPlayed = Platform::Preferences::GetString(LocalPlayerPrefs::GameDataSaveKey);
+    Quit();
+    options.dataFolder = second;
+    std::filesystem::create_directories(second / "PlayerPrefsSaveKey.replaced/inside");
+    // Not this one's: its record plays on and goes up.
+    Boot();
+    EXPECT_EQ(ReloadedMark(), "second");
+    EXPECT_THAT(Platform::DataNotices::Take(),
+                testing::ElementsAre(Notice{Kind::NotReplaced, (second / "PlayerPrefsSaveKey.replaced").string()}));
+    Wait(0.1);
+    EXPECT_EQ(Cloud(), fmt::format(R"({{"PlayerPrefsSaveKey":"{}"}})", secondPlayed));
+    Quit();
+
+    options.dataFolder = first;
+    Boot();
+    EXPECT_EQ(ReloadedMark(), "second");
+    EXPECT_EQ(Platform::Files::Read(first / "PlayerPrefsSaveKey.replaced"), firstPlayed);
+}
+
 }

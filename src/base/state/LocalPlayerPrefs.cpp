@@ -197,8 +197,8 @@ Task<> NoteTaken(Task<bool> upload, std::string fingerprint, int load) {
 }
 
 // A local record that the cloud copy replaces goes to a file of its own beside the preferences, since it can be as
-// large as they are. Each different text is kept once.
-void KeepReplaced(const std::string& stored) {
+// large as they are. Each different text is kept once. Gives the file that couldn't be written, if it can't be kept.
+std::optional<std::filesystem::path> KeepReplaced(const std::string& stored) {
     const auto folder = Platform::Engine::Current().GetOptions().dataFolder;
     const std::string first = fmt::format("{}.replaced", LocalPlayerPrefs::GameDataSaveKey);
     auto file = folder / first;
@@ -210,9 +210,13 @@ void KeepReplaced(const std::string& stored) {
                      "it wins, and the local record is kept as \"{}\"",
                      file.filename().string());
         Platform::DataNotices::Post(Platform::DataNotices::Kind::Replaced, file.string());
+        return std::nullopt;
     } catch (const std::exception& problem) {
-        Log::Error("The local record, which the cloud copy replaces, can't be kept aside: {}", problem.what());
+        Log::Error("The local record, which a cloud copy that didn't grow from it would replace, can't be kept aside: "
+                   "{}",
+                   problem.what());
     }
+    return file;
 }
 
 // Fingerprints, as the lineage holds them.
@@ -376,20 +380,28 @@ LocalPlayerPrefs LocalPlayerPrefs::Load() {
     };
 
     std::optional<LocalPlayerPrefs> record = hadCloud ? decoded("local", localCopy) : std::nullopt;
-    const bool goesUp = hadCloud && record;
+    bool goesUp = hadCloud && record;
     if (!record) {
         if (std::optional<LocalPlayerPrefs> fromCloud = decoded("cloud", cloudCopy)) {
             const std::vector<std::string> lineage = fromCloud->Lineage("cloud");
-            // A cloud copy that grew from the local record has all of its play. Any other may lack some: the local
-            // record is kept first.
+            // A cloud copy that grew from the local record has all of its play. Any other may lack some, and replaces
+            // it only once it is kept. (Where the cloud holds a copy that this device had, the local record is here
+            // only because it can't be read, and is kept already.)
+            std::optional<std::filesystem::path> blocked;
             if (differs && std::ranges::find(lineage, Fingerprint(localCopy)) != lineage.end())
                 Log::Info("The cloud copy of the saved preferences grew from the local record, and replaces it");
             else if (differs)
-                KeepReplaced(localCopy);
-            moveOn();
-            Append(store.line.downloaded, Fingerprint(cloudCopy), MostDownloaded);
-            fromCloud->GrowFrom(lineage, cloudCopy);
-            return std::move(*fromCloud);
+                blocked = KeepReplaced(localCopy);
+            if (!blocked || hadCloud || !(record = decoded("local", localCopy))) {
+                moveOn();
+                Append(store.line.downloaded, Fingerprint(cloudCopy), MostDownloaded);
+                fromCloud->GrowFrom(lineage, cloudCopy);
+                return std::move(*fromCloud);
+            }
+            // The cloud copy stays with the device that played it, which keeps it aside when this one's comes down.
+            Log::Warning("The cloud copy doesn't replace the local record, which plays on and goes up");
+            Platform::DataNotices::Post(Platform::DataNotices::Kind::NotReplaced, blocked->string());
+            goesUp = true;
         } else if (!hadCloud) {
             record = decoded("local", localCopy);
         }
@@ -398,7 +410,8 @@ LocalPlayerPrefs LocalPlayerPrefs::Load() {
         if (hadCloud && upToDate)
             moveOn();
         if (goesUp && upToDate) {
-            Log::Info("The cloud holds a copy that this device had before, and the local record goes up over it");
+            if (hadCloud)
+                Log::Info("The cloud holds a copy that this device had before, and the local record goes up over it");
             Sending(localCopy);
             Log::Guard([&] { Upload(localCopy); });
         }

@@ -33,7 +33,8 @@ public:
 // Each record carries, under "PlayerPrefsSaveKey.lineage", the fingerprints of the copies that it grew from, so that
 // they go up with it and come down on another device. A cloud copy that grew from the local record holds all that it
 // has, and replaces it with a line in the log. Any other that differs may lack play of this device: the local record
-// is first kept in the data folder as "PlayerPrefsSaveKey.replaced", and a parent is told where.
+// is first kept in the data folder as "PlayerPrefsSaveKey.replaced", and a parent is told where. If it can't be kept,
+// it isn't replaced: it plays on and goes up, and a parent is told that.
 //
 // A copy that can't be read is reported, kept in the device's preferences under "PlayerPrefsSaveKey.unreadable", and
 // passed over.

@@ -6,15 +6,17 @@
 #include <vector>
 
 // What a parent must be told about the player's data: that the game can't save, that a save it couldn't read was set
-// aside, or that the cloud's copy replaced play made on this device, which was kept aside. The layers that find it post
-// it; the game shows it on screen. Each notice is posted once a run.
+// aside, that the cloud's copy replaced play made on this device, which was kept aside, or that it didn't replace it,
+// since it couldn't be kept. The layers that find it post it; the game shows it on screen. Each notice is posted once
+// a run.
 namespace Platform::DataNotices {
 
-enum class Kind { CantSave, SetAside, Replaced };
+enum class Kind { CantSave, SetAside, Replaced, NotReplaced };
 
 struct Notice {
     Kind kind;
-    // The folder that can't be written, or the file (and key) that holds the kept save.
+    // The folder that can't be written, the file (and key) that holds the kept save, or the file that couldn't be
+    // written to keep it.
     std::string where;
 
     bool operator==(const Notice&) const = default;

@@ -23,9 +23,10 @@ void DataNoticeController::Show(Action then) {
 void DataNoticeController::ShowPosted() {
     const Template window("shell/data-notice");
     for (const DataNotices::Notice& notice : DataNotices::Take()) {
-        const char* key = notice.kind == DataNotices::Kind::CantSave   ? "DATA_CANT_SAVE"
-                          : notice.kind == DataNotices::Kind::Replaced ? "DATA_REPLACED"
-                                                                       : "DATA_SET_ASIDE";
+        const char* key = notice.kind == DataNotices::Kind::CantSave      ? "DATA_CANT_SAVE"
+                          : notice.kind == DataNotices::Kind::Replaced    ? "DATA_REPLACED"
+                          : notice.kind == DataNotices::Kind::NotReplaced ? "DATA_NOT_REPLACED"
+                                                                          : "DATA_SET_ASIDE";
         // Above the fader and every window, so that nothing that opens later hides it.
         const Ref<Node> shown = UiController->ShowWindowInFaderCanvas(window, ShowParams::Popup());
         const auto view = shown->GetComponent<UI::View::ErrorView>();
