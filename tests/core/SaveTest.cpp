@@ -159,6 +159,7 @@ TEST_F(SaveTest, UnreadableSavesAreReportedAndKept) {
         with("Items.UpgradeItem", "Items.Missile"),
         with("4050", "\"plenty\""),
         with("\"AvailableEat\": {", "\"AvailableEat\": [null], \"Other\": {"),
+        with("\"Version\": 1,", "\"Version\": 1, \"Version\": 2,"),
     };
     for (size_t i = 0; i < damaged.size(); ++i) {
         const std::string& text = damaged[i];

@@ -88,6 +88,11 @@ TEST_F(DataTest, RefusesBadContentAndForeignTypes) {
     EXPECT_THAT(read("{\n\"Label\": 7\n}"), HasSubstr("JSON:2: expected a text"));
     EXPECT_THAT(read(R"({"Label": )"), HasSubstr("not valid JSON"));
     EXPECT_THAT(read(std::string(5000, '[')), HasSubstr("nested too deeply"));
+    // Readers differ on which of two members of one name counts, at any depth.
+    EXPECT_THAT(read("{\"Label\": \"a\",\n\"Label\": \"b\"}"),
+                HasSubstr("JSON:2: the member \"Label\" is named twice"));
+    EXPECT_THAT(read(R"({"Toys": [{"Id": "a", "Rim": 5, "Id": "a"}]})"), HasSubstr("\"Id\" is named twice"));
+    EXPECT_EQ(read(R"({"Toys": [{"Id": "a"}, {"Id": "a"}], "Best": {"Id": "a"}})"), "");
 }
 
 // A parent is told the kind of fault in their own language; the message says it exactly.
