@@ -247,6 +247,7 @@ TEST_F(SaveTest, ImpossibleValuesAreRepairedAndLogged) {
         {{"RateAppState"}, "2.5", rateApp, 3, "not a whole number in range is read as 3"},
         {{"RateAppState"}, "1e12", rateApp, 2, "the saved State 2147483647 names no member; it is read as Never"},
         {{"RateAppState"}, "-1", rateApp, 2, "the saved State -1 names no member; it is read as Never"},
+        {{"RateAppState"}, "\"Bogus\"", rateApp, 2, "the saved State 'Bogus' names no member; it is read as Never"},
         {{"AlbumParams", "_stickerPackCount"}, "-7", packs, 0, "The saved number of sticker packs was -7"},
         {{"AlbumParams", "StickerPackOpenedIndex"},
          "2147483647",
