@@ -176,17 +176,47 @@ void GameState::Repair(const ConfigProvider& configs) {
         for (const auto& place : room.CategoryParams)
             if (place.EnvironmentItem)
                 furniture.Check(place.EnvironmentItem->Id);
+    AddMissingPlaces();
 }
 
-void GameState::InitUpgradesParams() {
+namespace {
+
+using Upgrades::UpgradeState::EnviromentParams;
+
+// The rooms of the house and the places in each, in the order of a new game.
+const std::vector<EnviromentParams>& HousePlaces() {
     using enum UpgardableItems::Categories;
-    UpgradeParams.UpgradeState = {
+    static const std::vector<EnviromentParams> places{
         {EnviromentEnum::Playroom,
          {{Album_Playroom}, {Floor_Playroom}, {Rug_PlayRoom}, {Window_Playroom}, {Computer_Playroom}}},
         {EnviromentEnum::Kitchen, {{Tablecloth_Kitchen}, {Countertop_Kitchen}, {Wallpapers_Kitchen}, {Window_Kitchen}}},
         {EnviromentEnum::Bathroom, {{Bathtub_Bathroom}, {Floor_Bathroom}, {Wallpapers_Bathroom}, {Washbasin_Bathroom}}},
         {EnviromentEnum::Bedroom, {{Bed_Bedroom}, {Bedding_Bedroom}, {Lamp_Bedroom}, {Wallpapers_Bedroom}}},
     };
+    return places;
+}
+
+}
+
+// A place whose number was damaged, or that an older build lacked, would take the payment for what goes there and
+// leave it nowhere. It comes back empty, which shows the start item; the record under the unknown number stays.
+void GameState::AddMissingPlaces() {
+    auto& house = UpgradeParams.UpgradeState;
+    for (const EnviromentParams& room : HousePlaces())
+        for (const auto& place : room.CategoryParams) {
+            if (UpgradeParams.FindPlace(room.Enviroment, place.Category))
+                continue;
+            Log::Warning("The saved game has no place for {} in the {}; it is added, with the start item",
+                         EnumName(place.Category), EnumName(room.Enviroment));
+            auto saved = std::ranges::find(house, room.Enviroment, &EnviromentParams::Enviroment);
+            if (saved == house.end())
+                saved = house.insert(house.end(), EnviromentParams{room.Enviroment, {}});
+            saved->CategoryParams.push_back({place.Category});
+        }
+}
+
+void GameState::InitUpgradesParams() {
+    UpgradeParams.UpgradeState = HousePlaces();
 }
 
 }
