@@ -7,7 +7,9 @@
 #include "economy/purchases/ConfigPurchases.h"
 #include "platform/data/Content.h"
 #include "platform/data/DataNotices.h"
+#include "presentation/wardrobe/CustomizationItemsConfig.h"
 #include "rooms/kitchen/Eatable.h"
+#include "rooms/upgrades/UpgradableItemsConfig.h"
 
 namespace {
 
@@ -200,6 +202,15 @@ TEST_F(SaveTest, ImpossibleValuesAreRepairedAndLogged) {
     const auto rateApp = [this] { return double(State().RateAppState); };
     const auto packs = [this] { return double(State().AlbumParams.StickerPackCount()); };
     const auto multiplier = [this] { return double(State().MinigamesParams.SoftMultiplier); };
+    const auto bonus = need([](const Pet& p) { return p.Experience.Bonus; });
+    // Each room item and each wardrobe item adds its bonus once.
+    Boot();
+    float mostBonus = 0;
+    for (const auto& item : Configs().UpgradableItemsConfig->EnviromentItems())
+        mostBonus += float(item->ExperienceBuy);
+    for (const auto& item : Configs().CustomizationItemsConfig->Items())
+        mostBonus += item->BonusBought;
+    Crash();
     struct Case {
         std::vector<std::string> path;
         std::string json;
@@ -248,6 +259,10 @@ TEST_F(SaveTest, ImpossibleValuesAreRepairedAndLogged) {
         {{"RateAppState"}, "1e12", rateApp, 2, "the saved State 2147483647 names no member; it is read as Never"},
         {{"RateAppState"}, "-1", rateApp, 2, "the saved State -1 names no member; it is read as Never"},
         {{"RateAppState"}, "\"Bogus\"", rateApp, 2, "the saved State 'Bogus' names no member; it is read as Never"},
+        {{"CharacterParams", "Experience", "Bonus"}, "-500", bonus, 0, "The saved experience bonus was -500"},
+        {{"CharacterParams", "Experience", "Bonus"}, "1e30", bonus, mostBonus, "The saved experience bonus was 1e+30"},
+        {{"CharacterParams", "Experience", "Bonus"}, "\"Infinity\"", bonus, mostBonus, "experience bonus was inf"},
+        {{"CharacterParams", "Experience", "Bonus"}, "\"NaN\"", bonus, 0, "The saved experience bonus was nan"},
         {{"AlbumParams", "_stickerPackCount"}, "-7", packs, 0, "The saved number of sticker packs was -7"},
         {{"AlbumParams", "StickerPackOpenedIndex"},
          "2147483647",

@@ -76,6 +76,17 @@ template <class T> void Keep(std::string_view what, T& value, T lowest, T highes
     value = repaired;
 }
 
+// The experience bonus of owning every room item and wardrobe item: each adds its own once, as it is bought or
+// unlocked.
+float MostBonus(const ConfigProvider& configs) {
+    double most = 0;
+    for (const auto& item : configs.UpgradableItemsConfig->EnviromentItems())
+        most += std::max(0, item->ExperienceBuy);
+    for (const auto& item : configs.CustomizationItemsConfig->Items())
+        most += std::max(0.0f, item->BonusBought);
+    return static_cast<float>(most);
+}
+
 // An id that this build doesn't know may come from a later one: it stays in the save, and each use passes over it.
 // Told once for each id.
 class UnknownIds {
@@ -122,6 +133,7 @@ void GameState::Repair(const ConfigProvider& configs) {
     Keep("Experience", experience.Value, 0.0f, std::numeric_limits<float>::max(), 0.0f);
     Keep("level", experience.Level, 1, levels.MaxLevel().LevelVal, 1);
     Keep("age", experience.Age, 1, std::numeric_limits<int>::max(), 1);
+    Keep("experience bonus", experience.Bonus, 0.0f, MostBonus(configs), 0.0f);
     for (int position = experience.RewardCount() - 1; position >= 0; --position)
         if (const int level = experience.Rewards()[position]; !levels.Find(level)) {
             Log::Warning("The saved reward of level {} is dropped: the levels have no row for it", level);
