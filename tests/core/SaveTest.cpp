@@ -7,7 +7,9 @@
 #include "economy/purchases/ConfigPurchases.h"
 #include "platform/data/Content.h"
 #include "platform/data/DataNotices.h"
+#include "presentation/wardrobe/CustomizationItemsConfig.h"
 #include "rooms/kitchen/Eatable.h"
+#include "rooms/upgrades/UpgradableItemsConfig.h"
 
 namespace {
 
@@ -159,6 +161,7 @@ TEST_F(SaveTest, UnreadableSavesAreReportedAndKept) {
         with("Items.UpgradeItem", "Items.Missile"),
         with("4050", "\"plenty\""),
         with("\"AvailableEat\": {", "\"AvailableEat\": [null], \"Other\": {"),
+        with("\"Version\": 1,", "\"Version\": 1, \"Version\": 2,"),
     };
     for (size_t i = 0; i < damaged.size(); ++i) {
         const std::string& text = damaged[i];
@@ -199,6 +202,15 @@ TEST_F(SaveTest, ImpossibleValuesAreRepairedAndLogged) {
     const auto rateApp = [this] { return double(State().RateAppState); };
     const auto packs = [this] { return double(State().AlbumParams.StickerPackCount()); };
     const auto multiplier = [this] { return double(State().MinigamesParams.SoftMultiplier); };
+    const auto bonus = need([](const Pet& p) { return p.Experience.Bonus; });
+    // Each room item and each wardrobe item adds its bonus once.
+    Boot();
+    float mostBonus = 0;
+    for (const auto& item : Configs().UpgradableItemsConfig->EnviromentItems())
+        mostBonus += float(item->ExperienceBuy);
+    for (const auto& item : Configs().CustomizationItemsConfig->Items())
+        mostBonus += item->BonusBought;
+    Crash();
     struct Case {
         std::vector<std::string> path;
         std::string json;
@@ -246,6 +258,11 @@ TEST_F(SaveTest, ImpossibleValuesAreRepairedAndLogged) {
         {{"RateAppState"}, "2.5", rateApp, 3, "not a whole number in range is read as 3"},
         {{"RateAppState"}, "1e12", rateApp, 2, "the saved State 2147483647 names no member; it is read as Never"},
         {{"RateAppState"}, "-1", rateApp, 2, "the saved State -1 names no member; it is read as Never"},
+        {{"RateAppState"}, "\"Bogus\"", rateApp, 2, "the saved State 'Bogus' names no member; it is read as Never"},
+        {{"CharacterParams", "Experience", "Bonus"}, "-500", bonus, 0, "The saved experience bonus was -500"},
+        {{"CharacterParams", "Experience", "Bonus"}, "1e30", bonus, mostBonus, "The saved experience bonus was 1e+30"},
+        {{"CharacterParams", "Experience", "Bonus"}, "\"Infinity\"", bonus, mostBonus, "experience bonus was inf"},
+        {{"CharacterParams", "Experience", "Bonus"}, "\"NaN\"", bonus, 0, "The saved experience bonus was nan"},
         {{"AlbumParams", "_stickerPackCount"}, "-7", packs, 0, "The saved number of sticker packs was -7"},
         {{"AlbumParams", "StickerPackOpenedIndex"},
          "2147483647",

@@ -185,6 +185,29 @@ TEST_F(HouseTest, AFinishedBuildWaitsForThePopupAndThenLeadsToItsRoom) {
     EXPECT_EQ(Room(), EnviromentEnum::Bedroom);
 }
 
+// Whatever the save has lost, no payment is taken for an item that would then have nowhere to stand.
+TEST_F(HouseTest, NothingIsSoldThatTheHouseHasNoPlaceFor) {
+    using enum UpgardableItems::Categories;
+    const std::pair<UpgardableItems::Categories, const char*> purchases[] = {
+        {Rug_PlayRoom, "tap Categories/Rug\n tap Panel/Next\n tap Actions/Build\n tap ForCrystals"},
+        {Computer_Playroom, "tap Categories/Computer\n tap Panel/Next\n tap Actions/Lock\n"
+                            "tap LevelLockWindow/**/BuyButton"},
+    };
+    for (const auto& [category, taps] : purchases) {
+        SCOPED_TRACE(EnumName(category));
+        ComeHome(R"(given Money._money {"Soft":0,"Hard":100})");
+        auto& playroom = State().UpgradeParams.UpgradeState.at(0).CategoryParams;
+        std::erase_if(playroom, [&](const auto& place) { return place.Category == category; });
+        Lines(fmt::format("allow-error \"is not sold\"\n forget\n tap UpgradeButton\n tap ThisRoom\n {}\n wait 3\n"
+                          "expect log \"is not sold: the saved game has no place for {}\"\n"
+                          "expect state Money._money.Hard == 100",
+                          taps, EnumName(category)));
+        EXPECT_TRUE(State().UpgradeParams.AvailableItems().empty());
+        EXPECT_TRUE(State().UpgradeParams.TimeUpgrades.empty());
+        Lines("quit");
+    }
+}
+
 TEST_F(HouseTest, LockedAndDearItemsAreBoughtForCrystals) {
     ComeHome(R"(given Money._money {"Soft":0,"Hard":100})");
     OpenRug();

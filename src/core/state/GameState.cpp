@@ -76,6 +76,17 @@ template <class T> void Keep(std::string_view what, T& value, T lowest, T highes
     value = repaired;
 }
 
+// The experience bonus of owning every room item and wardrobe item: each adds its own once, as it is bought or
+// unlocked.
+float MostBonus(const ConfigProvider& configs) {
+    double most = 0;
+    for (const auto& item : configs.UpgradableItemsConfig->EnviromentItems())
+        most += std::max(0, item->ExperienceBuy);
+    for (const auto& item : configs.CustomizationItemsConfig->Items())
+        most += std::max(0.0f, item->BonusBought);
+    return static_cast<float>(most);
+}
+
 // An id that this build doesn't know may come from a later one: it stays in the save, and each use passes over it.
 // Told once for each id.
 class UnknownIds {
@@ -122,6 +133,7 @@ void GameState::Repair(const ConfigProvider& configs) {
     Keep("Experience", experience.Value, 0.0f, std::numeric_limits<float>::max(), 0.0f);
     Keep("level", experience.Level, 1, levels.MaxLevel().LevelVal, 1);
     Keep("age", experience.Age, 1, std::numeric_limits<int>::max(), 1);
+    Keep("experience bonus", experience.Bonus, 0.0f, MostBonus(configs), 0.0f);
     for (int position = experience.RewardCount() - 1; position >= 0; --position)
         if (const int level = experience.Rewards()[position]; !levels.Find(level)) {
             Log::Warning("The saved reward of level {} is dropped: the levels have no row for it", level);
@@ -176,17 +188,47 @@ void GameState::Repair(const ConfigProvider& configs) {
         for (const auto& place : room.CategoryParams)
             if (place.EnvironmentItem)
                 furniture.Check(place.EnvironmentItem->Id);
+    AddMissingPlaces();
 }
 
-void GameState::InitUpgradesParams() {
+namespace {
+
+using Upgrades::UpgradeState::EnviromentParams;
+
+// The rooms of the house and the places in each, in the order of a new game.
+const std::vector<EnviromentParams>& HousePlaces() {
     using enum UpgardableItems::Categories;
-    UpgradeParams.UpgradeState = {
+    static const std::vector<EnviromentParams> places{
         {EnviromentEnum::Playroom,
          {{Album_Playroom}, {Floor_Playroom}, {Rug_PlayRoom}, {Window_Playroom}, {Computer_Playroom}}},
         {EnviromentEnum::Kitchen, {{Tablecloth_Kitchen}, {Countertop_Kitchen}, {Wallpapers_Kitchen}, {Window_Kitchen}}},
         {EnviromentEnum::Bathroom, {{Bathtub_Bathroom}, {Floor_Bathroom}, {Wallpapers_Bathroom}, {Washbasin_Bathroom}}},
         {EnviromentEnum::Bedroom, {{Bed_Bedroom}, {Bedding_Bedroom}, {Lamp_Bedroom}, {Wallpapers_Bedroom}}},
     };
+    return places;
+}
+
+}
+
+// A place whose number was damaged, or that an older build lacked, would take the payment for what goes there and
+// leave it nowhere. It comes back empty, which shows the start item; the record under the unknown number stays.
+void GameState::AddMissingPlaces() {
+    auto& house = UpgradeParams.UpgradeState;
+    for (const EnviromentParams& room : HousePlaces())
+        for (const auto& place : room.CategoryParams) {
+            if (UpgradeParams.FindPlace(room.Enviroment, place.Category))
+                continue;
+            Log::Warning("The saved game has no place for {} in the {}; it is added, with the start item",
+                         EnumName(place.Category), EnumName(room.Enviroment));
+            auto saved = std::ranges::find(house, room.Enviroment, &EnviromentParams::Enviroment);
+            if (saved == house.end())
+                saved = house.insert(house.end(), EnviromentParams{room.Enviroment, {}});
+            saved->CategoryParams.push_back({place.Category});
+        }
+}
+
+void GameState::InitUpgradesParams() {
+    UpgradeParams.UpgradeState = HousePlaces();
 }
 
 }

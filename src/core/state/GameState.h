@@ -43,8 +43,9 @@ public:
     // Throws for a record that the game could not go on with.
     void Validate() const;
     // Brings impossible values back into their range, and logs each change: balances and counts below 0, needs
-    // outside 0..100, a level beyond the last, rewards of levels that have no row, a coin multiplier that the game
-    // doesn't offer. Ids that name nothing in this build are logged and kept.
+    // outside 0..100, a level beyond the last, rewards of levels that have no row, a coin multiplier or an experience
+    // bonus that the game doesn't offer. Ids and places that name nothing in this build are logged and kept, and a
+    // place of this build that the save lacks is added.
     void Repair(const ConfigProvider& configs);
 
     int Version = 1;
@@ -66,6 +67,7 @@ public:
 
 private:
     void InitUpgradesParams();
+    void AddMissingPlaces();
 };
 
 }

@@ -58,18 +58,37 @@ int Detail::ReadEnum(const EnumTable& table, const Value& value, const Reading& 
         const int number = repaired ? *repaired : value.AsInt();
         if (reading.format != DataFormat::Saved || std::ranges::count(table.members, number, &EnumTable::Member::value))
             return number;
+        if (reading.keepsUnknownNumbers) {
+            Log::Warning("{}: the saved {} {} names no member of this build; it is kept, and passed over",
+                         value.Place(), table.name, number);
+            return number;
+        }
         // A member of a later build, or a damaged one: the record's own value serves better than no game at all.
         Log::Warning("{}: the saved {} {} names no member; it is read as {}", value.Place(), table.name, number,
                      table.NameOf(current));
         return current;
     }
-    if (const auto known = table.ValueOf(value.AsText()))
+    const std::string& name = value.AsText();
+    if (const auto known = table.ValueOf(name))
         return *known;
+    // No build saves a member by name, so this one is damaged: it goes the way of a number that names none.
+    if (reading.format == DataFormat::Saved) {
+        Log::Warning("{}: the saved {} '{}' names no member; it is read as {}", value.Place(), table.name, name,
+                     table.NameOf(current));
+        return current;
+    }
     std::string names;
     for (const auto& member : table.members)
         names += (names.empty() ? "" : ", ") + member.name;
-    value.Fail(fmt::format("'{}' is not a {}; expected one of: {}", value.AsText(), table.name, names),
-               FaultKind::UnknownName);
+    value.Fail(fmt::format("'{}' is not a {}; expected one of: {}", name, table.name, names), FaultKind::UnknownName);
+}
+
+void Detail::PassOverKey(const Value& member, const std::string& key, const DataError& problem,
+                         const Reading& reading) {
+    if (reading.format != DataFormat::Saved)
+        member.Fail(problem.what(), problem.kind);
+    Log::Warning("{}: the saved key '{}' names nothing ({}); its entry is passed over", member.Place(), key,
+                 problem.what());
 }
 
 const std::vector<Value>& Detail::ListItems(const Value& value, DataFormat format) {

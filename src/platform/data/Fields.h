@@ -30,8 +30,10 @@ concept Described = requires {
 };
 
 [[noreturn]] void ThrowNotWritable(const std::type_info& type);
-// A saved number that names no member leaves current as it is.
+// A saved number or name that names no member leaves current as it is, unless the field keeps unknown numbers.
 int ReadEnum(const EnumTable& table, const Value& value, const Reading& reading, int current);
+// A saved dictionary key that can't be read costs only its entry; elsewhere it is a fault.
+void PassOverKey(const Value& member, const std::string& key, const DataError& problem, const Reading& reading);
 // Saved lists are wrapped in an object that names their type.
 const std::vector<Value>& ListItems(const Value& value, DataFormat format);
 Value WrapList(Value items, const std::string& typeName, DataFormat format);
@@ -315,7 +317,8 @@ template <class K, class V, class Less> struct Serial<std::map<K, V, Less>> {
             try {
                 ReadValue(key, Value::Scalar(Value::Kind::Plain, name));
             } catch (const DataError& problem) {
-                member.Fail(problem.what(), problem.kind);
+                Detail::PassOverKey(member, name, problem, reading);
+                continue;
             }
             ReadValue(target[key], member, reading);
         }

@@ -61,6 +61,11 @@ Field& Field::Required() {
     return *this;
 }
 
+Field& Field::KeepsUnknownNumbers() {
+    keepsUnknownNumbers = true;
+    return *this;
+}
+
 void Field::Edit(void* object, const std::function<void(void*)>& use) const {
     if (locate)
         use(Address(object));
@@ -76,6 +81,12 @@ void Field::Inspect(const void* object, const std::function<void(void*)>& use) c
 }
 
 void Field::Read(void* object, const Value& value, const Reading& reading) const {
+    // The flag holds for this field alone, not for the members of a record under it.
+    if (keepsUnknownNumbers != reading.keepsUnknownNumbers) {
+        Reading own = reading;
+        own.keepsUnknownNumbers = keepsUnknownNumbers;
+        return Read(object, value, own);
+    }
     if (locate)
         codec->read(Address(object), value, reading);
     else

@@ -21,6 +21,8 @@ struct Reading {
     DataFormat format = DataFormat::Content;
     // Finds the node that a link names; set while a scene or template is being built.
     std::function<Node&(const Value& link, std::string_view path)> findNode;
+    // Set for a field that keeps a saved enum number that names no member: see Field::KeepsUnknownNumbers.
+    bool keepsUnknownNumbers = false;
 };
 
 // From each object of a subtree to its copy.
@@ -45,6 +47,9 @@ public:
     Field& SavedAs(std::string newName);
     // Content must give it.
     Field& Required();
+    // For an enum that names a thing, such as a room: a saved number that names no member, as one of a later build
+    // would, stays as it is and is written back so, and whatever looks for a member passes over it.
+    Field& KeepsUnknownNumbers();
 
     // Every `object` below points at the class that declares the field.
     void Read(void* object, const Value& value, const Reading& reading) const;
@@ -64,6 +69,7 @@ public:
     bool saved = true;
     bool writable = true;
     bool required = false;
+    bool keepsUnknownNumbers = false;
     MemberBytes member{};
     void* (*locate)(void* object, const MemberBytes& member) = nullptr;
     std::function<void(void* object, const std::function<void(void*)>& use, bool store)> access;

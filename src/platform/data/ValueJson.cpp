@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 namespace Platform {
 
@@ -70,8 +71,12 @@ private:
         if (_open.empty())
             return root = std::move(value);
         Value& parent = *_open.back();
-        return parent.IsMap() ? parent.Set(std::move(_key), std::move(value))
-                              : parent.Items().emplace_back(std::move(value));
+        if (!parent.IsMap())
+            return parent.Items().emplace_back(std::move(value));
+        // Readers differ on which of two members of one name counts, so neither does: the text is damaged.
+        if (!_names.back().insert(_key).second)
+            value.Fail(fmt::format("the member \"{}\" is named twice", _key));
+        return parent.Members().emplace_back(Value::Member{std::move(_key), std::move(value)}).value;
     }
     bool Put(Value value) {
         Place(std::move(value));
@@ -84,17 +89,21 @@ private:
     }
     bool Open(Value container) {
         _open.push_back(&Place(std::move(container)));
+        _names.emplace_back();
         if (_open.size() > DeepestNesting)
             _open.back()->Fail("nested too deeply");
         return true;
     }
     bool Close() {
         _open.pop_back();
+        _names.pop_back();
         return true;
     }
 
     std::string_view _source;
     std::vector<Value*> _open;
+    // The member names of each open object.
+    std::vector<std::unordered_set<std::string>> _names;
     std::string _key;
     int _linesPassed = 0;
     int _line = 1;

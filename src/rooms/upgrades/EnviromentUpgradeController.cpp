@@ -244,7 +244,17 @@ void EnviromentUpgradeController::StartCountdown(TimerView& view, const Environm
     view.Init(running.UpgradeEndTime, item ? item->Time : 0, endAction);
 }
 
+bool EnviromentUpgradeController::CanBePlaced(const EnvironmentItem& item) const {
+    if (GameStateProvider->GameState().UpgradeParams.FindPlace(item.EnviromentType, item.Category))
+        return true;
+    Log::Error("{} is not sold: the saved game has no place for {} in the {}", item.Id, EnumName(item.Category),
+               EnumName(item.EnviromentType));
+    return false;
+}
+
 void EnviromentUpgradeController::StartBuyProcess(Currencies currencies, bool timeGrade) {
+    if (!CanBePlaced(*CurrentItem()))
+        return;
     const Action paidAnotherWay{this, [this, item = CurrentItem()] {
                                     if (const auto panel =
                                             Scenes::FindComponent<BuyUpgradePanelView>(Inactive::Include))
@@ -261,6 +271,8 @@ void EnviromentUpgradeController::StartBuyFromLevelBlock(const Store::Purchase& 
     // The lock stays on the screen when its price was paid through an offer of crystals.
     if (CurrentState().State != UpgradeStateEnum::NotAvailable)
         return BuyItem(true);
+    if (!CanBePlaced(*CurrentItem()))
+        return;
     const auto result = BaseStoreController->UpgradeStore().BuyFromLevel(CurrentItem(), purchaseable);
     if (result.Succed)
         BuyItem(result.HideCurrentWindow);

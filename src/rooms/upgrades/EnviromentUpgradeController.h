@@ -121,6 +121,8 @@ private:
     void ShowRunningUpgrade(const ItemPtr& running);
     void StartCountdown(UI::View::TimerView& view, const EnvironmentItem& running, Action endAction) const;
 
+    // Nothing is sold that the saved house has no place for; false is logged as an error.
+    bool CanBePlaced(const EnvironmentItem& item) const;
     void StartBuyProcess(Currencies currencies, bool timeGrade);
     void StartBuyFromLevelBlock(const Store::Purchase& purchaseable);
     void BuyItem(bool hideCurrentWindow);

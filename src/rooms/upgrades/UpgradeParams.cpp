@@ -9,12 +9,13 @@
 namespace Tofkin::Upgrades::UpgradeState {
 
 void CategoryParametr::Describe(Fields<CategoryParametr>& fields) {
-    fields.Add("Category", &CategoryParametr::Category);
+    // A place of another build stays in the save; FindPlace never matches it.
+    fields.Add("Category", &CategoryParametr::Category).KeepsUnknownNumbers();
     fields.Add("EnvironmentItem", &CategoryParametr::EnvironmentItem);
 }
 
 void EnviromentParams::Describe(Fields<EnviromentParams>& fields) {
-    fields.Add("Enviroment", &EnviromentParams::Enviroment);
+    fields.Add("Enviroment", &EnviromentParams::Enviroment).KeepsUnknownNumbers();
     fields.Add("CategoryParams", &EnviromentParams::CategoryParams);
 }
 

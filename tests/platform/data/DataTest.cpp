@@ -50,6 +50,20 @@ struct ToyBox {
     std::optional<std::string> label;
 };
 
+NAMED_ENUM(Shelf, Low, High = 3);
+
+// Where a drum stands: a shelf of a later build may be one that this build lacks.
+struct Stand {
+    static void Describe(Fields<Stand>& fields) {
+        fields.Add("Shelf", &Stand::shelf).KeepsUnknownNumbers();
+        fields.Add("Rim", &Stand::rim);
+        fields.Add("Coins", &Stand::coins);
+    }
+    Shelf shelf = Shelf::High;
+    Metal rim = Metal::Lead;
+    std::map<Metal, int> coins;
+};
+
 class DataTest : public EngineTest {
 protected:
     DataTest() { RegisterTypes<Toy, Drum, ToyBox>(); }
@@ -88,6 +102,56 @@ TEST_F(DataTest, RefusesBadContentAndForeignTypes) {
     EXPECT_THAT(read("{\n\"Label\": 7\n}"), HasSubstr("JSON:2: expected a text"));
     EXPECT_THAT(read(R"({"Label": )"), HasSubstr("not valid JSON"));
     EXPECT_THAT(read(std::string(5000, '[')), HasSubstr("nested too deeply"));
+    // Readers differ on which of two members of one name counts, at any depth.
+    EXPECT_THAT(read("{\"Label\": \"a\",\n\"Label\": \"b\"}"),
+                HasSubstr("JSON:2: the member \"Label\" is named twice"));
+    EXPECT_THAT(read(R"({"Toys": [{"Id": "a", "Rim": 5, "Id": "a"}]})"), HasSubstr("\"Id\" is named twice"));
+    EXPECT_EQ(read(R"({"Toys": [{"Id": "a"}, {"Id": "a"}], "Best": {"Id": "a"}})"), "");
+}
+
+// A saved enum that names no member costs only that value: most read as their start value, and a field that names
+// a thing keeps the number for the build that knows it. Content is still read strictly.
+TEST_F(DataTest, ASavedEnumThatNamesNoMemberIsReadAsTheStartValueOrKept) {
+    struct Case {
+        const char* json;
+        int shelf;
+        Metal rim;
+        std::map<Metal, int> coins;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {R"({"Shelf": 9, "Rim": 9})",
+         9,
+         Metal::Lead,
+         {},
+         "the saved Shelf 9 names no member of this build; it is kept"},
+        {R"({"Shelf": 1e12, "Rim": -1})", std::numeric_limits<int>::max(), Metal::Lead, {}, "Metal -1 names no member"},
+        {R"({"Shelf": "Attic", "Rim": "Bronze"})", 3, Metal::Lead, {}, "the saved Metal 'Bronze' names no member"},
+        {R"({"Shelf": 0, "Rim": "Gold", "Coins": {"Bronze": 3, "Gold": 2}})",
+         0,
+         Metal::Gold,
+         {{Metal::Gold, 2}},
+         "the saved key 'Bronze' names nothing"},
+    };
+    for (const auto& [json, shelf, rim, coins, logged] : cases) {
+        logLines.clear();
+        Stand stand;
+        ReadValue(stand, Value::ParseJson(json), {DataFormat::Saved});
+        EXPECT_EQ(static_cast<int>(stand.shelf), shelf) << json;
+        EXPECT_EQ(stand.rim, rim) << json;
+        EXPECT_EQ(stand.coins, coins) << json;
+        EXPECT_THAT(logLines, testing::Contains(HasSubstr(logged))) << json;
+        EXPECT_EQ(WriteValue(stand, DataFormat::Saved).At("Shelf").AsInt(), shelf) << json;
+    }
+
+    // Content names members, and is read strictly.
+    const std::pair<const char*, const char*> authored[] = {{"Shelf: Attic", "'Attic' is not a Shelf"},
+                                                            {"Rim: Bronze", "'Bronze' is not a Metal"},
+                                                            {"Coins: {Bronze: 1}", "'Bronze' is not a Metal"}};
+    for (const auto& [yaml, refused] : authored) {
+        Stand stand;
+        EXPECT_THAT(ErrorOf([&] { ReadValue(stand, Value::ParseYaml(yaml, "stand")); }), HasSubstr(refused)) << yaml;
+    }
 }
 
 // A parent is told the kind of fault in their own language; the message says it exactly.

@@ -44,18 +44,24 @@ TEST_F(PreferencesTest, KeepTheirTypesInAPrivateFile) {
 }
 
 TEST_F(PreferencesTest, EveryUnreadableFileIsKeptAside) {
-    for (const char* broken : {"{\"cut\": ", "[1]"}) {
-        Files::Replace(dataFolder / "preferences.json", broken);
+    // The last holds a record under a key that is named twice: neither copy counts, and the file keeps both.
+    const std::string broken[] = {"{\"cut\": ", "[1]",
+                                  "{\"PlayerPrefsSaveKey\": \"record\",\n \"PlayerPrefsSaveKey\": \"garbage\"}\n"};
+    const auto aside = [&](size_t number) {
+        const std::string first = (dataFolder / "preferences.json.unreadable").string();
+        return number ? fmt::format("{}-{}", first, number + 1) : first;
+    };
+    for (size_t number = 0; number < std::size(broken); ++number) {
+        Files::Replace(dataFolder / "preferences.json", broken[number]);
         Restart();
+        EXPECT_FALSE(Preferences::HasKey("PlayerPrefsSaveKey"));
         Preferences::SetInt("fresh", 1);
         EXPECT_TRUE(Preferences::Save());
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json.unreadable")));
-        const std::string aside = (dataFolder / "preferences.json.unreadable").string();
-        EXPECT_THAT(DataNotices::Take(),
-                    ElementsAre(Notice{DataNotices::Kind::SetAside, broken[0] == '[' ? aside + "-2" : aside}));
+        EXPECT_THAT(DataNotices::Take(), ElementsAre(Notice{DataNotices::Kind::SetAside, aside(number)}));
     }
-    EXPECT_EQ(Files::Read(dataFolder / "preferences.json.unreadable"), "{\"cut\": ");
-    EXPECT_EQ(Files::Read(dataFolder / "preferences.json.unreadable-2"), "[1]");
+    for (size_t number = 0; number < std::size(broken); ++number)
+        EXPECT_EQ(Files::Read(aside(number)), broken[number]);
 }
 
 TEST_F(PreferencesTest, AFailedSaveIsReportedAndCanBeTriedAgain) {
