@@ -14,7 +14,8 @@ enum class Kind { CantSave, SetAside, Replaced };
 
 struct Notice {
     Kind kind;
-    // The folder that can't be written, or the file (and key) that holds the kept save.
+    // The folder that can't be written or the file that can't be replaced, or the file (and key) that holds the kept
+    // save.
     std::string where;
 
     bool operator==(const Notice&) const = default;
