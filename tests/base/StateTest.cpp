@@ -5,6 +5,7 @@
 #include "platform/data/Files.h"
 #include "platform/data/Preferences.h"
 #include "support/EngineTest.h"
+#include "support/InTheWay.h"
 
 #include <ranges>
 
@@ -126,6 +127,18 @@ TEST_F(LocalPlayerPrefsTest, CloudCopyWinsWhileSignedIn) {
     Prefs::SetString("name", "offline");
     Prefs::Save(true);
     EXPECT_EQ(cloud->uploads, 1);
+}
+
+// A FIFO in place of the file that would keep the local record: opening it would wait for a writer for good.
+TEST_F(LocalPlayerPrefsTest, AFifoInPlaceOfTheKeptRecordIsNotOpened) {
+    Prefs::SetString("name", "cloud");
+    Prefs::Save(true);
+    Preferences::SetString(Prefs::GameDataSaveKey, ToBase64(R"({"keys": ["name"], "values": ["local"]})"));
+    const InTheWay::Fifo fifo(dataFolder / "PlayerPrefsSaveKey.replaced");
+    Prefs::SetInstanceNull();
+    Prefs::GetString("name");
+    EXPECT_FALSE(fifo.WasOpened());
+    TakeErrors();
 }
 
 // The record is in step with the cloud, and then a start plays on it without having read the cloud, or without the
@@ -268,9 +281,11 @@ TEST_F(LocalPlayerPrefsTest, EitherCopyIsWrittenWhenTheOtherFails) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no network")));
 
     cloud->offline = false;
-    std::filesystem::create_directories(dataFolder / "preferences.json.part/blocker");
     Prefs::SetInt("coins", 2);
-    EXPECT_FALSE(Prefs::Save(true));
+    {
+        const InTheWay::DiskFull full;
+        EXPECT_FALSE(Prefs::Save(true));
+    }
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
     EXPECT_EQ(cloud->text, Prefs::ExtractSave());
 

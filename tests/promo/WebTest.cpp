@@ -5,6 +5,7 @@
 #include "promo/web/Records.h"
 #include "serve/PromoServices.h"
 #include "support/EngineTest.h"
+#include "support/InTheWay.h"
 
 using namespace CrossPromo::DTO;
 using namespace CrossPromo::Utility;
@@ -175,8 +176,10 @@ TEST_F(PromoFilesTest, TheServerCantNameAFileOutsideTheCache) {
 TEST_F(PromoFilesTest, AFailedSaveLeavesTheOldFile) {
     const auto file = FileUtils::ConstructCacheFilePath("a.png");
     FileUtils::TrySaveFile(file, "old");
-    std::filesystem::create_directories(file.string() + ".part/in-the-way");
-    FileUtils::TrySaveFile(file, "new");
+    {
+        const InTheWay::DiskFull full;
+        FileUtils::TrySaveFile(file, "new");
+    }
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("#FileUtils# Fail to save file: ")));
     EXPECT_EQ(FileUtils::TryLoadFile(file), "old");
 }

@@ -1,8 +1,11 @@
 #include "platform/data/Files.h"
 #include "serve/PromoServices.h"
+#include "support/InTheWay.h"
 #include "support/PlayTest.h"
 
+#include <climits>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -10,7 +13,7 @@ namespace fs = std::filesystem;
 
 // A data folder that can't be written plays from what it holds, saves nothing, and says so once. Tests may run as
 // root, who writes into any folder whatever its permissions, so each folder here is also blocked in a way that holds
-// for root: a file where a folder should be, or a folder where a file should be.
+// for root: a file where a folder should be, a path too long to use, or a folder made immutable.
 class DataNoticePlayTest : public PlayTest {
 protected:
     void TearDown() override {
@@ -37,14 +40,30 @@ TEST_F(DataNoticePlayTest, AFolderThatCantBeMadeStillPlays) {
           "forget\n away 5\n expect log \"not saved\"\n expect count DataNotice == 0");
 }
 
+// Named by its two ends, so that the words around it stay large enough to read.
+TEST_F(DataNoticePlayTest, AFolderTooLongToUseStillPlays) {
+    std::string tooLong = folder.path.string();
+    while (tooLong.size() <= PATH_MAX)
+        tooLong += "/" + std::string(200, 'd');
+    options.dataFolder = tooLong;
+    Lines("allow-error \"The game can't save\"\n allow-error \"not saved\"\n start");
+    Lines(fmt::format("wait-for DataNotice/**/OkButton 30\n expect text DataNotice contains \"The game can't save\"\n"
+                      "expect text DataNotice contains \"{} … d\"\n tap DataNotice/**/OkButton\n wait-gone DataNotice\n"
+                      "wait-for NameWindow 30",
+                      tooLong.substr(0, 32)));
+}
+
 TEST_F(DataNoticePlayTest, AFolderThatCantBeWrittenKeepsItsSave) {
     options.dataFolder = folder.path / "tofkin";
     Lines("given Money._money.Soft 777\n include common/returning-player.play\n tap HungerButton\n quit");
     ASSERT_TRUE(fs::is_directory(options.dataFolder / "files"));
     const fs::path preferences = options.dataFolder / "preferences.json";
     const std::string saved = Platform::Files::Read(preferences);
-    fs::create_directories(options.dataFolder / "preferences.json.part/in-the-way");
     fs::permissions(options.dataFolder, fs::perms::owner_read | fs::perms::owner_exec);
+    // Root writes in a folder whatever its permissions, but not in one that is immutable.
+    const InTheWay::Immutable fixed(options.dataFolder);
+    if (geteuid() == 0 && !fixed)
+        GTEST_SKIP() << "This file system can't make a folder immutable, so root can't be kept from writing";
 
     Lines("allow-error \"The game can't save\"\n allow-error \"not saved\"\n start\n wait 3");
     ExpectTheNotice("The game can't save");

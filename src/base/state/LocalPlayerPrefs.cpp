@@ -203,7 +203,8 @@ std::optional<std::filesystem::path> KeepReplaced(const std::string& stored) {
     const std::string first = fmt::format("{}.replaced", LocalPlayerPrefs::GameDataSaveKey);
     auto file = folder / first;
     try {
-        for (int number = 2; std::filesystem::exists(file) && Platform::Files::Read(file) != stored; ++number)
+        for (int number = 2; Platform::Files::ReadStored(file, Preferences::MostFileBytes).value_or(stored) != stored;
+             ++number)
             file = folder / fmt::format("{}-{}", first, number);
         Platform::Files::Replace(file, stored, Platform::Files::Access::OwnerOnly);
         Log::Warning("The cloud copy of the saved preferences differs from the local record and didn't grow from it: "

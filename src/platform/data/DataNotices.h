@@ -15,8 +15,8 @@ enum class Kind { CantSave, SetAside, Replaced, NotReplaced };
 
 struct Notice {
     Kind kind;
-    // The folder that can't be written, the file (and key) that holds the kept save, or the file that couldn't be
-    // written to keep it.
+    // The folder that can't be written or the file that can't be replaced, the file (and key) that holds the kept save,
+    // or the file that couldn't be written to keep it.
     std::string where;
 
     bool operator==(const Notice&) const = default;

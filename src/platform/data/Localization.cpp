@@ -24,6 +24,8 @@ struct Table {
 struct LanguageChanged : Event<> {};
 
 constexpr std::string_view ShippedFile = "text/Localization.csv";
+// The shipped table holds some 20 kB.
+constexpr size_t MostStoredBytes = size_t(4) << 20;
 
 std::string ShippedCsv() {
     return Content::ReadText(ShippedFile).value_or("");
@@ -40,20 +42,20 @@ struct ShippedKeys : std::set<std::string> {
 const Table& LoadedTable() {
     if (Global<Table>().loaded)
         return Global<Table>();
-    if (const auto stored = PathToPersistentFile(); std::filesystem::exists(stored)) {
-        Log::Info("[Localization] Найден файл локализации {}", stored.string());
-        try {
-            LoadCsv(Files::Read(stored), stored.string());
+    // Whatever keeps the downloaded table from being read, the shipped one serves.
+    const auto stored = PathToPersistentFile();
+    try {
+        if (const auto text = Files::ReadStored(stored, MostStoredBytes)) {
+            Log::Info("[Localization] Найден файл локализации {}", stored.string());
+            LoadCsv(*text, stored.string());
             return Global<Table>();
-        } catch (const DataError& problem) {
-            Log::Warning("The stored table of texts is set aside for the shipped one: {}", problem.what());
         }
-        LoadCsv(ShippedCsv(), ShippedFile);
-    } else {
         Log::Info("[Localization] Серверный файл локализации {} не найден. Использую вшитый в ресурсы.",
                   stored.string());
-        LoadCsv(ShippedCsv(), ShippedFile);
+    } catch (const std::exception& problem) {
+        Log::Warning("The stored table of texts is set aside for the shipped one: {}", problem.what());
     }
+    LoadCsv(ShippedCsv(), ShippedFile);
     return Global<Table>();
 }
 

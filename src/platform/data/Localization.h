@@ -9,8 +9,8 @@
 #include <vector>
 
 // The texts that the child sees, by key, from content/text/Localization.csv: a column of keys, then one column for
-// each language, named in the first row. The table is loaded on first use; a stored replacement, if there is one,
-// takes its place.
+// each language, named in the first row. The table is loaded on first use; a stored replacement, if there is one and it
+// can be read, takes its place.
 namespace Platform::Localization {
 
 // In the current language. An unknown key comes back unchanged.

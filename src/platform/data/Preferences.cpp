@@ -17,6 +17,15 @@ public:
     Store() : _file(Engine::Current().GetOptions().dataFolder / "preferences.json") {
         try {
             Load();
+        } catch (const std::system_error& problem) {
+            // The folder that would hold it can't be reached: there is nothing there to keep, and saving fails too,
+            // which is logged below.
+            if (const std::error_code error = problem.code();
+                error == std::errc::filename_too_long || error == std::errc::not_a_directory) {
+                Log::Warning("The preferences can't be reached, so the game starts without them: {}", problem.what());
+                CantSave();
+            } else
+                KeepAside(problem.what());
         } catch (const std::exception& problem) {
             KeepAside(problem.what());
         }
@@ -58,9 +67,10 @@ public:
 
 private:
     void Load() {
-        if (!std::filesystem::exists(_file))
+        const auto text = Files::ReadStored(_file, MostFileBytes);
+        if (!text)
             return;
-        Value values = Value::ParseJson(Files::Read(_file), "preferences.json");
+        Value values = Value::ParseJson(*text, "preferences.json");
         if (!values.IsMap())
             throw DataError("expected an object");
         _values = std::move(values);
@@ -76,11 +86,20 @@ private:
         Log::Error("The preferences can't be read ({}); they are kept in {}", problem,
                    failure ? _file.string() : aside);
         DataNotices::Post(DataNotices::Kind::SetAside, failure ? _file.string() : aside);
+        // Every save would fail on it, and the first may come only when the child leaves.
+        if (failure) {
+            Log::Error("The game can't save: {} can't be moved aside ({})", _file.string(), failure.message());
+            if (Files::WhyNotWritable(_file.parent_path()).empty())
+                _unwritable = _file;
+            CantSave();
+        }
     }
 
-    void CantSave() const { DataNotices::Post(DataNotices::Kind::CantSave, _file.parent_path().string()); }
+    void CantSave() const { DataNotices::Post(DataNotices::Kind::CantSave, _unwritable.string()); }
 
     std::filesystem::path _file;
+    // What a parent is told can't be written: the folder, or a file in the way in a folder that can be written.
+    std::filesystem::path _unwritable = _file.parent_path();
     Value _values = Value::Map();
     bool _changed = false;
     bool _fileIsInTheWay = false;

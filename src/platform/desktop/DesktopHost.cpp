@@ -17,7 +17,10 @@
 #include <SDL.h>
 #include <fmt/core.h>
 #include <optional>
+#include <pwd.h>
 #include <random>
+#include <unistd.h>
+#include <vector>
 
 namespace Platform {
 
@@ -44,6 +47,23 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
         if (known == code)
             return key;
     return std::nullopt;
+}
+
+// $HOME, or the home that the password database gives when that is empty or not a whole path, which would put the
+// save under whatever folder the game was started in.
+std::filesystem::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+        return home;
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(1024);
+    while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < 1 << 20)
+        buffer.resize(buffer.size() * 2);
+    if (!found || !found->pw_dir || found->pw_dir[0] != '/')
+        return {};
+    Log::Warning("HOME is empty or not a whole path, so the game is kept in the home of the password database: {}",
+                 found->pw_dir);
+    return found->pw_dir;
 }
 
 const FaultWords& WordsOfThisComputer() {
@@ -160,8 +180,8 @@ std::filesystem::path MakeDataFolder(const char* name) {
     std::filesystem::path folder;
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
         folder = data;
-    else if (const char* home = std::getenv("HOME"))
-        folder = std::filesystem::path(home) / ".local/share";
+    else if (const auto home = HomeFolder(); !home.empty())
+        folder = home / ".local/share";
     else
         throw std::runtime_error("There is nowhere to keep the game: set HOME or XDG_DATA_HOME");
     folder /= name;

@@ -13,7 +13,8 @@ std::filesystem::path MakeDataFolder(const char* name);
 // A game that can't start, or whose own files turn out to be damaged, ends with a line on standard error, a window
 // that says why in words for a parent (a message box where that can't be made), and a failure status.
 //
-// The player's data lives in $XDG_DATA_HOME/<folderName>, by default under ~/.local/share.
+// The player's data lives in $XDG_DATA_HOME/<folderName>, by default under ~/.local/share. An empty HOME, or one that
+// is not a whole path, gives way to the home that the password database names.
 int RunOnDesktop(const char* folderName, const char* title, void (*launch)());
 
 }

@@ -11,6 +11,9 @@ namespace Platform {
 
 namespace {
 
+// The file holds some 50 bytes.
+constexpr size_t MostMemoryBytes = 4096;
+
 timespec Read(clockid_t clock) {
     timespec now{};
     clock_gettime(clock, &now);
@@ -30,7 +33,12 @@ SystemClock::SystemClock(const std::filesystem::path& memoryFile) : _bootMoment(
     try {
         // The file holds the boot's id on one line and its moment on the next.
         const std::string bootId = Files::Read("/proc/sys/kernel/random/boot_id");
-        const std::string kept = std::filesystem::exists(memoryFile) ? Files::Read(memoryFile) : "";
+        std::string kept;
+        try {
+            kept = Files::ReadStored(memoryFile, MostMemoryBytes).value_or("");
+        } catch (const std::system_error& problem) {
+            Log::Warning("The clock's memory can't be read, and is made anew: {}", problem.what());
+        }
         const auto moment = kept.starts_with(bootId) ? ParseNumber<double>(kept.substr(bootId.size())) : std::nullopt;
         if (moment && std::isfinite(*moment))
             _bootMoment = *moment;

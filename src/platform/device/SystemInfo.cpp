@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Global.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/data/Files.h"
 
@@ -28,12 +29,18 @@ SystemInfo& SystemInfo::Current() {
 std::string SystemInfo::DeviceId() {
     const Engine::Options& options = Engine::Current().GetOptions();
     const auto file = options.dataFolder / "device-id";
-    if (!std::filesystem::exists(file)) {
-        Random random(~options.seed);
-        const uint64_t high = random.Bits();
-        Files::Replace(file, fmt::format("{:016x}{:016x}", high, random.Bits()), Files::Access::OwnerOnly);
+    // The id is 32 letters. One that can't be read is lost already.
+    try {
+        if (auto kept = Files::ReadStored(file, 1024))
+            return std::move(*kept);
+    } catch (const std::system_error& problem) {
+        Log::Warning("The device's id can't be read, and is made anew: {}", problem.what());
     }
-    return Files::Read(file);
+    Random random(~options.seed);
+    const uint64_t high = random.Bits();
+    std::string made = fmt::format("{:016x}{:016x}", high, random.Bits());
+    Files::Replace(file, made, Files::Access::OwnerOnly);
+    return made;
 }
 
 Orientation& Orientation::Current() {

@@ -134,7 +134,8 @@ bool HasLineBreakOrNul(std::string_view text) {
 std::optional<std::filesystem::path> TrustedCertificate() {
     const auto settings = Content::Load<NetworkSettings>("config/settings#network");
     const auto file = Engine::Current().GetOptions().dataFolder / settings->trustedCertificate;
-    return std::filesystem::is_regular_file(file) ? std::optional(file) : std::nullopt;
+    std::error_code unusable;
+    return std::filesystem::is_regular_file(file, unusable) ? std::optional(file) : std::nullopt;
 }
 
 std::unique_ptr<Transfer> BeginHttp(const HttpRequest& request) {

@@ -3,12 +3,28 @@
 #include "platform/canvas/Text.h"
 #include "platform/data/DataNotices.h"
 #include "platform/data/Localization.h"
+#include "platform/data/Utf8.h"
 #include "ui/UiController.h"
 #include "ui/windows/WindowViews.h"
 
 namespace Tofkin {
 
 namespace DataNotices = Platform::DataNotices;
+
+namespace {
+
+// A path far longer than people use, as one too long to use at all, would leave the words around it too small to
+// read. Its two ends are shown; the log has it whole.
+std::string Shortened(const std::string& where) {
+    constexpr int Most = 160;
+    constexpr int Shown = 32;
+    const int length = Platform::Utf8::Length(where);
+    if (length <= Most)
+        return where;
+    return Platform::Utf8::Substring(where, 0, Shown) + " … " + Platform::Utf8::Substring(where, length - Shown);
+}
+
+}
 
 void DataNoticeController::Show(Action then) {
     if (!_listening)
@@ -31,7 +47,7 @@ void DataNoticeController::ShowPosted() {
         const Ref<Node> shown = UiController->ShowWindowInFaderCanvas(window, ShowParams::Popup());
         const auto view = shown->GetComponent<UI::View::ErrorView>();
         view->Title->text = Localization::Get(std::string(key) + "_TITLE");
-        view->Message->text = Localization::Get(key) + "\n" + notice.where;
+        view->Message->text = Localization::Get(key) + "\n" + Shortened(notice.where);
         ++_open;
         shown->GetComponent<StandartWindow>()->Close.Add(this, [this] {
             if (--_open == 0 && _then)

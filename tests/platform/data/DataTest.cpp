@@ -1,6 +1,7 @@
 #include "platform/data/Content.h"
 #include "platform/data/Files.h"
 #include "support/EngineTest.h"
+#include "support/InTheWay.h"
 
 #include <fmt/ranges.h>
 #include <unistd.h>
@@ -264,9 +265,44 @@ TEST_F(DataTest, AFailedReplaceLeavesTheOldFile) {
     const auto file = dataFolder / "save";
     Files::Replace(file, "old", Files::Access::OwnerOnly);
     EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0600));
-    std::filesystem::create_directories(dataFolder / "save.part/in-the-way");
-    EXPECT_THROW(Files::Replace(file, "new"), std::system_error);
+    {
+        const InTheWay::DiskFull full;
+        EXPECT_THROW(Files::Replace(file, "new"), std::system_error);
+    }
     EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder), {}), 1);
+}
+
+// The new bytes go under a name of their own, so that nothing a crash left beside the file is opened or in the way.
+TEST_F(DataTest, WhatACrashLeftOfAReplaceIsNeverInTheWay) {
+    namespace fs = std::filesystem;
+    const fs::path file = dataFolder / "save", outside = dataFolder / "outside";
+    const std::tuple<const char*, const char*, std::function<void(const fs::path&)>> leftovers[] = {
+        {"a folder with a file in it", "save.part", [](const fs::path& at) { fs::create_directories(at / "in"); }},
+        {"a read-only file", "save.part",
+         [](const fs::path& at) {
+             Files::Replace(at, "cut");
+             fs::permissions(at, fs::perms::owner_read);
+         }},
+        {"a link to a file outside", "save.part", [&](const fs::path& at) { fs::create_symlink(outside, at); }},
+        {"a file of this build", "save.part-3kq9zx", [](const fs::path& at) { Files::Replace(at, "cut"); }},
+    };
+    for (const auto& [name, leftover, lay] : leftovers) {
+        fs::remove_all(dataFolder);
+        fs::create_directories(dataFolder);
+        Files::Replace(outside, "keep");
+        lay(dataFolder / leftover);
+        EXPECT_NO_THROW(Files::Replace(file, "new", Files::Access::OwnerOnly)) << name;
+        EXPECT_EQ(Files::Read(file), "new") << name;
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600)) << name;
+        EXPECT_EQ(Files::Read(outside), "keep") << name;
+        // Removed where it can be, which a folder isn't: it is in nobody's way.
+        EXPECT_EQ(fs::exists(fs::symlink_status(dataFolder / leftover)), fs::is_directory(dataFolder / leftover))
+            << name;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dataFolder), {}),
+                  fs::is_directory(dataFolder / leftover) ? 3 : 2)
+            << name;
+    }
 }
 
 // The check makes a name of its own: nothing that already lies in the folder is opened, followed or in its way.

@@ -3,6 +3,7 @@
 #include "platform/data/DataNotices.h"
 #include "platform/data/Files.h"
 #include "support/EngineTest.h"
+#include "support/InTheWay.h"
 
 using namespace Platform;
 using testing::ElementsAre;
@@ -65,17 +66,17 @@ TEST_F(PreferencesTest, EveryUnreadableFileIsKeptAside) {
 }
 
 TEST_F(PreferencesTest, AFailedSaveIsReportedAndCanBeTriedAgain) {
-    std::filesystem::create_directories(dataFolder / "preferences.json.part/blocker");
-    Preferences::SetInt("count", 7);
-    EXPECT_FALSE(Preferences::Save());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
-    EXPECT_THAT(DataNotices::Take(), ElementsAre(Notice{DataNotices::Kind::CantSave, dataFolder.string()}));
-    Preferences::SetInt("count", 8);
-    EXPECT_FALSE(Preferences::Save());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
-    EXPECT_THAT(DataNotices::Take(), testing::IsEmpty());
-
-    std::filesystem::remove_all(dataFolder / "preferences.json.part");
+    {
+        const InTheWay::DiskFull full;
+        Preferences::SetInt("count", 7);
+        EXPECT_FALSE(Preferences::Save());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
+        EXPECT_THAT(DataNotices::Take(), ElementsAre(Notice{DataNotices::Kind::CantSave, dataFolder.string()}));
+        Preferences::SetInt("count", 8);
+        EXPECT_FALSE(Preferences::Save());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
+        EXPECT_THAT(DataNotices::Take(), testing::IsEmpty());
+    }
     EXPECT_TRUE(Preferences::Save());
     Restart();
     EXPECT_EQ(Preferences::GetInt("count"), 8);

@@ -1,0 +1,177 @@
+#include "platform/data/DataNotices.h"
+#include "platform/data/Files.h"
+#include "platform/data/Localization.h"
+#include "platform/data/Preferences.h"
+#include "platform/desktop/SystemClock.h"
+#include "platform/device/SystemInfo.h"
+#include "support/EngineTest.h"
+#include "support/InTheWay.h"
+
+#include <climits>
+
+using namespace Platform;
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Notice = DataNotices::Notice;
+
+namespace Platform::DataNotices {
+
+void PrintTo(const Notice& notice, std::ostream* out) {
+    *out << (notice.kind == Kind::CantSave   ? "can't save: "
+             : notice.kind == Kind::SetAside ? "set aside: "
+                                             : "replaced: ")
+         << notice.where.substr(0, 120);
+}
+
+}
+
+namespace {
+
+// In the shipped table of texts.
+constexpr const char* ShippedKey = "TX0023_SETTINGS_TOBBO";
+
+}
+
+class FilesInTheWayTest : public EngineTest {
+protected:
+    void Empty() {
+        for (const auto& entry : fs::directory_iterator(dataFolder))
+            fs::remove_all(entry.path());
+    }
+
+    bool ToldOfShippedTexts() const {
+        return std::ranges::any_of(
+            logLines, [](const std::string& line) { return line.find("set aside for the shipped one") != line.npos; });
+    }
+};
+
+// Whatever stands in place of a file that the game keeps in the data folder, the game neither waits on it nor reads it
+// without end: it is an unreadable file.
+TEST_F(FilesInTheWayTest, NothingButAFileIsRead) {
+    std::optional<InTheWay::Fifo> fifo;
+    const std::pair<const char*, std::function<void(const fs::path&)>> obstacles[] = {
+        {"a FIFO", [&](const fs::path& file) { fifo.emplace(file); }},
+        {"a link to an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"a folder", [](const fs::path& file) { fs::create_directories(file / "inside"); }},
+        {"a file larger than the game writes", [](const fs::path& file) { InTheWay::MakeSparse(file, 32 << 20); }},
+    };
+    struct Reader {
+        const char* name;
+        fs::path file;
+        // Run once the obstacle lies in place of the file.
+        std::function<void(bool isFolder)> copes;
+    };
+    const Reader readers[] = {
+        {"the preferences", dataFolder / "preferences.json",
+         [&](bool) {
+             Restart();
+             EXPECT_THAT(Preferences::All().Members(), testing::IsEmpty());
+             EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("can't be read")));
+             EXPECT_THAT(DataNotices::Take(),
+                         ElementsAre(Notice{DataNotices::Kind::SetAside,
+                                            (dataFolder / "preferences.json.unreadable").string()}));
+             Preferences::SetInt("fresh", 1);
+             EXPECT_TRUE(Preferences::Save());
+             Restart();
+             EXPECT_EQ(Preferences::GetInt("fresh"), 1);
+         }},
+        {"the clock's memory", dataFolder / "clock",
+         [&](bool isFolder) {
+             EXPECT_EQ(SystemClock(dataFolder / "clock").ManualChangeSeconds(), 0);
+             // Made anew, where a file can be put in its place.
+             EXPECT_EQ(fs::is_regular_file(fs::symlink_status(dataFolder / "clock")), !isFolder);
+         }},
+        {"the downloaded table of texts", dataFolder / "files/ServerLocalization/Localization.txt",
+         [&](bool) {
+             Restart();
+             EXPECT_EQ(Localization::Get(ShippedKey), "Tobbo");
+             EXPECT_TRUE(ToldOfShippedTexts());
+         }},
+        {"the device's id", dataFolder / "device-id",
+         [&](bool isFolder) {
+             if (isFolder) {
+                 EXPECT_THROW(SystemInfo::DeviceId(), std::system_error);
+                 return;
+             }
+             const std::string id = SystemInfo::DeviceId();
+             EXPECT_EQ(id.size(), 32u);
+             EXPECT_EQ(SystemInfo::DeviceId(), id);
+         }},
+    };
+    for (const auto& [obstacle, lay] : obstacles)
+        for (const auto& [name, file, copes] : readers) {
+            SCOPED_TRACE(fmt::format("{} in place of {}", obstacle, name));
+            Empty();
+            Restart();
+            fs::create_directories(file.parent_path());
+            lay(file);
+            copes(std::string_view(obstacle) == "a folder");
+            EXPECT_FALSE(fifo && fifo->WasOpened()) << "the FIFO was opened";
+            fifo.reset();
+            logLines.clear();
+        }
+}
+
+// A file or folder that can't be changed, renamed or removed.
+TEST_F(FilesInTheWayTest, AFileThatCantBeMoved) {
+    const fs::path preferences = dataFolder / "preferences.json";
+    Files::Replace(preferences, "not a save");
+    if (const InTheWay::Immutable fixed(preferences); fixed) {
+        // Nothing can be saved over it, so a parent is told so at the start, and not only when the child leaves.
+        Restart();
+        Preferences::All();
+        EXPECT_THAT(DataNotices::Take(), ElementsAre(Notice{DataNotices::Kind::SetAside, preferences.string()},
+                                                     Notice{DataNotices::Kind::CantSave, preferences.string()}));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("can't be read"), HasSubstr("can't save")));
+        Preferences::SetInt("fresh", 1);
+        EXPECT_FALSE(Preferences::Save());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
+        EXPECT_THAT(DataNotices::Take(), testing::IsEmpty());
+    } else {
+        GTEST_SKIP() << "This file system can't make a file immutable, so a file that can't be moved isn't tried";
+    }
+    EXPECT_EQ(Files::Read(preferences), "not a save");
+    fs::remove(preferences);
+
+    // What a crash left of a save stands in the way of none that come later.
+    const fs::path leftover = dataFolder / "preferences.json.part";
+    Files::Replace(leftover, "cut sh");
+    const InTheWay::Immutable fixed(leftover);
+    Restart();
+    Preferences::All();
+    Preferences::SetInt("fresh", 2);
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_THAT(DataNotices::Take(), testing::IsEmpty());
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("fresh"), 2);
+}
+
+// A data folder whose path is too long to use, or that has a file in place of one of its folders.
+TEST_F(FilesInTheWayTest, ADataFolderThatCantBeReached) {
+    const fs::path own = dataFolder;
+    // The fixture removes its own folder at the end.
+    const std::shared_ptr<void> restore(nullptr, [&](void*) {
+        dataFolder = own;
+        Restart();
+    });
+    std::string tooLong = own.string();
+    while (tooLong.size() <= PATH_MAX)
+        tooLong += "/" + std::string(200, 'd');
+    Files::Replace(own / "file", "in the way");
+    for (const fs::path& folder : {fs::path(tooLong), own / "file/tofkin"}) {
+        SCOPED_TRACE(folder.string().substr(0, 100));
+        dataFolder = folder;
+        Restart();
+        Preferences::All();
+        EXPECT_THAT(DataNotices::Take(), ElementsAre(Notice{DataNotices::Kind::CantSave, folder.string()}));
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("can't save")));
+        EXPECT_EQ(Localization::Get(ShippedKey), "Tobbo");
+        EXPECT_EQ(SystemClock(folder / "clock").ManualChangeSeconds(), 0);
+        Preferences::SetInt("fresh", 1);
+        EXPECT_FALSE(Preferences::Save());
+        TakeErrors();
+        logLines.clear();
+    }
+}
