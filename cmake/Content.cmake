@@ -2,6 +2,11 @@
 set(SHARE_FOLDER ${CMAKE_BINARY_DIR}/share/tofkin)
 file(MAKE_DIRECTORY ${SHARE_FOLDER})
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content ${SHARE_FOLDER}/content SYMBOLIC)
+# Marks the folder as a developer's (Shipped::DeveloperMark), so that the link above is read as it stands; no other
+# share folder has the mark, and it is not installed.
+set(DEVELOPER_MARK developer.txt)
+file(CONFIGURE OUTPUT ${SHARE_FOLDER}/${DEVELOPER_MARK} CONTENT
+    "A developer's share folder: the files under a top-level link are read as they stand, unchecked.\n")
 
 # The baker keeps a cache of its own, so only changed files are drawn again.
 file(GLOB_RECURSE art_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/art/*.svg)

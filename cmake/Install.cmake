@@ -9,6 +9,7 @@ add_dependencies(tofkin icon)
 # build writes it after the files above, since the build information changes with each.
 add_custom_target(shipped-list ALL
     COMMAND ${CMAKE_COMMAND} -DSHARE=${SHARE_FOLDER} -DLIST=${SHARE_FOLDER}/generated/shipped.sha256
+            -DMARK=${DEVELOPER_MARK}
             -P ${CMAKE_SOURCE_DIR}/cmake/write-shipped-list.cmake
     COMMENT "Listing the shipped files" VERBATIM)
 add_dependencies(shipped-list pictures build-info icon)

@@ -1,6 +1,8 @@
 #include "support/EngineTest.h"
 
 #include "platform/data/Content.h"
+#include "platform/data/Files.h"
+#include "platform/data/Shipped.h"
 
 #include <cstdlib>
 
@@ -50,6 +52,11 @@ Ref<Node> EngineTest::Build(const std::string& yaml, Ref<Node> parent) {
     const std::string name = fmt::format("test{}", ++_builtCount);
     Platform::Content::Provide("templates/" + name, yaml);
     return Template(name).Instantiate(parent);
+}
+
+void MarkAsTests(const std::filesystem::path& share) {
+    std::filesystem::create_directories(share);
+    Platform::Files::Replace(share / Platform::Shipped::DeveloperMark, "A test's share folder.\n");
 }
 
 std::string ErrorOf(const std::function<void()>& call) {

@@ -37,5 +37,8 @@ private:
     int _builtCount = 0;
 };
 
+// Marks a share folder of the test's own as a test's, so that it is read as it stands without a list of shipped files.
+void MarkAsTests(const std::filesystem::path& share);
+
 // The message of what the call throws, or "" when it doesn't.
 std::string ErrorOf(const std::function<void()>& call);

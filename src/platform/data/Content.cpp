@@ -32,7 +32,8 @@ std::filesystem::path PathOf(std::string_view file) {
 
 std::optional<std::string> ReadText(std::string_view file) {
     const auto path = PathOf(file);
-    if (!std::filesystem::is_regular_file(path))
+    // One that came with the game is named as missing when it is.
+    if (!std::filesystem::is_regular_file(path) && !Shipped::Expected(path))
         return std::nullopt;
     Value::MarkShipped(file);
     // What reads it may name a fault more exactly than its digest can.
@@ -52,7 +53,9 @@ std::vector<std::string> List(std::string_view folder, std::string_view ending) 
 }
 
 bool HasDocument(std::string_view name) {
-    return Global<Cache>().documents.contains(name) || std::filesystem::is_regular_file(PathOf(FileOf(name)));
+    const auto path = PathOf(FileOf(name));
+    return Global<Cache>().documents.contains(name) || std::filesystem::is_regular_file(path) ||
+           Shipped::Expected(path);
 }
 
 const Value& Document(std::string_view name, const Value& askedBy) {

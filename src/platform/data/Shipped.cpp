@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <unordered_map>
 
 namespace Platform::Shipped {
@@ -40,9 +41,13 @@ struct State {
 
     std::filesystem::path share;
     bool loaded = false;
+    // Whether the share folder is a developer's or a test's.
+    bool marked = false;
     bool hasList = false;
+    // What is wrong with the list, which every file that it would check then names.
+    std::optional<ContentError> listFault;
     std::unordered_map<std::string, Listed> listed;
-    // Whether a top-level file or folder is a link, by its name.
+    // Whether a top-level file or folder is a link, by its name; asked only in a marked folder.
     std::unordered_map<std::string, bool> linked;
     // What is wrong with a file that has been hashed: empty when nothing is.
     std::unordered_map<std::string, std::string> verdicts;
@@ -71,73 +76,142 @@ std::optional<std::string> FromHex(std::string_view hex) {
 }
 
 // A line is "<SHA-256 in hex> <size in bytes> <path under the share folder>".
+std::optional<std::pair<std::string, Listed>> ParseLine(std::string_view line) {
+    Listed listed;
+    const auto digest = FromHex(line.substr(0, 64));
+    const char* const lineEnd = line.data() + line.size();
+    std::from_chars_result size{lineEnd, std::errc::invalid_argument};
+    if (digest && line.size() > 65 && line[64] == ' ')
+        size = std::from_chars(line.data() + 65, lineEnd, listed.size);
+    if (size.ec != std::errc() || size.ptr + 1 >= lineEnd || *size.ptr != ' ')
+        return std::nullopt;
+    listed.digest = *digest;
+    return std::pair{std::string(size.ptr + 1, lineEnd), std::move(listed)};
+}
+
+ContentError ListFault(std::string problem, FaultKind kind) {
+    return ContentError(ListFile, 0, std::move(problem), kind);
+}
+
+// The lines of the list above its own, or its fault.
+std::string_view ListedLines(std::string_view text) {
+    const size_t last = text.size() < 2 ? std::string_view::npos : text.rfind('\n', text.size() - 2);
+    const size_t begin = last == std::string_view::npos ? 0 : last + 1;
+    const auto own = ParseLine(text.substr(begin, text.size() - begin - (text.ends_with('\n') ? 1 : 0)));
+    if (!text.ends_with('\n') || !own || own->first != ListFile)
+        throw ListFault("it is damaged: the line that gives its own size and digest, its last, is missing",
+                        FaultKind::CutShort);
+    const std::string_view lines = text.substr(0, begin);
+    if (own->second.size != lines.size() || Crypto::Sha256(lines) != own->second.digest)
+        throw ListFault("it is damaged: it is not as it came with the game", FaultKind::Damaged);
+    return lines;
+}
+
 void Load(State& state) {
-    const auto list = state.share / ListFile;
-    state.hasList = std::filesystem::is_regular_file(list);
-    if (!state.hasList) {
-        state.loaded = true;
-        return;
-    }
-    const std::string text = Files::Read(list);
-    int number = 0;
-    for (std::string_view rest = text; !rest.empty();) {
-        ++number;
-        const size_t end = std::min(rest.find('\n'), rest.size());
-        const std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-        Listed listed;
-        const auto digest = FromHex(line.substr(0, 64));
-        const char* const lineEnd = line.data() + line.size();
-        std::from_chars_result size{lineEnd, std::errc::invalid_argument};
-        if (digest && line.size() > 65 && line[64] == ' ')
-            size = std::from_chars(line.data() + 65, lineEnd, listed.size);
-        if (size.ec != std::errc() || size.ptr + 1 >= lineEnd || *size.ptr != ' ')
-            throw ContentError(ListFile, number, "the line is broken", FaultKind::Damaged);
-        listed.digest = *digest;
-        state.listed.insert_or_assign(std::string(size.ptr + 1, lineEnd), std::move(listed));
-    }
     state.loaded = true;
+    std::error_code unknown;
+    state.marked = std::filesystem::symlink_status(state.share / DeveloperMark, unknown).type() ==
+                   std::filesystem::file_type::regular;
+    const auto list = state.share / ListFile;
+    const auto type = std::filesystem::status(list, unknown).type();
+    if (type == std::filesystem::file_type::not_found && state.marked)
+        return;
+    try {
+        if (type == std::filesystem::file_type::not_found)
+            throw ListFault("it is missing", FaultKind::Missing);
+        if (type != std::filesystem::file_type::regular)
+            throw ListFault("it can't be read: it is not a file", FaultKind::Missing);
+        std::string text;
+        try {
+            text = Files::Read(list);
+        } catch (const std::system_error& problem) {
+            throw ListFault(fmt::format("it can't be read: {}", problem.code().message()), FaultKind::Missing);
+        }
+        int number = 0;
+        for (std::string_view rest = ListedLines(text); !rest.empty();) {
+            ++number;
+            const size_t end = std::min(rest.find('\n'), rest.size());
+            auto parsed = ParseLine(rest.substr(0, end));
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+            if (!parsed)
+                throw ContentError(ListFile, number, "the line is broken", FaultKind::Damaged);
+            state.listed.insert_or_assign(std::move(parsed->first), std::move(parsed->second));
+        }
+        state.hasList = true;
+    } catch (const ContentError& fault) {
+        state.listFault = fault;
+        state.listed.clear();
+    }
 }
 
 // A file under content/ is named by its path there, as the content's own faults name it.
-ContentError Fault(std::string_view file, std::string problem) {
+ContentError Fault(std::string_view file, std::string problem, FaultKind kind = FaultKind::Damaged) {
     if (file.starts_with("content/"))
         file.remove_prefix(std::string_view("content/").size());
-    return ContentError(std::string(file), 0, std::move(problem), FaultKind::Damaged);
+    return ContentError(std::string(file), 0, std::move(problem), kind);
+}
+
+// Under the lock. The file's path under the share folder when it is to be checked, absent when it is read as it stands;
+// throws the list's fault.
+std::optional<std::string> CheckedName(State& state, const std::filesystem::path& file) {
+    const auto relative = file.lexically_normal().lexically_relative(state.share);
+    if (relative.empty() || *relative.begin() == "..")
+        return std::nullopt;
+    if (!state.loaded)
+        Load(state);
+    if (state.marked) {
+        const auto [link, isNew] = state.linked.try_emplace(relative.begin()->string());
+        if (isNew)
+            link->second = std::filesystem::is_symlink(state.share / *relative.begin());
+        if (link->second)
+            return std::nullopt;
+    }
+    if (state.listFault)
+        throw *state.listFault;
+    return relative.generic_string();
 }
 
 // Under the lock. Absent when the file need not be hashed; throws for one known to be damaged or not listed.
 std::optional<Pending> Judge(State& state, const std::filesystem::path& file) {
-    if (!state.loaded)
-        Load(state);
-    if (!state.hasList)
+    auto name = CheckedName(state, file);
+    if (!name || !state.hasList)
         return std::nullopt;
-    const auto relative = file.lexically_normal().lexically_relative(state.share);
-    if (relative.empty() || *relative.begin() == "..")
-        return std::nullopt;
-    const auto [link, isNew] = state.linked.try_emplace(relative.begin()->string());
-    if (isNew)
-        link->second = std::filesystem::is_symlink(state.share / *relative.begin());
-    if (link->second)
-        return std::nullopt;
-    std::string name = relative.generic_string();
-    if (const auto verdict = state.verdicts.find(name); verdict != state.verdicts.end()) {
+    if (const auto verdict = state.verdicts.find(*name); verdict != state.verdicts.end()) {
         if (verdict->second.empty())
             return std::nullopt;
-        throw Fault(name, verdict->second);
+        throw Fault(*name, verdict->second);
     }
-    const auto listed = state.listed.find(name);
+    const auto listed = state.listed.find(*name);
     if (listed == state.listed.end()) {
         std::string problem = "it is not among the files that came with the game";
-        state.verdicts.emplace(name, problem);
-        throw Fault(name, std::move(problem));
+        state.verdicts.emplace(*name, problem);
+        throw Fault(*name, std::move(problem));
     }
-    return Pending{std::move(name), listed->second};
+    return Pending{std::move(*name), listed->second};
 }
 
 std::optional<Pending> Judge(const std::filesystem::path& file) {
     const std::lock_guard lock(Lock());
     return Judge(Global<State>(), file);
+}
+
+// A checked file that can't be read is named as missing, not as the error of the library that would read it.
+std::string ReadBytes(const std::filesystem::path& file) {
+    try {
+        return Files::Read(file);
+    } catch (const std::system_error& problem) {
+        std::optional<std::string> name;
+        {
+            const std::lock_guard lock(Lock());
+            name = CheckedName(Global<State>(), file);
+        }
+        if (!name)
+            throw;
+        std::error_code unknown;
+        if (!std::filesystem::exists(file, unknown))
+            throw Fault(*name, "it is missing", FaultKind::Missing);
+        throw Fault(*name, fmt::format("it can't be read: {}", problem.code().message()), FaultKind::Missing);
+    }
 }
 
 // Hashed outside the lock, so that threads decoding pictures don't wait for each other.
@@ -159,18 +233,21 @@ void Settle(const Pending& pending, std::string_view bytes) {
 }
 
 std::string Read(const std::filesystem::path& file) {
-    std::string bytes = Files::Read(file);
+    std::string bytes = ReadBytes(file);
     if (const auto pending = Judge(file))
         Settle(*pending, bytes);
     return bytes;
 }
 
 std::string ReadDeferring(const std::filesystem::path& file) {
-    std::string bytes = Files::Read(file);
+    std::string bytes = ReadBytes(file);
     try {
         if (const auto pending = Judge(file))
             Settle(*pending, bytes);
     } catch (const ContentError& fault) {
+        // No reader of this file can tell more of a fault in the list.
+        if (fault.file == ListFile)
+            throw;
         const std::lock_guard lock(Lock());
         auto& damage = Global<State>().damage;
         if (std::ranges::find(damage, fault.file, &ContentError::file) == damage.end())
@@ -211,6 +288,20 @@ void Check(const std::filesystem::path& file) {
         return;
     if (const auto pending = Judge(file))
         Settle(*pending, Files::Read(file));
+}
+
+bool Expected(const std::filesystem::path& file) {
+    const std::lock_guard lock(Lock());
+    State& state = Global<State>();
+    const auto name = CheckedName(state, file);
+    return name && state.listed.contains(*name);
+}
+
+std::filesystem::path PathOf(const std::filesystem::path& share, std::string_view name) {
+    const std::string_view top = name.substr(0, name.find('/'));
+    if (top == "pictures" || top == "generated" || name == "icon.png")
+        return share / name;
+    return share / "content" / name;
 }
 
 namespace Detail {

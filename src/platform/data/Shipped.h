@@ -11,13 +11,20 @@
 // short, altered or is not listed at all is a ContentError that names it, whatever kind of file it is; a file that
 // passed is not hashed again.
 //
-// A top-level folder that is a link is the developer's own: the build folder links content/ to the source tree, so
-// that content can be edited without building, and files under such a link are read as they stand. A share folder
-// without the list, such as a test's own, is not checked either, and neither are files outside the share folder, such
-// as downloads.
+// The list ends with a line of its own, which gives the size and digest of the lines above, so that a list cut short
+// or altered is named itself. A share folder must hold the list, or else its first file read names the list as
+// missing; and a file that the list holds and that can't be read is named as missing.
+//
+// Only a share folder that holds the mark of a developer's or a test's, as the build folder does, is read as it
+// stands where it has no list, and so are the files under a top-level link there: the build folder links content/ to
+// the source tree, so that content can be edited without building. Elsewhere a link is followed and checked like any
+// other folder, as a packager may make one. Files outside the share folder, such as downloads, are not checked.
 namespace Platform::Shipped {
 
 inline constexpr const char* ListFile = "generated/shipped.sha256";
+// A plain file, not a link, in the share folder itself. The build writes it into its own share folder, and it is not
+// installed.
+inline constexpr const char* DeveloperMark = "developer.txt";
 
 // The whole file, checked.
 std::string Read(const std::filesystem::path& file);
@@ -33,6 +40,12 @@ void RaiseDamage(std::string_view file = {});
 std::optional<ContentError> TakeDamage();
 // Checks a file that a library is about to open by its path. A missing file is left for that library to report.
 void Check(const std::filesystem::path& file);
+// Whether the file came with the game and is checked, so that its absence is a fault of its own, not of the file that
+// asks for it.
+bool Expected(const std::filesystem::path& file);
+// Where the file that a fault names lies: the share folder's own files (the baked pictures, generated/ and the icon) by
+// their path there, and content's by their path under content/.
+std::filesystem::path PathOf(const std::filesystem::path& share, std::string_view name);
 
 namespace Detail {
 // Called as an engine starts: threads that decode pictures read through this too, so its state must exist first.

@@ -2,6 +2,7 @@
 
 #include "platform/canvas/Font.h"
 #include "platform/core/Log.h"
+#include "platform/data/Shipped.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -214,10 +215,7 @@ const FaultWords& FaultWordsIn(SystemLanguage language) {
 
 std::string DescribeFault(const ContentError& fault, const std::filesystem::path& shareFolder,
                           const FaultWords& words) {
-    std::filesystem::path path = shareFolder / "content" / fault.file;
-    if (!std::filesystem::exists(path))
-        path = shareFolder / fault.file;
-    std::string place = fmt::format(fmt::runtime(words.file), path.string());
+    std::string place = fmt::format(fmt::runtime(words.file), Shipped::PathOf(shareFolder, fault.file).string());
     if (fault.line > 0)
         place += "\n" + fmt::format(fmt::runtime(words.line), fault.line);
     return fmt::format("{}\n\n{}\n{}\n\n{}", words.damaged, place,

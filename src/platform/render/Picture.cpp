@@ -39,8 +39,10 @@ struct Picture::Catalogue {
         try {
             text = Shipped::Read(folder / "manifest.txt");
             Index();
-        } catch (const ContentError&) {
+        } catch (const ContentError& fault) {
             // A broken line is named more exactly than a file that differs from the one shipped.
+            if (fault.kind != FaultKind::Damaged || fault.file != "pictures/manifest.txt")
+                throw;
             text = Files::Read(folder / "manifest.txt");
             for (std::string_view rest = text; !rest.empty();) {
                 std::string_view line = TakeUpTo(rest, '\n');

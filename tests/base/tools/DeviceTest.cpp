@@ -21,6 +21,7 @@ struct DeviceTest : EngineTest {
         const auto file = dataFolder / "content/resources" / resource;
         std::filesystem::create_directories(file.parent_path());
         Files::Replace(file, text);
+        MarkAsTests(dataFolder);
         engine.emplace(Engine::Options{.shareFolder = dataFolder, .dataFolder = dataFolder, .clock = &clock});
         Content::Provide("config/quality", "levels: [{Name: Low}, {Name: High, AntiAliasing: 4}]");
     }

@@ -219,6 +219,7 @@ TEST_F(AudioTest, ADamagedFileIsReportedOnceAndNotOpenedAgain) {
     // Cut off within its headers, which the sound library takes for a file it can read.
     Files::Replace(broken, std::string_view(whole).substr(0, 100));
     engine.reset();
+    MarkAsTests(share);
     engine.emplace(Engine::Options{.shareFolder = share, .dataFolder = dataFolder, .clock = &clock});
     Content::Provide("sounds/sounds", "groups: {Broken: {}}\nplaylists: {Tunes: {clips: [effects/Broken]}}");
     HeadlessAudio& heard = Global<HeadlessAudio>();
@@ -253,6 +254,7 @@ TEST_F(AudioTest, AFileCutShortIsCalledDamaged) {
     // Past its headers, which take most of so short a sound.
     Files::Replace(cut, std::string_view(whole).substr(0, whole.size() * 9 / 10));
     engine.reset();
+    MarkAsTests(share);
     engine.emplace(Engine::Options{.shareFolder = share, .dataFolder = dataFolder, .clock = &clock});
     const auto fault = [&](const char* yaml) -> std::pair<std::string, std::optional<FaultKind>> {
         try {

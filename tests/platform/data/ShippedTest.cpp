@@ -5,6 +5,7 @@
 #include "platform/data/Crypto.h"
 #include "platform/data/Files.h"
 #include "platform/render/Picture.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Template.h"
 #include "support/EngineTest.h"
 
@@ -15,34 +16,48 @@ namespace {
 using namespace Platform;
 using testing::HasSubstr;
 
+// 1×1 in the baked format: the header, one pixel, and the end.
+const std::string Dot("qoif\0\0\0\1\0\0\0\1\4\0\xFF\x10\x20\x30\xFF\0\0\0\0\0\0\0\1", 27);
+
 // A share folder as the build leaves it: a few files of different kinds, and the list of them.
 class ShippedTest : public EngineTest {
 protected:
-    ShippedTest() : tap(Files::Read(Content::PathOf("sounds/effects/Tap.ogg"))) {}
+    ShippedTest()
+        : files{{"content/templates/toy.yaml", "children:\n  Ball: {}\n  Drum: {}\n"},
+                {"content/sounds/effects/Tap.ogg", Files::Read(Content::PathOf("sounds/effects/Tap.ogg"))},
+                {"pictures/manifest.txt", "dot 1 1 0.5 0.5 0 0 0 0 1 0\nring 2 2 0.5 0.5 0 0 0 0 0 0\n"},
+                {"pictures/dot.qoi", Dot}} {}
 
-    void MakeShare(const std::filesystem::path& contentFolder) {
+    // With `marked`, the folder is a test's own, as the build folder is a developer's.
+    void MakeShare(const std::filesystem::path& contentFolder, bool marked = false) {
         std::filesystem::remove_all(share);
         std::filesystem::create_directories(share / "generated");
-        if (contentFolder != share / "content") {
-            std::filesystem::create_directories(share);
-            std::filesystem::create_symlink(contentFolder, share / "content");
-        }
-        const std::map<std::string, std::string> files{
-            {"content/templates/toy.yaml", "children:\n  Ball: {}\n  Drum: {}\n"},
-            {"content/sounds/effects/Tap.ogg", tap},
-            {"pictures/manifest.txt", "dot 1 1 0.5 0.5 0 0 0 0 1 0\nring 2 2 0.5 0.5 0 0 0 0 0 0\n"}};
-        std::string list;
+        if (contentFolder != share / "content")
+            std::filesystem::create_directory_symlink(contentFolder, share / "content");
         for (const auto& [file, bytes] : files) {
             const auto path = file.starts_with("content/") ? contentFolder / file.substr(8) : share / file;
             std::filesystem::create_directories(path.parent_path());
             Files::Replace(path, bytes);
+        }
+        Files::Replace(share / Shipped::ListFile, ListOf());
+        if (marked)
+            MarkAsTests(share);
+        StartOn(share);
+    }
+
+    // As the build writes it: a line for each file but the one left out, and one for the list itself.
+    std::string ListOf(std::string_view leftOut = {}) const {
+        const auto line = [](std::string_view bytes, std::string_view file) {
             std::string digest;
             for (const char byte : Crypto::Sha256(bytes))
                 digest += fmt::format("{:02x}", static_cast<unsigned char>(byte));
-            list += fmt::format("{} {} {}\n", digest, bytes.size(), file);
-        }
-        Files::Replace(share / Shipped::ListFile, list);
-        StartOn(share);
+            return fmt::format("{} {} {}\n", digest, bytes.size(), file);
+        };
+        std::string list;
+        for (const auto& [file, bytes] : files)
+            if (file != leftOut)
+                list += line(bytes, file);
+        return list + line(list, Shipped::ListFile);
     }
 
     void StartOn(const std::filesystem::path& folder) {
@@ -57,6 +72,8 @@ protected:
                 Template("toy").Instantiate();
             else if (file == "content/sounds/effects/Tap.ogg")
                 AudioClip::TryLoad("effects/Tap");
+            else if (file == "pictures/dot.qoi")
+                Picture::Find("dot").GetTexture()->Read();
             else
                 Picture::Find("dot");
         } catch (const ContentError& fault) {
@@ -65,7 +82,7 @@ protected:
         return "";
     }
 
-    const std::string tap;
+    const std::map<std::string, std::string> files;
     const std::filesystem::path share = dataFolder / "share";
 };
 
@@ -101,10 +118,7 @@ TEST_F(ShippedTest, AFileCutShortAlteredOrNotListedIsNamedWhereverItIsRead) {
         EXPECT_EQ(Fault(file), name + ": it is damaged: it is not as it came with the game");
 
         MakeShare(share / "content");
-        const std::string list = Files::Read(share / Shipped::ListFile);
-        const size_t line = list.find(" " + file + "\n");
-        const size_t begin = list.rfind('\n', line) == std::string::npos ? 0 : list.rfind('\n', line) + 1;
-        Files::Replace(share / Shipped::ListFile, list.substr(0, begin) + list.substr(line + file.size() + 2));
+        Files::Replace(share / Shipped::ListFile, ListOf(file));
         StartOn(share);
         EXPECT_EQ(Fault(file), name + ": it is not among the files that came with the game");
     }
@@ -128,8 +142,9 @@ TEST_F(ShippedTest, AReaderNamesTheFaultItFindsAndTheEngineHaltsForTheRest) {
     EXPECT_EQ(TakeErrors().size(), 1);
 }
 
+// The build folder is a developer's, whose content is linked from the source tree.
 TEST_F(ShippedTest, ContentLinkedFromTheSourceTreeIsReadAsEditedWhileTheBuildsOwnFilesAreChecked) {
-    MakeShare(dataFolder / "source");
+    MakeShare(dataFolder / "source", true);
     Files::Replace(dataFolder / "source/templates/toy.yaml", "children:\n  Kite: {}\n");
     Files::Replace(dataFolder / "source/templates/new.yaml", "children:\n  Cart: {}\n");
     EXPECT_TRUE(Template("toy").Instantiate()->Find("Kite"));
@@ -139,20 +154,98 @@ TEST_F(ShippedTest, ContentLinkedFromTheSourceTreeIsReadAsEditedWhileTheBuildsOw
 
     Files::Replace(share / "pictures/manifest.txt", "dot 1 1 0.5 0.5 0 0 0 0 1 0\n");
     EXPECT_THAT(Fault("pictures/manifest.txt"), HasSubstr("pictures/manifest.txt: it is damaged"));
+
+    // A file that the source tree no longer has is the concern of what asks for it.
+    std::filesystem::remove(dataFolder / "source/templates/toy.yaml");
+    StartOn(share);
+    EXPECT_EQ(ErrorOf([] { Template("toy"); }), "there is no template 'toy'");
 }
 
-TEST_F(ShippedTest, AFolderWithoutTheListIsReadUncheckedAndABrokenListIsNamed) {
+// As a packager may lay the folder out: a link is followed and checked like any other folder, and is no mark.
+TEST_F(ShippedTest, ALinkedFolderIsCheckedUnlessTheShareFolderIsMarked) {
+    MakeShare(dataFolder / "source");
+    Files::Replace(dataFolder / "source/templates/toy.yaml", "children:\n  Ball: {}\n  Kite: {}\n");
+    EXPECT_EQ(Fault("content/templates/toy.yaml"),
+              "templates/toy.yaml: it is damaged: it is not as it came with the game");
+
     MakeShare(share / "content");
-    const std::string list = Files::Read(share / Shipped::ListFile);
+    std::filesystem::rename(share / "pictures", dataFolder / "pictures");
+    std::filesystem::create_directory_symlink(dataFolder / "pictures", share / "pictures");
+    Files::Replace(dataFolder / "pictures/manifest.txt", "dot 1 1 0.5 0.5 0 0 0 0 1 0\n");
+    StartOn(share);
+    EXPECT_THAT(Fault("pictures/manifest.txt"), HasSubstr("pictures/manifest.txt: it is damaged"));
+
+    // Nor is a mark that is itself a link.
+    MakeShare(share / "content");
+    std::filesystem::remove(share / Shipped::ListFile);
+    MarkAsTests(dataFolder / "elsewhere");
+    std::filesystem::create_symlink(dataFolder / "elsewhere" / Shipped::DeveloperMark, share / Shipped::DeveloperMark);
+    StartOn(share);
+    EXPECT_EQ(Fault("content/templates/toy.yaml"), "generated/shipped.sha256: it is missing");
+}
+
+// A list that is lost, unreadable or damaged is named by every file that it would check, as a file that it names is
+// named itself when it is missing.
+TEST_F(ShippedTest, AMissingOrDamagedFileIsNamedItselfTheListIncluded) {
+    const std::string list = ListOf();
+    const auto own = [&] { return list.substr(list.rfind('\n', list.size() - 2) + 1); };
+    std::string brokenLine = list.substr(0, list.find('\n') + 1) + "not a line\n";
+    brokenLine += list.substr(list.find('\n') + 1, list.size() - own().size() - list.find('\n') - 1);
+    const auto ownLine = [](const std::string& lines) {
+        std::string digest;
+        for (const char byte : Crypto::Sha256(lines))
+            digest += fmt::format("{:02x}", static_cast<unsigned char>(byte));
+        return fmt::format("{} {} {}\n", digest, lines.size(), Shipped::ListFile);
+    };
+    brokenLine += ownLine(brokenLine);
+    std::string altered = list;
+    altered[0] = altered[0] == '0' ? '1' : '0';
+    const auto replace = [&](const std::string& bytes) {
+        return [&, bytes] { Files::Replace(share / Shipped::ListFile, bytes); };
+    };
+    const std::vector<std::tuple<std::string, std::function<void()>, std::string>> cases{
+        {"removed", [&] { std::filesystem::remove(share / Shipped::ListFile); }, "it is missing"},
+        {"a folder",
+         [&] {
+             std::filesystem::remove(share / Shipped::ListFile);
+             std::filesystem::create_directory(share / Shipped::ListFile);
+         },
+         "it can't be read: it is not a file"},
+        {"without its last line", replace(list.substr(0, list.size() - own().size())),
+         "it is damaged: the line that gives its own size and digest, its last, is missing"},
+        {"cut in a line", replace(list.substr(0, list.find('\n') + 40)),
+         "it is damaged: the line that gives its own size and digest, its last, is missing"},
+        {"altered", replace(altered), "it is damaged: it is not as it came with the game"},
+        {"with a broken line", replace(brokenLine), "2: the line is broken"},
+    };
+    for (const auto& [name, damage, problem] : cases)
+        for (const auto& [file, bytes] : files) {
+            SCOPED_TRACE(name + ", " + file);
+            MakeShare(share / "content");
+            damage();
+            StartOn(share);
+            EXPECT_EQ(Fault(file), std::string(Shipped::ListFile) + (problem[0] == '2' ? ":" : ": ") + problem);
+        }
+
+    for (const auto& [file, name] :
+         std::map<std::string, std::string>{{"content/templates/toy.yaml", "templates/toy.yaml"},
+                                            {"pictures/manifest.txt", "pictures/manifest.txt"},
+                                            {"pictures/dot.qoi", "pictures/dot.qoi"}}) {
+        SCOPED_TRACE(file);
+        MakeShare(share / "content");
+        std::filesystem::remove(share / file);
+        EXPECT_EQ(Fault(file), name + ": it is missing");
+    }
+}
+
+// A test's own folder, marked as such, is read as it stands without a list.
+TEST_F(ShippedTest, AMarkedFolderWithoutTheListIsReadUnchecked) {
+    MakeShare(share / "content", true);
     Files::Replace(share / "content/templates/toy.yaml", "children:\n  Kite: {}\n");
     std::filesystem::remove(share / Shipped::ListFile);
     StartOn(share);
     EXPECT_TRUE(Template("toy").Instantiate()->Find("Kite"));
-
-    Files::Replace(share / Shipped::ListFile, list.substr(0, list.find('\n') + 40));
-    StartOn(share);
-    EXPECT_EQ(ErrorOf([] { Shipped::Read(Content::PathOf("templates/toy.yaml")); }),
-              "generated/shipped.sha256:2: the line is broken");
+    EXPECT_EQ(Fault("pictures/dot.qoi"), "");
 }
 
 }

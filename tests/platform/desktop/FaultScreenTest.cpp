@@ -1,5 +1,6 @@
 #include "platform/desktop/FaultScreen.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -10,11 +11,18 @@ using testing::HasSubstr;
 TEST(FaultScreenTest, AParentReadsTheKindOfFaultInTheirLanguageAndSupportTheExactOne) {
     const ContentError fault("config/foods.yaml", 12, "expected a whole number, found 'cheap'", FaultKind::NotANumber);
     const std::string english = DescribeFault(fault, "/share", FaultWordsIn(SystemLanguage::English));
-    EXPECT_THAT(english, HasSubstr("File: /share/config/foods.yaml\nLine: 12\nWhat is wrong there: a number in it is "
-                                   "wrong\n\nFor support: expected a whole number, found 'cheap'"));
+    EXPECT_THAT(english,
+                HasSubstr("File: /share/content/config/foods.yaml\nLine: 12\nWhat is wrong there: a number in it is "
+                          "wrong\n\nFor support: expected a whole number, found 'cheap'"));
     const std::string russian = DescribeFault(fault, "/share", FaultWordsIn(SystemLanguage::Russian));
     EXPECT_THAT(russian, HasSubstr("Что в нём не так: в нём неверное число\n\nДля службы поддержки: expected a whole "
                                    "number, found 'cheap'"));
+    // The share folder's own files are named by their place there, whether or not they are still in it.
+    for (const char* file : {"pictures/manifest.txt", "pictures/rooms/playroom/wall.qoi", "generated/shipped.sha256"})
+        EXPECT_THAT(DescribeFault(ContentError(file, 0, "it is missing", FaultKind::Missing), "/share",
+                                  FaultWordsIn(SystemLanguage::English)),
+                    HasSubstr(fmt::format(
+                        "File: /share/{}\nWhat is wrong there: something that the game needs is missing", file)));
     // Every kind has its words.
     for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Russian})
         for (const char* kind : FaultWordsIn(language).kinds)

@@ -146,6 +146,7 @@ TEST_F(RenderTest, TheBakerFramesTrimsAndReducesPictures) {
         <g id='trimmed' class='red' display='none' transform='translate(4 4)'><use href='shared.defs.svg#brick'/></g>)");
     ASSERT_EQ(bake(), 0);
     engine.reset();
+    MarkAsTests(dataFolder);
     engine.emplace(Engine::Options{.shareFolder = dataFolder, .dataFolder = dataFolder, .clock = &clock});
 
     EXPECT_THAT(Picture::AllNames(), testing::ElementsAre("toys/boxed", "toys/trimmed", "wall"));

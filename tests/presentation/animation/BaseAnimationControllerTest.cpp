@@ -34,6 +34,7 @@ protected:
         const auto sounds = Platform::Content::PathOf("sounds");
         std::filesystem::create_directories(documents);
         std::filesystem::create_directory_symlink(sounds, dataFolder / "content/sounds");
+        MarkAsTests(dataFolder);
         engine.emplace(Platform::Engine::Options{.shareFolder = dataFolder, .dataFolder = dataFolder, .clock = &clock});
         RegisterAnimationTypes();
         VendraDI::SceneObjectBuilder::Create();

@@ -20,7 +20,7 @@ std::unique_ptr<std::istream> ResourceReader::TryOpenFile(const std::string& pat
         // This refuses a path that would lead out of either folder.
         const auto authored = Platform::Content::PathOf((std::filesystem::path("resources") / name).string());
         for (const auto& file : {generated / name, authored})
-            if (std::filesystem::is_regular_file(file))
+            if (std::filesystem::is_regular_file(file) || Platform::Shipped::Expected(file))
                 return std::make_unique<std::istringstream>(Platform::Shipped::Read(file));
     }
     return nullptr;
