@@ -556,6 +556,10 @@ TEST_F(ServerClockTest, AWrongClockKeepsTheChildSignedInAndThePlayGoingUp) {
 TEST_F(ServerClockTest, AnAccountDeletedElsewhereIsSignedOutAndAskedForAgain) {
     AllowError("Refresh Token Validation Error");
     AllowError("Tokens has expired");
+    // The account is gone before the computers listed after the deleting one are unlinked.
+    AllowError("Unlink fail for device");
+    // Only the server's clock matters here.
+    options.realTime = false;
     for (const bool running : {true, false}) {
         SCOPED_TRACE(running ? "running" : "starting");
         ChangeComputer();
@@ -583,9 +587,15 @@ TEST_F(ServerClockTest, AnAccountDeletedElsewhereIsSignedOutAndAskedForAgain) {
         WaitFor("PhoneClose");
         EXPECT_FALSE(Session::IsSignedIn() || Platform::Preferences::HasKey("Tokens"));
         EXPECT_FALSE(Shows("HelloStart"));
-        Tap("PhoneClose");
-        AwaitStartScene();
         EXPECT_FALSE(server.HasAccount(Phone));
+
+        // A grown-up signs in there, to a new account, which the play then follows. The record is read again, as the
+        // game does when it starts again on the cloud's copy.
+        SignIn();
+        LocalPlayerPrefs::SetInstanceNull();
+        SaveMark("on the new account");
+        Wait(0.1);
+        EXPECT_NE(Cloud(), "");
     }
 }
 
