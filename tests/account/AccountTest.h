@@ -116,8 +116,10 @@ protected:
     bool wholeGame = false;
     int replacedShown = 0;
     Services::TemporaryFolder folder;
+    // The server's clock, which is the game's unless a test sets another before the first start.
+    std::function<int64_t()> serverNow = [this] { return clock.now.ToUnixSeconds(); };
     Services::AccountServices server{Services::Certificate(folder.path),
-                                     {.now = [this] { return clock.now.ToUnixSeconds(); }, .code = "0427"}};
+                                     {.now = [this] { return serverNow(); }, .code = "0427"}};
 
 private:
     int _computers = 0;

@@ -10,6 +10,8 @@
 #include "support/EngineTest.h"
 
 namespace PlayerPrefs = PhoneLogin::Utility::PlayerPrefs;
+namespace PhoneLoginApi = PhoneLogin::Program::PhoneLoginApi;
+namespace TokenLifeHelper = PhoneLogin::TokenLifeHelper;
 using Platform::Value;
 using Qel::State::LocalPlayerPrefs;
 using Services::AccountServices;
@@ -164,7 +166,8 @@ TEST_F(CloudSaveTest, AGameThatHasNotReadTheCloudNeverOverwritesIt) {
         // The same at the next start, with the login restored.
         Boot();
         SaveInEveryWay();
-        EXPECT_EQ(Calls(CloudPath).size(), callsBefore + 2) << "only the two downloads";
+        // A refused token is refreshed, and the download asked once more.
+        EXPECT_EQ(Calls(CloudPath).size(), callsBefore + (failure.status == 401 ? 4 : 2)) << "only the two downloads";
     }
     server.web.Restore(CloudPath);
     EXPECT_EQ(replacedShown, 0);
@@ -671,6 +674,146 @@ TEST_F(CloudStoreTest, ALocalRecordThatCantBeKeptAsideIsNotReplaced) {
     Boot();
     EXPECT_EQ(ReloadedMark(), "second");
     EXPECT_EQ(Platform::Files::Read(first / "PlayerPrefsSaveKey.replaced"), firstPlayed);
+}
+
+// A token that the server refuses is taken as spent: it is refreshed once, and the call made again. Only a refresh
+// that the server refuses too signs the child out; one that fails or goes unanswered keeps the login.
+TEST_F(CloudStoreTest, ARefusedTokenIsRefreshedOnceAndOnlyARefusedRefreshSignsOut) {
+    AllowError("Refresh Token Validation Error");
+    AllowError("Tokens has expired");
+    AllowError("CloudSave -> fail to save");
+    const struct {
+        const char* what;
+        std::optional<Services::HttpsServer::Reply> refresh;
+        bool refreshed, signedOut;
+    } cases[] = {
+        {"a new token that is refused too", Services::HttpsServer::Reply{200, ""}, true, false},
+        {"a refresh that fails", Services::HttpsServer::Reply{500, ""}, false, false},
+        {"a refresh that goes unanswered", std::nullopt, false, false},
+        {"a refused refresh", Services::HttpsServer::Reply{401, ""}, false, true},
+    };
+    Boot();
+    SignIn();
+    Platform::Net::HoldTimeForTransfers(0.5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string tokens = Platform::Preferences::GetString("Tokens");
+        const size_t refreshes = Calls("/api/refresh/").size(), uploads = Calls(CloudPath).size();
+        server.Fail("PUT", CloudPath, 401);
+        if (!c.refresh)
+            server.web.Stall("/api/refresh/");
+        else if (c.refresh->status != 200)
+            server.web.Script("/api/refresh/", *c.refresh);
+        SaveMark("refused");
+        Wait(c.refresh ? 0.1 : 61);
+        server.StopFailing();
+        server.web.Restore("/api/refresh/");
+
+        EXPECT_EQ(Calls("/api/refresh/").size(), refreshes + 1);
+        EXPECT_EQ(Calls(CloudPath).size(), uploads + (c.refreshed ? 2 : 1));
+        EXPECT_EQ(Session::IsSignedIn(), !c.signedOut);
+        EXPECT_EQ(Shows("PhoneClose"), c.signedOut) << "the sign-in is asked for";
+        EXPECT_EQ(Platform::Preferences::HasKey("Tokens"), !c.signedOut);
+        EXPECT_EQ(Platform::Preferences::GetString("Tokens") != tokens, c.refreshed || c.signedOut);
+    }
+    Tap("PhoneClose");
+    const std::string cloud = Cloud();
+    SaveMark("signed out");
+    Wait(0.1);
+    EXPECT_EQ(Cloud(), cloud);
+}
+
+// The server keeps real time, as tofkin-serve does, and the game keeps a clock of its own.
+class ServerClockTest : public AccountTest {
+protected:
+    ServerClockTest() {
+        options.realTime = true;
+        serverNow = [this] { return static_cast<int64_t>(std::time(nullptr)) + _passed.load(); };
+    }
+
+    // The game's clock minus the server's.
+    void SetClockOff(int64_t seconds) { clock.now = DateTime::FromUnixSeconds(serverNow() + seconds); }
+
+    // Lets time pass on both clocks before the next start.
+    void BootLater(int seconds) {
+        Quit();
+        _passed += seconds;
+        clock.Advance(seconds);
+        Boot();
+    }
+
+private:
+    std::atomic<int64_t> _passed = 0;
+};
+
+TEST_F(ServerClockTest, AWrongClockKeepsTheChildSignedInAndThePlayGoingUp) {
+    constexpr int Day = 24 * 60 * 60;
+    int starts = 0;
+    for (const int off : {AccountServices::AccessSeconds, Day, -Day}) {
+        SCOPED_TRACE(off);
+        ChangeComputer();
+        SetClockOff(off);
+        Boot();
+        SignIn();
+        // At the second start the access token has expired on the server.
+        for (const int later : {60, AccountServices::AccessSeconds + 60}) {
+            BootLater(later);
+            EXPECT_TRUE(Session::IsSignedIn());
+            const std::string cloud = Cloud();
+            SaveMark(fmt::format("start {}", ++starts));
+            Wait(0.1);
+            EXPECT_NE(Cloud(), cloud) << "the play goes up";
+        }
+        EXPECT_EQ(CountLogged("the server has refused the access token"), 0);
+    }
+}
+
+// Another computer deletes the account, while this one runs or before it starts again. This one is signed out at its
+// next cloud call, and asked to sign in.
+TEST_F(ServerClockTest, AnAccountDeletedElsewhereIsSignedOutAndAskedForAgain) {
+    AllowError("Refresh Token Validation Error");
+    AllowError("Tokens has expired");
+    // The account is gone before the computers listed after the deleting one are unlinked.
+    AllowError("Unlink fail for device");
+    // Only the server's clock matters here.
+    options.realTime = false;
+    for (const bool running : {true, false}) {
+        SCOPED_TRACE(running ? "running" : "starting");
+        ChangeComputer();
+        const auto first = options.dataFolder;
+        Boot();
+        SignIn();
+        Quit();
+        ChangeComputer();
+        Boot();
+        SignIn();
+        const PhoneLogin::DTO::Tokens other = *TokenLifeHelper::GetTokens();
+        if (!running)
+            Await(Session::Instance->DeleteAccount({}));
+        Quit();
+
+        options.dataFolder = first;
+        if (running) {
+            Boot();
+            ASSERT_TRUE(Session::IsSignedIn());
+            ASSERT_TRUE(Await(PhoneLoginApi::DeleteAccount(other.access)).IsSuccess());
+            SaveMark("after the deletion");
+        } else {
+            Restart();
+        }
+        WaitFor("PhoneClose");
+        EXPECT_FALSE(Session::IsSignedIn() || Platform::Preferences::HasKey("Tokens"));
+        EXPECT_FALSE(Shows("HelloStart"));
+        EXPECT_FALSE(server.HasAccount(Phone));
+
+        // A grown-up signs in there, to a new account, which the play then follows. The record is read again, as the
+        // game does when it starts again on the cloud's copy.
+        SignIn();
+        LocalPlayerPrefs::SetInstanceNull();
+        SaveMark("on the new account");
+        Wait(0.1);
+        EXPECT_NE(Cloud(), "");
+    }
 }
 
 }

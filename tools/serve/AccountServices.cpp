@@ -71,7 +71,8 @@ std::optional<std::string> Match(const HttpsServer::Call& call, std::string_view
 
 AccountServices::AccountServices(const Certificate& certificate, Options options)
     : _options(std::move(options)), _certificateFile(absolute(certificate.file)), _signingKey(RandomBytes(32)),
-      web(certificate, _options.port, [this](const Call& call) { return Answer(call); }) {}
+      web(
+          certificate, _options.port, [this](const Call& call) { return Answer(call); }, [this] { return Now(); }) {}
 
 int64_t AccountServices::Now() const {
     return _options.now ? _options.now() : std::time(nullptr);

@@ -3,6 +3,8 @@
 #include "platform/data/Files.h"
 
 #include <condition_variable>
+#include <cstdio>
+#include <ctime>
 #include <httplib.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
@@ -20,6 +22,20 @@ template <class Write> std::string Pem(Write write) {
     char* text = nullptr;
     const long length = BIO_get_mem_data(memory.get(), &text);
     return {text, static_cast<size_t>(length)};
+}
+
+// As a web server writes it: "Sun, 06 Nov 1994 08:49:37 GMT".
+std::string HttpDate(int64_t seconds) {
+    constexpr const char* Days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    constexpr const char* Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const time_t time = seconds;
+    tm parts{};
+    gmtime_r(&time, &parts);
+    char text[32];
+    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d GMT", Days[parts.tm_wday], parts.tm_mday,
+                  Months[parts.tm_mon], parts.tm_year + 1900, parts.tm_hour, parts.tm_min, parts.tm_sec);
+    return text;
 }
 
 }
@@ -85,14 +101,17 @@ struct HttpsServer::State {
     std::vector<Call> calls;
 };
 
-HttpsServer::HttpsServer(const Certificate& certificate, int port, Handler handler)
+HttpsServer::HttpsServer(const Certificate& certificate, int port, Handler handler, Clock now)
     : _state(std::make_unique<State>(certificate, std::move(handler))) {
     httplib::SSLServer& server = _state->server;
-    const auto serve = [state = _state.get()](const httplib::Request& request, httplib::Response& response) {
+    if (!now)
+        now = [] { return static_cast<int64_t>(std::time(nullptr)); };
+    const auto serve = [state = _state.get(), now](const httplib::Request& request, httplib::Response& response) {
         const Reply reply =
             state->Answer({request.method, request.path, request.body, request.get_header_value("Content-Type"),
                            request.get_header_value("Authorization")});
         response.status = reply.status;
+        response.set_header("Date", HttpDate(now()));
         response.set_content(reply.body, "application/json");
     };
     server.Get(".*", serve).Post(".*", serve).Put(".*", serve);

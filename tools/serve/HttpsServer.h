@@ -34,8 +34,11 @@ public:
     // Never runs twice at once. What it throws is answered with 400.
     using Handler = std::function<Reply(const Call&)>;
 
-    // Port 0 takes a free one. Throws when the port is taken.
-    HttpsServer(const Certificate& certificate, int port, Handler handler);
+    // In seconds since 1970, for the Date of each answer. It is called from the server's threads.
+    using Clock = std::function<int64_t()>;
+
+    // Port 0 takes a free one. Throws when the port is taken. Without a clock, the system's serves.
+    HttpsServer(const Certificate& certificate, int port, Handler handler, Clock now = {});
     ~HttpsServer();
 
     // "127.0.0.1:port".

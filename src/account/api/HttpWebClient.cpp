@@ -1,5 +1,6 @@
 #include "account/api/HttpWebClient.h"
 
+#include "account/api/TokenLifeHelper.h"
 #include "platform/data/Crypto.h"
 
 namespace PhoneLogin {
@@ -76,6 +77,8 @@ Answer HttpWebClient::PostAnalytics(Request request) const {
 
 Answer HttpWebClient::Exchange(std::string apiName, Platform::Net::HttpRequest request, Callback<float> progress) {
     const Platform::Net::HttpResult answer = co_await Platform::Net::Send(request, progress);
+    if (answer.serverTime)
+        TokenLifeHelper::HeardServerTime(*answer.serverTime);
     const DTO::Response response{.statusCode = answer.result,
                                  .reasonPhrase = EnumName(answer.result),
                                  .body = answer.body,

@@ -77,6 +77,7 @@ struct Tokens {
     static void Describe(Fields<Tokens>& fields);
     // Throws DataError unless the answer holds both.
     static Tokens Read(std::string_view json);
+    bool operator==(const Tokens&) const = default;
 
     std::string access;
     std::string refresh;

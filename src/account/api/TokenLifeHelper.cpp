@@ -26,6 +26,11 @@ std::optional<Claims> ClaimsOf(std::string_view token) {
     return payload ? Web::ReadRecord<Claims>(*payload) : std::nullopt;
 }
 
+struct ServerClock {
+    // The server's clock minus the device's, in seconds.
+    std::optional<int64_t> offset;
+};
+
 }
 
 bool HasTokens() {
@@ -40,28 +45,36 @@ void ClearTokens() {
     Local::Delete(Tokens);
 }
 
+void HeardServerTime(int64_t serverSeconds) {
+    Global<ServerClock>().offset = serverSeconds - Time::UtcNow().ToUnixSeconds();
+}
+
+int64_t ServerNow() {
+    return Time::UtcNow().ToUnixSeconds() + Global<ServerClock>().offset.value_or(0);
+}
+
 bool IsTokenAlive(std::string_view token) {
     const auto claims = ClaimsOf(token);
     if (!claims || !claims->exp)
         throw Platform::DataError("The token is not a web token with an expiry");
-    return *claims->exp > Time::UtcNow().ToUnixSeconds();
+    return *claims->exp > ServerNow();
 }
 
-Task<bool> IsTokensAlive(std::optional<DTO::Tokens> tokens) {
+Task<Refreshed> IsTokensAlive(std::optional<DTO::Tokens> tokens, bool accessRefused) {
     if (!tokens)
         throw std::logic_error("There are no tokens to check");
-    if (IsTokenAlive(tokens->access))
-        co_return true;
-    if (IsTokenAlive(tokens->refresh)) {
-        const std::string access = co_await GetRefreshedToken(tokens->refresh);
-        co_return !access.empty();
+    if (!accessRefused && IsTokenAlive(tokens->access))
+        co_return Refreshed{.access = tokens->access};
+    if (!IsTokenAlive(tokens->refresh)) {
+        ClearTokens();
+        co_return Refreshed{.refused = true};
     }
-    ClearTokens();
-    co_return false;
-}
-
-Task<std::string> GetRefreshedToken(std::string token) {
-    co_return (co_await Refresh(std::move(token))).access;
+    try {
+        co_return co_await Refresh(tokens->refresh);
+    } catch (const Platform::DataError& problem) {
+        Log::Error("Refresh Token Validation Error :the answer holds no tokens: {}", problem.what());
+        co_return Refreshed{};
+    }
 }
 
 Task<Refreshed> Refresh(std::string token) {

@@ -35,12 +35,15 @@ bool HasTokens();
 std::optional<DTO::Tokens> GetTokens();
 void ClearTokens();
 
+// Lifetimes are judged by the server's clock, which may be any amount away from this device's. Each answer of the
+// account server that tells its time sets the difference for the rest of the run; until one has, the device's clock
+// serves.
+void HeardServerTime(int64_t serverSeconds);
+// In seconds since 1970.
+int64_t ServerNow();
+
 // Reads only the expiry: the signature is the server's to check. Throws DataError for what is no web token.
 bool IsTokenAlive(std::string_view token);
-// Refreshes the stored pair when only its access token has expired, and clears it when both have. Fails without a pair.
-Task<bool> IsTokensAlive(std::optional<DTO::Tokens> tokens);
-// Stores the new pair and gives its access token; empty when the server refuses or fails.
-Task<std::string> GetRefreshedToken(std::string token);
 
 struct Refreshed {
     // Empty without a new pair.
@@ -48,7 +51,14 @@ struct Refreshed {
     // The server refused the refresh token, rather than failed or said nothing.
     bool refused = false;
 };
-// As GetRefreshedToken, and tells a refusal from a failure. Throws DataError for a success that holds no pair.
+// Stores the new pair and gives its access token, or tells a refusal from a failure. Throws DataError for a success
+// that holds no pair.
 Task<Refreshed> Refresh(std::string token);
+
+// The access token to send: the pair's own while it lives, or else a refreshed one, which is stored. With
+// `accessRefused` the server has just refused the access token, which then counts as expired whatever it says. Empty
+// when there is none to send; `refused` then tells that the pair can't serve again: both tokens have expired, and the
+// pair is cleared, or the server has refused the refresh. Fails without a pair.
+Task<Refreshed> IsTokensAlive(std::optional<DTO::Tokens> tokens, bool accessRefused = false);
 
 }

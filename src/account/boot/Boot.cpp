@@ -92,11 +92,13 @@ Routine Boot::OnStarted() {
         if (!loaded)
             co_return StartWithoutCloud();
     }
+    // The server may have refused the login as it loaded.
+    const bool loadedForLogin = wasSignedIn && _glimraAccessManager->Authenficated;
     _waitingForUser = true;
     co_await Wait::Until([this] { return !_glimraSignInHandlerUI->IsAnyWindowEnabled(); });
     _waitingForUser = false;
     // One of those windows may have been the sign-in.
-    if (!wasSignedIn && _glimraAccessManager->Authenficated)
+    if (!loadedForLogin && _glimraAccessManager->Authenficated)
         co_await CloudSavesLoading();
 
     if (CrossPromo::Program::Boot::Instance) {

@@ -65,6 +65,7 @@ void GlimraAccessManager::Initialize() {
         return;
     Instance = this;
     Qel::State::LocalPlayerPrefs::SetCloudStore(std::make_shared<CloudPrefs>());
+    PhoneLogin::Utility::SaveLoadCloudDataService::LoginRefused().Add(this, &GlimraAccessManager::OnLoginRefused);
 }
 
 Routine GlimraAccessManager::Construct() {
@@ -141,7 +142,7 @@ Task<> GlimraAccessManager::DeleteAccount(Callback<bool> onComplete) {
     _timespentService.reset();
 
     std::optional<Task<bool>> deletion;
-    const Action signOut(this, &GlimraAccessManager::SignOut);
+    const Action signOut(this, [this] { SignOut(true); });
     const Action beginDeletion(this, [&] {
         if (!deletion)
             deletion = RequestHandler::DeleteAccount(signOut);
@@ -152,10 +153,19 @@ Task<> GlimraAccessManager::DeleteAccount(Callback<bool> onComplete) {
     onComplete(!Authenficated);
 }
 
-void GlimraAccessManager::SignOut() {
+void GlimraAccessManager::OnLoginRefused() {
+    if (!Authenficated)
+        return TokenLifeHelper::ClearTokens();
+    Log::Warning("The server has refused the login: the user is signed out, and asked to sign in again");
+    SignOut(false);
+    ResetLogin.Raise();
+}
+
+void GlimraAccessManager::SignOut(bool accountDeleted) {
     Authenficated = false;
     PlayerPrefs::Forget();
-    AccountDeleted.Raise();
+    if (accountDeleted)
+        AccountDeleted.Raise();
     if (PopupManager::Instance)
         PopupManager::Instance->AccoundDeleted();
     if (AdvertisementController::Instance)

@@ -9,7 +9,7 @@ namespace Solvex::Glimra {
 struct IGlimraAccessManager {
     // A sign-in has completed, by a code or from the stored tokens.
     Event<> AuthorizationSuccessfully;
-    // The stored login could not be restored, and has been cleared.
+    // The stored login could not be restored, or the server has refused it later, and it has been cleared.
     Event<> ResetLogin;
     Event<> AccountDeleted;
 };
@@ -58,7 +58,10 @@ private:
     void OnFocus(bool focused) override;
 
     void OnSignInSuccessfully(bool first, bool second);
-    void SignOut();
+    // As at the start, the login is cleared and asked for again.
+    void OnLoginRefused();
+    // Ads and popups are told, and the tokens cleared.
+    void SignOut(bool accountDeleted);
     Routine CountTimeSpent();
     Task<> TrySendAnalyticsDataByNewUser(std::string phone);
     Routine SendEventSubscriberData(std::string phone);

@@ -166,41 +166,55 @@ namespace PhoneLoginApi = Program::PhoneLoginApi;
 
 namespace {
 
-// Empty when the tokens have expired.
-Task<std::string> LiveAccessToken() {
-    const auto tokens = TokenLifeHelper::GetTokens();
-    const bool alive = co_await TokenLifeHelper::IsTokensAlive(tokens);
-    if (!alive) {
-        Log::Error("Tokens has expired");
-        co_return "";
+struct State {
+    Event<> loginRefused;
+};
+
+// Absent when there was no live token to send.
+Task<std::optional<DTO::Response>> WithTokens(std::function<PhoneLoginApi::Answer(const std::string&)> call) {
+    for (bool accessRefused = false;; accessRefused = true) {
+        const auto tokens = TokenLifeHelper::GetTokens();
+        const TokenLifeHelper::Refreshed live = co_await TokenLifeHelper::IsTokensAlive(tokens, accessRefused);
+        if (live.access.empty()) {
+            Log::Error("Tokens has expired");
+            // Unless a sign-in has stored another pair meanwhile.
+            if (live.refused && (!TokenLifeHelper::HasTokens() || TokenLifeHelper::GetTokens() == tokens))
+                Global<State>().loginRefused.Raise();
+            co_return std::nullopt;
+        }
+        DTO::Response response = co_await call(live.access);
+        if (!response.refused || accessRefused)
+            co_return response;
+        Log::Warning("CloudSave -> the server has refused the access token: it is refreshed, and asked once more");
     }
-    // The check may have replaced the pair.
-    co_return TokenLifeHelper::GetTokens().value().access;
 }
 
 }
 
 Task<bool> SaveData(std::string json) {
-    const std::string token = co_await LiveAccessToken();
-    if (token.empty())
+    const auto response =
+        co_await WithTokens([&](const std::string& token) { return PhoneLoginApi::SetSave(token, json); });
+    if (!response)
         co_return false;
-    const DTO::Response response = co_await PhoneLoginApi::SetSave(token, json);
-    if (!response.IsSuccess())
-        Log::Error("CloudSave -> fail to save: {}", response.reasonPhrase);
-    co_return response.IsSuccess();
+    if (!response->IsSuccess())
+        Log::Error("CloudSave -> fail to save: {}", response->reasonPhrase);
+    co_return response->IsSuccess();
 }
 
 Task<std::optional<std::string>> LoadData() {
-    const std::string token = co_await LiveAccessToken();
-    if (token.empty())
+    const auto response = co_await WithTokens(PhoneLoginApi::GetSave);
+    if (!response)
         co_return std::nullopt;
-    const DTO::Response response = co_await PhoneLoginApi::GetSave(token);
-    if (response.IsSuccess())
-        co_return response.Text();
-    Log::Error("CloudSave -> fail to load: {} Message: {}", EnumName(response.statusCode), response.reasonPhrase);
-    if (response.notFound)
+    if (response->IsSuccess())
+        co_return response->Text();
+    Log::Error("CloudSave -> fail to load: {} Message: {}", EnumName(response->statusCode), response->reasonPhrase);
+    if (response->notFound)
         co_return "";
     co_return std::nullopt;
+}
+
+Event<>& LoginRefused() {
+    return Global<State>().loginRefused;
 }
 
 }

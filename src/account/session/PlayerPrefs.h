@@ -35,12 +35,16 @@ void ReadText(std::string_view text);
 
 }
 
-// Moves the cloud text, with the stored tokens. Failures are logged and not retried.
+// Moves the cloud text, with the stored tokens. Failures are logged and not retried, but for one: an access token that
+// the server refuses is taken as spent, and the call is made once more with a refreshed one.
 namespace PhoneLogin::Utility::SaveLoadCloudDataService {
 
 // Whether the server took it.
 Task<bool> SaveData(std::string json);
 // Empty for an account that has saved nothing; absent when the server didn't tell.
 Task<std::optional<std::string>> LoadData();
+// The stored login can't serve again: the server has refused its refresh, or both tokens have expired. The user has
+// to sign in anew. A refresh that fails or goes unanswered is no refusal.
+Event<>& LoginRefused();
 
 }

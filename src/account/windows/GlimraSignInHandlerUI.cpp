@@ -68,7 +68,7 @@ void GlimraSignInHandlerUI::StartService(GlimraAccessManager& glimraAccessManage
     listen(_switchOrientationButtons, &Self::OpenChangeOrientationWindow);
     listen(_closeButtonsFromSettings, &Self::ContinueGame);
     CloseAllWindows();
-    _service.Add(glimraAccessManager.ResetLogin.Add(this, &Self::OpenSignWindow));
+    _service.Add(glimraAccessManager.ResetLogin.Add(this, &Self::OnResetLogin));
     _service.Add(glimraAccessManager.SignInSuccessfully.Add(this, &Self::OnSignInSuccessfully));
 }
 
@@ -94,6 +94,12 @@ Routine GlimraSignInHandlerUI::WatchInternet() {
 void GlimraSignInHandlerUI::OpenSignWindow() {
     _notifyWindowHandler._signInWindow->Enable(nullptr);
     AnalyticsGlimraService::SendEnterPhoneWindow();
+}
+
+void GlimraSignInHandlerUI::OnResetLogin() {
+    // The server may refuse a login after its greeting has opened.
+    _notifyWindowHandler.CloseWindow(WindowType::Hello);
+    OpenSignWindow();
 }
 
 void GlimraSignInHandlerUI::CloseAllWindows() {

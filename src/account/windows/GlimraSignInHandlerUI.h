@@ -66,6 +66,7 @@ private:
     Routine WatchInternet();
     void OnSignInContinueClicked();
     void OnSignInSuccessfully();
+    void OnResetLogin();
     void ShowPhone(const std::string& text);
     void OnDeleteAccount();
     // A visit from the settings begins with the first, and ends with ContinueGame.

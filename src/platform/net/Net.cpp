@@ -92,6 +92,15 @@ public:
         return true;
     }
 
+    // Of the answer's last response, not of a redirect or an interim one.
+    std::optional<int64_t> Date() const {
+        curl_header* header = nullptr;
+        if (curl_easy_header(_easy, "Date", 0, CURLH_HEADER, -1, &header) != CURLHE_OK)
+            return std::nullopt;
+        const time_t date = curl_getdate(header->value, nullptr);
+        return date < 0 ? std::nullopt : std::optional<int64_t>(date);
+    }
+
     float Progress() const {
         const auto total = Get<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
         return total > 0 ? std::min(1.0f, static_cast<float>(bytes.size()) / static_cast<float>(total)) : 0;
@@ -172,7 +181,7 @@ void FinishIfQuitting(Transfer& transfer, TaskSource<> ended) {
         ended.SetResult();
 }
 
-HttpResult ResultOf(Transfer& transfer) {
+HttpResult StatusOf(Transfer& transfer) {
     const CURLcode code = transfer.code.value_or(CURLE_OPERATION_TIMEDOUT);
     if (code == CURLE_WRITE_ERROR)
         return {RequestResult::DataProcessingError, "", "The answer is too long"};
@@ -182,6 +191,14 @@ HttpResult ResultOf(Transfer& transfer) {
         return {RequestResult::ProtocolError, std::move(transfer.bytes), fmt::format("HTTP status {}", status),
                 static_cast<int>(status)};
     return {RequestResult::Success, std::move(transfer.bytes), ""};
+}
+
+HttpResult ResultOf(Transfer& transfer) {
+    HttpResult result = StatusOf(transfer);
+    // A transfer that was cut short may have stalled long after its headers came.
+    if (result.result != RequestResult::ConnectionError)
+        result.serverTime = transfer.Date();
+    return result;
 }
 
 // The address as curl wants it, with blanks escaped. Curl itself refuses escaped line breaks.

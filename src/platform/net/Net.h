@@ -33,6 +33,8 @@ struct HttpResult {
     std::string error;
     // The HTTP status of a ProtocolError.
     int status = 0;
+    // The server's clock as it answered, in seconds since 1970: its Date header, when it sent one that reads.
+    std::optional<int64_t> serverTime;
 };
 
 // Failures are results, never exceptions. `progress` hears 0..1 on each frame that the exchange is still running.
