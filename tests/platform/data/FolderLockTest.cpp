@@ -40,7 +40,8 @@ TEST(FolderLockTest, OneProcessAtATimeHoldsAFolderAndOneThatEndsHoweverLetsGo) {
     if (holder == 0) {
         const std::optional<FolderLock> held = FolderLock::Take(folder);
         const char taken = held ? 'y' : 'n';
-        static_cast<void>(write(ready[1], &taken, 1));
+        if (write(ready[1], &taken, 1) != 1)
+            _exit(1);
         pause();
         _exit(0);
     }

@@ -29,7 +29,8 @@ TEST(SignalsTest, ACopyOfTheGameThatALibraryForksEndsWithIt) {
             for (;;)
                 pause();
         }
-        static_cast<void>(write(told[1], &copy, sizeof copy));
+        if (write(told[1], &copy, sizeof copy) != static_cast<ssize_t>(sizeof copy))
+            _exit(1);
         for (;;)
             pause();
     }
