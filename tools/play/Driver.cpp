@@ -33,6 +33,7 @@ Driver::Driver() : _pacer(std::make_unique<FramePacer>()) {
 
 Driver::~Driver() {
     _engine.reset();
+    _lock.reset();
     if (std::error_code ignored; !_temporaryFolder.empty())
         std::filesystem::remove_all(_temporaryFolder, ignored);
 }
@@ -59,6 +60,8 @@ void Driver::MakeEngine() {
     // The game copes with a folder that can't be made: it plays and saves nothing.
     std::error_code unwritable;
     std::filesystem::create_directories(options.dataFolder, unwritable);
+    if (!_lock && !(_lock = FolderLock::Take(options.dataFolder)))
+        throw Failure(fmt::format("another copy of the game is playing in {}", options.dataFolder.string()));
     _engine.emplace(Engine::Options{.dataFolder = options.dataFolder,
                                     .clock = &clock,
                                     .seed = options.seed + _starts,

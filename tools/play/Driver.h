@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/core/Engine.h"
+#include "platform/data/FolderLock.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/headless/MemoryKeyring.h"
 #include "platform/headless/SteppedClock.h"
@@ -140,6 +141,8 @@ private:
     std::string WhyNone(const std::string& name, const std::function<std::string(const Node&)>& why) const;
 
     std::filesystem::path _temporaryFolder;
+    // Held from the first start on, as the desktop's copy of the game holds it.
+    std::optional<Platform::FolderLock> _lock;
     std::vector<std::function<void()>> _edits;
     std::vector<std::function<void()>> _setUps;
     std::optional<std::string> _accountSettings;

@@ -2,11 +2,13 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/data/FolderLock.h"
 #include "platform/data/Preferences.h"
 #include "platform/desktop/DesktopShell.h"
 #include "platform/desktop/FaultScreen.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SecretServiceKeyring.h"
+#include "platform/desktop/Signals.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/Window.h"
 #include "platform/device/App.h"
@@ -15,6 +17,7 @@
 #include "platform/render/Screen.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <fmt/core.h>
 #include <optional>
 #include <pwd.h>
@@ -66,6 +69,29 @@ std::filesystem::path HomeFolder() {
     return found->pw_dir;
 }
 
+// Set when the connection to the display breaks, as when the X server stops or the user logs out. Xlib would end the
+// program there and then, with nothing saved.
+volatile bool displayLost = false;
+
+void OnDisplayLost(Display*, void*) {
+    displayLost = true;
+}
+
+// Xlib's own would end the program at once. Returning leaves it to the display's exit handler: the one below for the
+// game's window, and Xlib's, which ends the program, for any other.
+int OnBrokenDisplay(Display*) {
+    return 0;
+}
+
+void WatchDisplay(SDL_Window* window) {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11)
+        return;
+    XSetIOErrorHandler(&OnBrokenDisplay);
+    XSetIOErrorExitHandler(system.info.x11.display, &OnDisplayLost, nullptr);
+}
+
 const FaultWords& WordsOfThisComputer() {
     return FaultWordsIn(LanguageOfLocale(MessagesLocale()));
 }
@@ -77,7 +103,13 @@ public:
           _engine({.dataFolder = dataFolder, .clock = &_clock, .seed = FreshSeed(), .keyring = &_keyring}),
           _shell(_window) {
         _window.FitScreen();
+        WatchDisplay(_window.Handle());
         ConnectSdlAudio();
+    }
+
+    ~DesktopHost() {
+        if (displayLost)
+            _window.Abandon();
     }
 
     void Run() {
@@ -88,22 +120,39 @@ public:
                 RunFrame();
             for (SDL_Event event; SDL_PollEvent(&event);)
                 Handle(event);
+            HandleTheWorld();
         }
         _engine.Quit();
         // Components may have written while they were being destroyed.
         Preferences::Save();
     }
 
+    bool IsDisplayLost() const { return displayLost; }
     const Engine& GetEngine() const { return _engine; }
+    WindowPlace Place() const { return _window.Place(); }
 
 private:
+    // What comes from outside the window: signals and the display going away.
+    void HandleTheWorld() {
+        Signals::LogStray();
+        if (const int signal = Signals::TakeEnding()) {
+            Log::Info("{} came: the game saves and closes", Signals::NameOf(signal));
+            _engine.RequestQuit();
+        }
+        if (displayLost && !std::exchange(_displayLostTold, true)) {
+            Log::Warning("The display went away: the game saves and closes");
+            _engine.RequestQuit();
+        }
+    }
+
     void RunFrame() {
         _window.FitScreen();
         // A desk doesn't tilt, so the arrow keys stand in.
         SystemInfo::Current().acceleration.x =
             0.5f * static_cast<float>(Input::IsKeyHeld(Key::Right) - Input::IsKeyHeld(Key::Left));
         _engine.Step(_pacer.Lap());
-        Log::Guard([this] { _window.Draw(); });
+        if (!displayLost)
+            Log::Guard([this] { _window.Draw(); });
         _shell.ShowAlerts();
         // Left on, an input method would pop up over a game that has nothing to type into.
         if (const bool wanted = Input::IsTextWanted(); wanted != static_cast<bool>(SDL_IsTextInputActive()))
@@ -172,6 +221,7 @@ private:
     Engine _engine;
     DesktopShell _shell;
     FramePacer _pacer;
+    bool _displayLostTold = false;
 };
 
 }
@@ -193,23 +243,38 @@ std::filesystem::path MakeDataFolder(const char* name) {
 }
 
 int RunOnDesktop(const char* folderName, const char* title, void (*launch)()) {
+    Signals::Handle();
     const FaultWords& words = WordsOfThisComputer();
     // The log says it in English whatever the window says.
     const FaultWords& english = FaultWordsIn(SystemLanguage::English);
     std::string logged = fmt::format(fmt::runtime(english.cantStart), title);
     std::string heading = fmt::format(fmt::runtime(words.cantStart), title);
     std::string text;
+    std::optional<WindowPlace> place;
     try {
         std::optional<ContentError> fault;
+        bool displayWentAway = false;
         {
-            DesktopHost host(MakeDataFolder(folderName));
+            const std::filesystem::path folder = MakeDataFolder(folderName);
+            // Before anything is made or written, so that a second copy leaves the first one's save as it is.
+            const std::optional<FolderLock> lock = FolderLock::Take(folder);
+            if (!lock) {
+                Log::Warning("{} is open already on {}: this copy closes and changes nothing", title, folder.string());
+                ShowFaultScreen(fmt::format(fmt::runtime(words.alreadyOpen), title),
+                                fmt::format(fmt::runtime(words.playThere), title), words.close);
+                return EXIT_FAILURE;
+            }
+            DesktopHost host(folder);
             launch();
             host.Run();
-            if (const ContentError* found = host.GetEngine().Fault())
+            displayWentAway = host.IsDisplayLost();
+            if (const ContentError* found = host.GetEngine().Fault()) {
                 fault = *found;
+                place = host.Place();
+            }
         }
         if (!fault)
-            return EXIT_SUCCESS;
+            return displayWentAway ? EXIT_FAILURE : EXIT_SUCCESS;
         logged = fmt::format(fmt::runtime(english.cantGoOn), title);
         heading = fmt::format(fmt::runtime(words.cantGoOn), title);
         text = DescribeFault(*fault, Engine::DefaultShareFolder(), words);
@@ -221,9 +286,12 @@ int RunOnDesktop(const char* folderName, const char* title, void (*launch)()) {
         text = fmt::format(fmt::runtime(words.notHere), problem.what());
         Log::Error("{}: {}", logged, problem.what());
     }
-    // The game's window is closed by now, so a new one tells why.
-    if (!ShowFaultScreen(heading, text, words.close) &&
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, heading.c_str(), text.c_str(), nullptr) != 0)
+    // The game's window is closed by now, so a new one tells why: where it was, and as large.
+    if (ShowFaultScreen(heading, text, words.close, place))
+        return EXIT_FAILURE;
+    // The box waits for its child, which a signal wouldn't end; nothing is left to save.
+    Signals::Release();
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, heading.c_str(), text.c_str(), nullptr) != 0)
         Log::Warning("Can't show why the game ends: {}", SDL_GetError());
     return EXIT_FAILURE;
 }

@@ -3,6 +3,7 @@
 #include "platform/canvas/Font.h"
 #include "platform/core/Log.h"
 #include "platform/data/Shipped.h"
+#include "platform/desktop/Signals.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -28,7 +29,10 @@ constexpr FaultWords English{
      "it is far larger than the game can read"},
     "For support: {}",
     "The game couldn't start on this computer.\n\nWhat is wrong: {}",
-    "Close"};
+    "Close",
+    "{} is open already",
+    "The game is already playing in another window. Play on there: this one closes, and the saved game stays as it "
+    "is."};
 
 constexpr FaultWords Russian{
     "{} не может запуститься",
@@ -42,7 +46,9 @@ constexpr FaultWords Russian{
      "он изменён или повреждён", "он намного больше, чем может прочитать игра"},
     "Для службы поддержки: {}",
     "Игра не смогла запуститься на этом компьютере.\n\nЧто не так: {}",
-    "Закрыть"};
+    "Закрыть",
+    "Игра {} уже открыта",
+    "Игра уже идёт в другом окне. Играйте там: это окно закроется, а сохранённая игра не изменится."};
 
 static_assert(std::size(English.kinds) == static_cast<size_t>(FaultKind::TooLarge) + 1);
 
@@ -75,6 +81,8 @@ size_t FittingStart(std::string_view lead, std::string_view word, int width, boo
     return anywhere ? std::max(fits, FirstCharacter(word)) : 0;
 }
 
+constexpr int SignalWakeMilliseconds = 250;
+
 // The game's paper, ink and button, as on its own screens.
 constexpr SDL_Color Paper{0xFF, 0xF4, 0xDC, 0xFF};
 constexpr SDL_Color Ink{0x4A, 0x2C, 0x17, 0xFF};
@@ -84,11 +92,19 @@ using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 struct Video {
-    Video() : ready(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+    Video() : ready(Start()) {}
     ~Video() {
         if (ready)
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
+
+    static bool Start() {
+        // Otherwise SDL draws a window's surface through OpenGL, with a thread for each core: many times the memory,
+        // where memory may be what ran out, and a window that SDL can't draw in at all once OpenGL fails halfway.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+
     bool ready;
 };
 
@@ -102,48 +118,61 @@ public:
     Screen(const std::string& heading, const std::string& text, const std::string& close)
         : _heading(heading), _text(text), _close(close) {}
 
-    bool Show() {
+    // Logs why, when it can't be shown.
+    bool Show(const std::optional<WindowPlace>& place) {
         const Video video;
+        if (!video.ready)
+            return Fail(fmt::format("there is no display: {}", SDL_GetError()));
         // SDL falls back on a window that nobody can see.
-        if (!video.ready || SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))
-            return false;
+        if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))
+            return Fail("there is no display, only a window that nobody can see");
         const Typefaces typefaces;
+        // Over the game's window, where the player was looking, and as large.
+        const WindowPlace at = place.value_or(WindowPlace{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960});
         const std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
-            SDL_CreateWindow(_heading.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                             SDL_WINDOW_RESIZABLE),
+            SDL_CreateWindow(_heading.c_str(), at.x, at.y, at.width, at.height, SDL_WINDOW_RESIZABLE),
             SDL_DestroyWindow);
         if (!window)
-            return false;
-        for (bool closed = false; !closed;) {
-            if (!Draw(*window))
-                return false;
+            return Fail(fmt::format("the window can't be opened: {}", SDL_GetError()));
+        for (bool closed = false, drawn = false; !closed;) {
+            if (!std::exchange(drawn, true))
+                if (const std::string problem = Draw(*window); !problem.empty())
+                    return Fail(problem);
             SDL_Event event;
-            if (!SDL_WaitEvent(&event))
-                return false;
-            const SDL_Point place{event.button.x, event.button.y};
+            // Awake now and then for a signal to end.
+            if (!SDL_WaitEventTimeout(&event, SignalWakeMilliseconds)) {
+                closed = Signals::TakeEnding() != 0;
+                continue;
+            }
+            drawn = false;
+            const SDL_Point point{event.button.x, event.button.y};
             closed = event.type == SDL_QUIT ||
                      (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) ||
                      (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT &&
-                      SDL_PointInRect(&place, &_button));
+                      SDL_PointInRect(&point, &_button));
         }
         return true;
     }
 
 private:
-    // Sizes follow the window's height, as the game's canvas does; 960 pixels high is the canvas at half size.
-    bool Draw(SDL_Window& window) {
+    static bool Fail(const std::string& problem) {
+        Log::Warning("The window that tells why the game ends can't be shown: {}", problem);
+        return false;
+    }
+
+    // Sizes follow the window's height, as the game's canvas does; 960 pixels high is the canvas at half size. Returns
+    // what went wrong, if anything did.
+    std::string Draw(SDL_Window& window) {
         SDL_Surface* surface = SDL_GetWindowSurface(&window);
         if (!surface)
-            return false;
+            return fmt::format("the window can't be drawn in: {}", SDL_GetError());
         const float scale = static_cast<float>(surface->h) / 960;
         const auto pixels = [scale](float length) { return static_cast<int>(length * scale); };
         const Face heading(TTF_OpenFont(Font::File, pixels(38)), TTF_CloseFont);
         const Face body(TTF_OpenFont(Font::File, pixels(20)), TTF_CloseFont);
         const Face label(TTF_OpenFont(Font::File, pixels(32)), TTF_CloseFont);
-        if (!heading || !body || !label) {
-            Log::Warning("Can't open the font: {}", TTF_GetError());
-            return false;
-        }
+        if (!heading || !body || !label)
+            return fmt::format("the font can't be opened: {}", TTF_GetError());
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, Paper.r, Paper.g, Paper.b));
 
         const int margin = std::max(pixels(40), surface->w / 12);
@@ -175,7 +204,9 @@ private:
         if (close)
             Put(*surface, Surface(SDL_DuplicateSurface(close.get()), SDL_FreeSurface), surface->w / 2,
                 _button.y + (_button.h - close->h) / 2, true);
-        return SDL_UpdateWindowSurface(&window) == 0;
+        if (SDL_UpdateWindowSurface(&window) != 0)
+            return fmt::format("the window can't be shown: {}", SDL_GetError());
+        return {};
     }
 
     // Row by row, each row as wide as the corners' circles allow there.
@@ -267,8 +298,9 @@ std::string BreakLines(std::string_view text, int width, const std::function<int
     return broken;
 }
 
-bool ShowFaultScreen(const std::string& heading, const std::string& text, const std::string& close) {
-    return Screen(heading, text, close).Show();
+bool ShowFaultScreen(const std::string& heading, const std::string& text, const std::string& close,
+                     const std::optional<WindowPlace>& place) {
+    return Screen(heading, text, close).Show(place);
 }
 
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/data/Value.h"
+#include "platform/desktop/Window.h"
 #include "platform/device/SystemInfo.h"
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,9 @@ struct FaultWords {
     const char* forSupport;
     const char* notHere;
     const char* close;
+    // For a second start while the game is open.
+    const char* alreadyOpen;
+    const char* playThere;
 };
 
 const FaultWords& FaultWordsIn(SystemLanguage language);
@@ -36,8 +41,11 @@ std::string DescribeFault(const ContentError& fault, const std::filesystem::path
 std::string BreakLines(std::string_view text, int width, const std::function<int(std::string_view)>& measure);
 
 // A window of its own that tells the player why the game ends, until it is closed or its button is pressed. It needs
-// neither OpenGL nor any file of the game but the typeface, so it shows whatever else went wrong. False when it can't
-// be shown, as where there is no display. The button says `close`.
-bool ShowFaultScreen(const std::string& heading, const std::string& text, const std::string& close);
+// neither OpenGL nor any file of the game but the typeface, so it shows whatever else went wrong. It opens at `place`,
+// where the game's window was, or else in the middle of the screen at the game's first size. False when it can't be
+// shown, as where there is no display, with a warning in the log that says why. The button says `close`. An ending
+// signal closes it too.
+bool ShowFaultScreen(const std::string& heading, const std::string& text, const std::string& close,
+                     const std::optional<WindowPlace>& place = std::nullopt);
 
 }

@@ -38,7 +38,8 @@ Window::Video::Video(Kind kind) {
 }
 
 Window::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!abandoned)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Window::Window(Kind kind, int width, int height) : _video(kind), _window(nullptr, SDL_DestroyWindow) {
@@ -66,7 +67,14 @@ Window::Window(Kind kind, int width, int height) : _video(kind), _window(nullptr
 }
 
 Window::~Window() {
-    SDL_GL_DeleteContext(_context);
+    if (_context)
+        SDL_GL_DeleteContext(_context);
+}
+
+void Window::Abandon() {
+    static_cast<void>(_window.release());
+    _context = nullptr;
+    _video.abandoned = true;
 }
 
 glm::ivec2 Window::GameArea(glm::ivec2 surface) {
@@ -75,6 +83,13 @@ glm::ivec2 Window::GameArea(glm::ivec2 surface) {
 
 void Window::SetTitle(const std::string& title) {
     SDL_SetWindowTitle(Handle(), title.c_str());
+}
+
+WindowPlace Window::Place() const {
+    WindowPlace place{};
+    SDL_GetWindowPosition(Handle(), &place.x, &place.y);
+    SDL_GetWindowSize(Handle(), &place.width, &place.height);
+    return place;
 }
 
 glm::ivec2 Window::Surface() const {

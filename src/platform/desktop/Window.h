@@ -9,6 +9,11 @@ struct SDL_Window;
 
 namespace Platform {
 
+// Where a window is on the desktop, counted from the top left, and how large, in the desktop's pixels.
+struct WindowPlace {
+    int x, y, width, height;
+};
+
 // A window with a current OpenGL ES 3.0 context. It must outlive every engine that draws into it.
 class Window {
 public:
@@ -28,6 +33,7 @@ public:
     static glm::ivec2 GameArea(glm::ivec2 surface);
 
     void SetTitle(const std::string& title);
+    WindowPlace Place() const;
     // Makes the Screen as large as the game's area now is.
     void FitScreen() const;
     // From a place in the window, counted from its top left, to one on the Screen.
@@ -39,10 +45,15 @@ public:
 
     SDL_Window* Handle() const { return _window.get(); }
 
+    // For a display that has gone away: the window is left as it is, since closing it would wait for the display for
+    // good.
+    void Abandon();
+
 private:
     struct Video {
         explicit Video(Kind kind);
         ~Video();
+        bool abandoned = false;
     };
 
     glm::ivec2 Surface() const;
