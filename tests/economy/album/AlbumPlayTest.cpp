@@ -2,6 +2,7 @@
 #include "core/config/ConfigProvider.h"
 #include "core/state/GameStateProvider.h"
 #include "economy/album/AlbumConfig.h"
+#include "economy/money/Money.h"
 #include "platform/canvas/Graphic.h"
 #include "platform/data/Content.h"
 #include "platform/render/Graphics.h"
@@ -161,6 +162,51 @@ TEST_F(AlbumPlayTest, TheShippedAlbumIsWorthFinishing) {
     EXPECT_EQ(rarities.size(), 3u);
     EXPECT_EQ(uprights.size(), 2u);
     EXPECT_GT(rewarded, 0);
+}
+
+TEST_F(AlbumPlayTest, APackOfDuplicatesPaysBackItsCrystalsAtTheExchangeRate) {
+    using namespace Tofkin::Config::Album;
+    const auto config = Platform::Content::Load<AlbumConfig>("config/album");
+    const int rate =
+        Platform::Content::Load<::Config::TofkinConfig::CurencyStock::CurencyStockConfig>("config/exchange")
+            ->SoftForOneHard;
+    // What the commonest duplicates pay, in coins for every crystal of each offer.
+    const int leastForAPack = config->StickersInPackCount * std::ranges::min(config->DublicateRewards);
+    for (const PurchaseSlot& offer : config->PurchaseSlots)
+        EXPECT_GE(leastForAPack * offer.StickerPackCount, offer.Price * rate) << offer.EventName;
+    EXPECT_TRUE(std::ranges::is_sorted(config->DublicateRewards)) << "a rarer sticker pays more";
+
+    // The dearest crystals a pack, bought and opened by touch.
+    const auto dearest = std::ranges::max_element(config->PurchaseSlots, {}, [](const PurchaseSlot& offer) {
+        return static_cast<double>(offer.Price) / offer.StickerPackCount;
+    });
+    std::string everySticker;
+    for (const Slot* slot : config->GetSlots())
+        everySticker += fmt::format("\"{}\",", slot->Id);
+    Give("_stickersAlbum", everySticker);
+    Lines(fmt::format("given Money._money {{\"Soft\": 0, \"Hard\": {}}}", dearest->Price));
+    OpenAlbum();
+    Lines(fmt::format(R"(tap PackButton
+                         wait 0.5
+                         tap Offer{}/BuyButton
+                         tap OkButton
+                         expect state Money._money.Hard == 0
+                         tap PackButton
+                         wait 0.5
+                         repeat {}
+                           tap Table/Pack
+                           wait 1
+                           repeat {}
+                             tap 540,980
+                             wait 0.6
+                             tap 540,980
+                             wait 1
+                           end
+                         end
+                         expect hidden PackScreen)",
+                      dearest - config->PurchaseSlots.begin() + 1, dearest->StickerPackCount,
+                      config->StickersInPackCount));
+    EXPECT_GE(Balance(Currencies::Soft), dearest->Price * rate);
 }
 
 TEST_F(AlbumPlayTest, NoNumberIsDrawnOverTheStickerThatAFingerCarries) {
