@@ -84,6 +84,8 @@ void GuardTheWayOut() {
 }
 
 Ref<ParentControllWindow> ShowLoneGate() {
+    // The game hasn't chosen its language yet, and the gate must speak the parent's.
+    VendraUi::Localization::LocalizationInitializer::SelectDeviceLanguage();
     const Ref<Node> gate = Platform::Content::Load<PrefabProvider>("config/prefabs")->ParentalWindow.Instantiate();
     gate->KeepAcrossScenes();
     return gate->GetComponent<ParentControllWindow>();
