@@ -24,6 +24,10 @@ std::string LocalizationInitializer::Choose(const std::string& systemLanguage, s
 }
 
 void LocalizationInitializer::Awake() {
+    SelectDeviceLanguage();
+}
+
+void LocalizationInitializer::SelectDeviceLanguage() {
     const Platform::SystemInfo& device = Platform::SystemInfo::Current();
     const std::string locale = device.locale.substr(0, device.locale.find_first_of(".@"));
     const std::string language = locale.substr(0, locale.find('_'));

@@ -11,6 +11,8 @@ class LocalizationInitializer : public Component {
 public:
     // The table's name for the device's language, which the table may still lack. The codes are as in "pt_BR".
     static std::string Choose(const std::string& systemLanguage, std::string_view language, std::string_view country);
+    // Sets the table to the device's language; also for what is shown before this component wakes.
+    static void SelectDeviceLanguage();
 
     // Before any label is filled.
     int ExecutionOrder() const override { return -20000; }

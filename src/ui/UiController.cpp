@@ -224,12 +224,23 @@ void UiController::Update() {
     const Ref<Window> window = CurrentWindow();
     if (IsParentWindowOpen())
         _parentWindow->Hide();
+    else if (const auto panel = OpenPanel(window ? Ref<Node>(window->GetNode()) : _mainUi))
+        panel->Close();
     else if (!window)
         Platform::App::Quit();
     else if (const auto handler = window->GetComponent<IEscButtonHandler>())
         handler->OnEscButtonClick();
     else
         HideCurrentWindow();
+}
+
+Ref<IInPlacePanel> UiController::OpenPanel(const Ref<Node>& screen) {
+    if (!screen)
+        return {};
+    for (const auto& panel : screen->GetComponentsInChildren<IInPlacePanel>())
+        if (panel->IsOpen())
+            return panel;
+    return {};
 }
 
 void UiController::Init() {

@@ -127,6 +127,8 @@ private:
     void Awake() override { GetNode().KeepAcrossScenes(); }
     void Update() override;
 
+    // The first open panel inside the screen, if any.
+    static Ref<IInPlacePanel> OpenPanel(const Ref<Node>& screen);
     std::vector<Ref<Window>> WindowsWith(Flag flag) const;
     bool AnyWindow(Flag flag) const { return !WindowsWith(flag).empty(); }
     void OverrideOrder(Node& instance) const;

@@ -27,6 +27,10 @@ struct Cage : SceneObject, IDependent {
     int injectionsAtAwake = 0;
 };
 
+struct Bench : SceneObject {
+    Dependency<IFood> Food{this};
+};
+
 struct Keeper : DependencyObject {
     Dependency<IFood> Food{this};
     int calories = Food->Calories();
@@ -98,6 +102,20 @@ TEST_F(ContainerTest, ComponentIsBuiltUpOnceBeforeItWakes) {
     EXPECT_EQ(cage->injectionsAtAwake, 1);
     EXPECT_EQ(cage->injections, 1);
     EXPECT_EQ(cage->Food.Get(), container.Resolve<IFood>().Get());
+}
+
+TEST_F(ContainerTest, ComponentThatWakesBeforeTheBuilderFindsItsDependenciesAtTheirFirstUse) {
+    Restart();
+    Platform::RegisterTypes<Bench, Cage>();
+    const auto bench = Node::Create("Bench")->AddComponent<Bench>();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_FALSE(bench->Food);
+    // One that must hear of its build-up can't wait for it.
+    Node::Create("Cage")->AddComponent<Cage>();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("There is no builder yet")));
+
+    SceneObjectBuilder::Create().RegisterSingleton<IFood, Honey>();
+    EXPECT_EQ(bench->Food->Calories(), 300);
 }
 
 TEST_F(ContainerTest, ServiceIsFilledWhileConstructedAndCopiesOutliveIt) {

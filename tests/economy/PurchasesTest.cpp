@@ -3,6 +3,7 @@
 #include "economy/purchases/HardStoreController.h"
 #include "economy/purchases/OfferViews.h"
 #include "minigames/MinigamesConfig.h"
+#include "platform/canvas/Button.h"
 #include "presentation/wardrobe/CustomizationItemsConfig.h"
 
 using namespace Tofkin;
@@ -90,6 +91,21 @@ TEST_F(PurchasesTest, APackTakenAgainInTheSameOpenStoreConfirmsWhatItCredits) {
         tap TakeButton[0]
         expect text PackTakenWindow/**/Count "+5"
         expect state Money._money.Hard == 15)");
+}
+
+TEST_F(PurchasesTest, OnceTheDailyGiftIsTakenEveryTileLooksTaken) {
+    StartWith(0, 0);
+    const auto takeable = [] {
+        std::vector<bool> each;
+        for (const Ref<OfferView>& tile : Scenes::FindComponents<OfferView>())
+            each.push_back(tile->BuyButton->IsInteractable());
+        return each;
+    };
+    Lines("tap Crystals/Add");
+    EXPECT_EQ(takeable(), std::vector<bool>(3, true));
+    Lines("tap TakeButton[1]\n tap OkButton\n wait-gone PackTakenWindow 1");
+    EXPECT_EQ(takeable(), std::vector<bool>(3, false));
+    Lines("tap TakeButton[2]\n expect state Money._money.Hard == 20");
 }
 
 TEST(FreeOffersPeriodTest, MovesOnByWholePeriods) {

@@ -64,10 +64,11 @@ TEST_F(PopupsTest, AVipGetsPicturePopupsOnSchedule) {
 
     Scenes::Load("Empty");
     EXPECT_TRUE(ComesAfter("Popup", 8 + 2));
-    // This booth has no window manager to show the parental gate, which therefore opens nothing.
+    // This booth has no window manager, and the parental gate stands on its own.
     Tap(WaitFor("Popup/LinkButton"));
     EXPECT_THAT(record.urls, testing::IsEmpty());
-    Lines(R"(expect log "Not opening 'https://apps.example/pond-band?from=tofkin'")");
+    Lines("include common/gate-pass.play");
+    EXPECT_THAT(record.urls, testing::ElementsAre("https://apps.example/pond-band?from=tofkin"));
     EXPECT_EQ(events.back(), R"(Popup redirect click {"Name":"Popup redirect click","Value":"pond-band","Count":2})");
     EXPECT_EQ(CountEvents("App run"), 1);
     EXPECT_EQ(CountEvents("Popup view"), 2);

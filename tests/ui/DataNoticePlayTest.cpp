@@ -1,3 +1,4 @@
+#include "platform/canvas/Text.h"
 #include "platform/data/Files.h"
 #include "serve/PromoServices.h"
 #include "support/InTheWay.h"
@@ -30,6 +31,32 @@ protected:
 
     Services::TemporaryFolder folder;
 };
+
+TEST_F(DataNoticePlayTest, ThePathOfAKeptSaveBreaksAfterItsSlashesInEveryLanguageAndSize) {
+    // A folder as deep as a parent's may be, with hyphens in some of its names.
+    options.dataFolder = folder.path / "home/grownup/.local/share/TofkinFamilyEdition/keptpets/tofkin";
+    Lines("allow-error \"The saved game can't be read\"\n include common/returning-player.play\n quit");
+    for (const char* size : {"540 960", "720 960"})
+        for (const char* language : {"English", "Russian"}) {
+            SCOPED_TRACE(fmt::format("{} {}", size, language));
+            Lines(fmt::format("device size {}\n device language {}\n given Money._money.Soft \"plenty\"\n start\n"
+                              "wait-for DataNotice/**/OkButton 30\n wait 1",
+                              size, language));
+            Shot(fmt::format("data-notice-path-{}-{}.png", size[0] == '5' ? "tall" : "wide", language));
+            const auto& message = *Find("DataNotice/**/Message")->GetComponent<Platform::Text>();
+            const std::vector<std::string> lines = message.DrawnLines();
+            std::string path;
+            for (const std::string& line : lines)
+                if (line.starts_with('/') || !path.empty())
+                    path += line;
+            EXPECT_THAT(path, testing::StartsWith((options.dataFolder / "preferences.json").string()));
+            for (const std::string& line : lines)
+                EXPECT_FALSE(line.ends_with('-')) << line;
+            // No word had to be cut, which would have shrunk the whole message.
+            EXPECT_GT(message.DrawnSize(), message.size * message.minScale * 0.99f) << message.DrawnSize();
+            Lines("tap DataNotice/**/OkButton\n wait-gone DataNotice\n quit");
+        }
+}
 
 TEST_F(DataNoticePlayTest, AFolderThatCantBeMadeStillPlays) {
     std::ofstream(folder.path / "file") << "in the way";

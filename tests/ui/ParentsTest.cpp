@@ -24,6 +24,26 @@ TEST_F(ParentsTest, TheSettingsOpenSupportAndThePrivacyPolicyOnlyThroughTheGate)
         expect url "tofkin.example/privacy")");
 }
 
+TEST_F(ParentsTest, BeforeTheGameHasLoadedTheGateStandsOnItsOwnInTheParentsLanguage) {
+    // The ad network asks for consent before the game's scenes load.
+    Lines(R"(device language Russian
+        serve account
+        serve promo
+        given TuttorialComplete true
+        given MovieShown true
+        given-pref Movie 1
+        start
+        wait-for AdConsent/Panel/Vendor
+        tap AdConsent/Panel/Vendor
+        wait-for ParentalGate/**/Instruction
+        expect text ParentalGate/**/Instruction contains "удерживайте"
+        expect not scene Root
+        include common/gate-pass.play
+        expect url "tofkin.example/legal/privacy"
+        tap AdConsent/Panel/Accept
+        wait-for HungerButton 30)");
+}
+
 TEST_F(ParentsTest, TheGateOpensOnlyForTheNamedButtonHeldToTheEnd) {
     Lines("include common/returning-player.play");
     const std::pair<std::string, std::string> cases[] = {

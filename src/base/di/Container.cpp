@@ -137,6 +137,10 @@ SceneObjectBuilder& SceneObjectBuilder::Create() {
     return *Global<Builders>().all.emplace_back(new SceneObjectBuilder);
 }
 
+bool SceneObject::HasBuilder() {
+    return !Global<Builders>().all.empty();
+}
+
 SceneObjectBuilder& SceneObject::Builder() {
     const auto& builders = Global<Builders>().all;
     if (builders.empty())

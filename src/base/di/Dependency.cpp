@@ -59,6 +59,11 @@ void DependencySlot::ResolveAgain() const {
         _value = _container ? _container->Resolve(_key) : SceneObject::Builder().Resolve(_key);
 }
 
+void SceneObject::BeforeAwake() {
+    if (HasBuilder() || dynamic_cast<IDependent*>(this) || dynamic_cast<IInitializable*>(this))
+        BuildUp();
+}
+
 void SceneObject::BuildUp() {
     if (!std::exchange(BuiltUp, true))
         Builder().BuildUp(*this);

@@ -132,11 +132,14 @@ public:
     T& operator*() const { return *operator->(); }
 };
 
-// The base of the game's components: their dependencies are filled once, just before Awake.
+// The base of the game's components: their dependencies are filled once, just before Awake. One that wakes before
+// there is a builder, as the parental gate may at the start, finds each of them at its first use instead; unless it
+// must hear of its build-up, which then fails.
 class SceneObject : public Component, public Injectable {
 public:
     // The most recently made builder. Throws a ContainerException while there is none.
     static SceneObjectBuilder& Builder();
+    static bool HasBuilder();
 
     // Doesn't wait for the wake.
     void BuildUp();
@@ -144,7 +147,7 @@ public:
     bool BuiltUp = false;
 
 protected:
-    void BeforeAwake() override { BuildUp(); }
+    void BeforeAwake() override;
 };
 
 }

@@ -34,7 +34,7 @@ void AlbumView::InstantiateHandSticker(const StickerPlace& place) {
     const Template& prefab = place.Slot->Vertical ? _prefabHandStickerVertical : _prefabHandStickerHorizantal;
     _handSticker = prefab.Instantiate<HandSticker>(_handStickersRoot);
     _handSticker->GetNode().SetAsFirstSibling();
-    _handSticker->GetComponent<Platform::Image>()->picture = ObjectSpawner->GetStickerSprite(place.Slot->Id);
+    _handSticker->SetPicture(ObjectSpawner->GetStickerSprite(place.Slot->Id));
     _handSticker->SetSlot(place, _activePages.front()->StandardSlotSize());
     _handSticker->OnStickerBeginDrag = {this, &AlbumView::OnStickerBeginDrag};
     _handSticker->IsPasted = [this] { return IsHandStickerPasted(); };
@@ -42,8 +42,7 @@ void AlbumView::InstantiateHandSticker(const StickerPlace& place) {
 
 void AlbumView::CheckIfCanMoveStickers() {
     if (_handSticker)
-        _handSticker->GetComponent<Platform::Image>()->raycastTarget =
-            _dragging || (_buttonsActive && !_snapRect->IsLerping() && !_snapRect->IsDraging());
+        _handSticker->SetTouchable(_dragging || (_buttonsActive && !_snapRect->IsLerping() && !_snapRect->IsDraging()));
 }
 
 void AlbumView::SetDragging(bool dragging) {

@@ -9,6 +9,7 @@ namespace Tofkin::UI::View::Album {
 using enum HandStickerStates;
 
 void HandSticker::Describe(Fields<HandSticker>& fields) {
+    fields.Add("_picture", &HandSticker::_picture).Required();
     fields.Add("_bgImages", &HandSticker::_bgImages).Required();
     fields.Add("_textNumber", &HandSticker::_textNumber).Required();
     fields.Add("_imageFrame", &HandSticker::_imageFrame).Required();
@@ -23,6 +24,14 @@ void HandSticker::SetSlot(const Config::Album::StickerPlace& place, Vec2 standar
     for (const auto& background : _bgImages)
         background->color.a = 0;
     _textNumber->color.a = 0;
+}
+
+void HandSticker::SetPicture(const Platform::Picture& picture) {
+    _picture->picture = picture;
+}
+
+void HandSticker::SetTouchable(bool touchable) {
+    _picture->raycastTarget = touchable;
 }
 
 void HandSticker::Start() {

@@ -3,6 +3,7 @@
 #include "base/di/Dependency.h"
 #include "economy/album/AlbumConfig.h"
 #include "platform/input/Pointer.h"
+#include "platform/render/Picture.h"
 #include "platform/tween/Tween.h"
 #include "presentation/sound/SoundExtensions.h"
 
@@ -30,6 +31,9 @@ public:
 
     // The size is that of an upright slot on the page.
     void SetSlot(const Config::Album::StickerPlace& place, Vec2 standardSlotSize);
+    void SetPicture(const Platform::Picture& picture);
+    // Whether a finger can take it.
+    void SetTouchable(bool touchable);
     const Config::Album::StickerPlace& Place() const { return _place; }
 
     Action OnStickerBeginDrag;
@@ -52,7 +56,8 @@ private:
 
     Dependency<Tofkin::ConfigProviderProxy> ConfigProviderProxy{this};
 
-    // By rarity.
+    Ref<Platform::Image> _picture;
+    // By rarity. With the number, they lie beneath the picture and stand out at its corner.
     std::vector<Ref<Platform::Image>> _bgImages;
     Ref<Platform::Text> _textNumber;
     Ref<Platform::Image> _imageFrame;

@@ -5,6 +5,7 @@
 #include "platform/data/Localization.h"
 #include "platform/render/Picture.h"
 #include "platform/tween/Tween.h"
+#include "ui/windows/Window.h"
 
 namespace Platform {
 class Button;
@@ -37,7 +38,7 @@ struct InfoConfig {
 
 // A panel inside a screen that explains a currency or the level bar, or shows a potion with its price. It opens and
 // closes in place. Its template is "shop/info-panel".
-class InfoWindowHandler : public Component {
+class InfoWindowHandler : public Component, public Ui::IInPlacePanel {
 public:
     static void Describe(Fields<InfoWindowHandler>& fields);
 
@@ -50,7 +51,8 @@ public:
     void TryOpen(InfoType infoType);
     // The source names the screen in analytics.
     void TryOpen(PotionEnum potionType, std::string source, bool canBuy, int price);
-    void Close();
+    bool IsOpen() const override { return _isActive; }
+    void Close() override;
 
 private:
     using Localizer = VendraUi::Localization::UiTextLocalizer;

@@ -119,7 +119,11 @@ void HardStoreController::InappControllerOnPurchaseProcessCompleted(PurchaseResu
         return;
     AlbumParams().IsDailyCristalsAvailable = false;
     _currentViewer->ShowPurchaseResultSucceeded();
+    // One gift a period: the other tiles are spent too, and must look it.
     _currentViewer->OfferView->UpdateView(false);
+    for (const Viewer& viewer : _viewers)
+        if (viewer->OfferView)
+            viewer->OfferView->UpdateView(false);
 }
 
 void HardStoreController::SetTimer(Ref<OfferView> view) {

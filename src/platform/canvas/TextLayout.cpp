@@ -54,6 +54,22 @@ TextLayout::TextLayout(std::string_view text, bool readTags) {
 }
 
 TextLayout::Lines TextLayout::Break(float maxWidth) const {
+    // Each character's word, from one space or line break to the next.
+    std::u32string codes;
+    for (const Character& character : characters)
+        codes += character.code;
+    std::vector<std::pair<size_t, size_t>> words(codes.size());
+    for (size_t start = 0; start < codes.size();) {
+        const size_t end = std::min(codes.find_first_of(U" \n", start), codes.size());
+        for (size_t i = start; i < end; ++i)
+            words[i] = {start, end};
+        start = end + 1;
+    }
+    const auto breaksAfter = [&](size_t i) {
+        const auto [start, end] = words[i];
+        return BreaksAfter(std::u32string_view(codes).substr(start, end - start), i - start);
+    };
+
     Lines result;
     size_t begin = 0;
     while (begin <= characters.size()) {
@@ -79,7 +95,7 @@ TextLayout::Lines TextLayout::Break(float maxWidth) const {
             }
             if (code != ' ')
                 line = {begin, i + 1, pen};
-            if (code == ' ' || (code == '-' && i > begin && characters[i - 1].code != ' ')) {
+            if (code == ' ' || (i > begin && breaksAfter(i))) {
                 wholeWords = line;
                 afterWholeWords = i + 1;
             }

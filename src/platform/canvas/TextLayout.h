@@ -3,9 +3,19 @@
 #include "platform/core/Math.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Platform {
+
+// Whether a line may end after word[at], besides at a space: a path ("…/kept/…") only after a slash within it, any
+// other word after a hyphen within it. For texts of any kind of character, UTF-8 bytes too.
+template <class Char> bool BreaksAfter(std::basic_string_view<Char> word, size_t at) {
+    const Char code = word[at];
+    if (word.find(Char('/')) != word.npos)
+        return code == Char('/') && at > 0 && at + 1 < word.size();
+    return code == Char('-') && at > 0;
+}
 
 // A text as characters with their widths, ready to be broken into lines. Lengths are in ems.
 class TextLayout {

@@ -4,6 +4,7 @@
 #include "platform/core/Global.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/device/App.h"
 #include "platform/net/NetTypes.h"
 #include "platform/scene/Template.h"
 
@@ -192,7 +193,8 @@ Routine ConsentManager::RunWindow() {
         co_return Tell(listener, &IConsentListener::OnConsentManagerShownFailed, Refusal);
 
     const Ref<AdSurface> surface = Open("consent", _window);
-    surface->vendor->GetComponent<Text>()->text = customVendor ? customVendor->privacyPolicyUrl : "";
+    surface->link = customVendor ? customVendor->privacyPolicyUrl : "";
+    surface->vendor->GetComponent<Text>()->text = surface->link;
     Tell(listener, &IConsentListener::OnConsentWindowShown);
     co_await Wait::Until([&] { return surface->answer.has_value(); });
     std::exchange(_window, {})->Destroy();
@@ -209,6 +211,10 @@ void AdSurface::Describe(Fields<AdSurface>& fields) {
     fields.Add("artworks", &AdSurface::_artworks);
     fields.Command("Accept", [](AdSurface& surface) { surface.answer = true; });
     fields.Command("Close", [](AdSurface& surface) { surface.answer = false; });
+    fields.Command("OpenLink", [](AdSurface& surface) {
+        if (!surface.link.empty())
+            App::OpenUrl(surface.link);
+    });
 }
 
 void AdSurface::Refresh() {

@@ -137,7 +137,7 @@ private:
     Ref<Node> _window;
 };
 
-// The root of each of the network's templates. Buttons call its commands Accept and Close.
+// The root of each of the network's templates. Buttons call its commands Accept, Close and OpenLink.
 class AdSurface : public Component {
 public:
     static void Describe(Fields<AdSurface>& fields);
@@ -147,8 +147,9 @@ public:
 
     Ref<Node> panel;
     Ref<Node> closeButton;
-    // A Text for the vendor's address.
+    // A Text for the vendor's address. A button on it calls the command OpenLink, which opens the address.
     Ref<Node> vendor;
+    std::string link;
     // Grows while a clip plays, which takes `clipSeconds` and ends by showing `finished`.
     Ref<Node> progress;
     Ref<Node> finished;

@@ -7,6 +7,7 @@
 #include "core/levels/LevelsConfig.h"
 #include "core/state/GameStateProvider.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/Slider.h"
 #include "rooms/kitchen/ConsumableFactory.h"
 #include "rooms/kitchen/Eatable.h"
 #include "rooms/kitchen/TableItem.h"
@@ -60,13 +61,19 @@ void CharSwipeTutor::Begin() {
     MoveTutorObject(GetTutorObjPos(Character()->TopPos()), GetTutorObjPos(Character()->BotPos()), DoMoveTime);
     GameStateProvider->HappinesSubject().OnNext(-81);
 
+    // The ring is looked at when happiness changes and when the ring itself moves, whichever comes last.
+    _stroked = false;
     const auto onStroked = [this] {
-        if (!HasReachedLevel(*TutorView->HappinesButton))
+        if (_stroked || !HasReachedLevel(*TutorView->HappinesButton))
             return;
+        _stroked = true;
         HideTutorObject();
         Keep(TutorView->Slider->ExpStapSubject.Add(this, &CharSwipeTutor::Complete));
     };
     Keep(GameStateProvider->HappinesSubject().Subscribe(this, onStroked).Until(TutorGameObject));
+    Keep(TutorView->HappinesButton->GetComponentInChildren<Platform::Slider>()
+             ->onValueChanged.Add(this, onStroked)
+             .Until(TutorGameObject));
 }
 
 void GoToKitchenTutor::Begin() {

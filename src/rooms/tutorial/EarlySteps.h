@@ -51,6 +51,8 @@ private:
     static constexpr float DoMoveTime = 2;
 
     void Begin() override;
+
+    bool _stroked = false;
 };
 
 // Makes the pet hungry and points at the hunger button.

@@ -1,8 +1,10 @@
 #include "ui/parents/ParentControllWindow.h"
 
+#include "core/config/PrefabProvider.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Text.h"
 #include "platform/core/Random.h"
+#include "platform/data/Content.h"
 #include "platform/device/App.h"
 #include "platform/scene/Scenes.h"
 #include "ui/UiController.h"
@@ -75,14 +77,18 @@ void ParentControllWindow::DisableFaderAlpha() {
 }
 
 void GuardTheWayOut() {
-    Platform::App::SetGate([](const std::string& url, Action open) {
+    Platform::App::SetGate([](const std::string&, Action open) {
         const Ref<UiController> ui = Platform::Scenes::FindComponent<UiController>();
-        if (!ui) {
-            Log::Warning("Not opening '{}': there is no parental gate to ask before the game has loaded", url);
-            return;
-        }
-        ui->ShowParentWindow()->SetSucceedAction(std::move(open));
+        (ui ? ui->ShowParentWindow() : ShowLoneGate())->SetSucceedAction(std::move(open));
     });
+}
+
+Ref<ParentControllWindow> ShowLoneGate() {
+    // The game hasn't chosen its language yet, and the gate must speak the parent's.
+    VendraUi::Localization::LocalizationInitializer::SelectDeviceLanguage();
+    const Ref<Node> gate = Platform::Content::Load<PrefabProvider>("config/prefabs")->ParentalWindow.Instantiate();
+    gate->KeepAcrossScenes();
+    return gate->GetComponent<ParentControllWindow>();
 }
 
 }

@@ -63,7 +63,10 @@ private:
 };
 
 // Makes every address that the game opens wait for the parental gate: the browser, the mail, the stores and the
-// support chat are for grown-ups. Before the window manager has loaded, nothing opens.
+// support chat are for grown-ups.
 void GuardTheWayOut();
+// The gate for the time before the window manager has loaded, as under the ad network's consent window: on its own,
+// above everything, and across scene loads.
+Ref<ParentControllWindow> ShowLoneGate();
 
 }

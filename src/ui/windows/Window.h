@@ -38,6 +38,15 @@ public:
     virtual void OnEscButtonClick() = 0;
 };
 
+// A panel that opens in place inside a screen rather than as a window. While one is open, the back key closes it
+// before its screen.
+class IInPlacePanel {
+public:
+    virtual ~IInPlacePanel() = default;
+    virtual bool IsOpen() const = 0;
+    virtual void Close() = 0;
+};
+
 // What an open window does to the rest of the game. The defaults suit one that fills the screen.
 //     UiController->ShowWindow(prefab, {.ChangeStateToEmpty = false, .HidePreviousWindows = false});
 struct ShowParams {
@@ -143,6 +152,7 @@ private:
 
 namespace Tofkin {
 using Ui::IEscButtonHandler;
+using Ui::IInPlacePanel;
 using Ui::ShowParams;
 using Ui::Interfaces::IWindow;
 using UI::View::StandardFadeInWindow;

@@ -2,7 +2,10 @@
 #include "core/config/ConfigProvider.h"
 #include "core/state/GameStateProvider.h"
 #include "economy/album/AlbumConfig.h"
+#include "economy/money/Money.h"
+#include "platform/canvas/Graphic.h"
 #include "platform/data/Content.h"
+#include "platform/render/Graphics.h"
 #include "rooms/ObjectSpawner.h"
 #include "support/PlayTest.h"
 
@@ -159,6 +162,91 @@ TEST_F(AlbumPlayTest, TheShippedAlbumIsWorthFinishing) {
     EXPECT_EQ(rarities.size(), 3u);
     EXPECT_EQ(uprights.size(), 2u);
     EXPECT_GT(rewarded, 0);
+}
+
+TEST_F(AlbumPlayTest, APackOfDuplicatesPaysBackItsCrystalsAtTheExchangeRate) {
+    using namespace Tofkin::Config::Album;
+    const auto config = Platform::Content::Load<AlbumConfig>("config/album");
+    const int rate =
+        Platform::Content::Load<::Config::TofkinConfig::CurencyStock::CurencyStockConfig>("config/exchange")
+            ->SoftForOneHard;
+    // What the commonest duplicates pay, in coins for every crystal of each offer.
+    const int leastForAPack = config->StickersInPackCount * std::ranges::min(config->DublicateRewards);
+    for (const PurchaseSlot& offer : config->PurchaseSlots)
+        EXPECT_GE(leastForAPack * offer.StickerPackCount, offer.Price * rate) << offer.EventName;
+    EXPECT_TRUE(std::ranges::is_sorted(config->DublicateRewards)) << "a rarer sticker pays more";
+
+    // The dearest crystals a pack, bought and opened by touch.
+    const auto dearest = std::ranges::max_element(config->PurchaseSlots, {}, [](const PurchaseSlot& offer) {
+        return static_cast<double>(offer.Price) / offer.StickerPackCount;
+    });
+    std::string everySticker;
+    for (const Slot* slot : config->GetSlots())
+        everySticker += fmt::format("\"{}\",", slot->Id);
+    Give("_stickersAlbum", everySticker);
+    Lines(fmt::format("given Money._money {{\"Soft\": 0, \"Hard\": {}}}", dearest->Price));
+    OpenAlbum();
+    Lines(fmt::format(R"(tap PackButton
+                         wait 0.5
+                         tap Offer{}/BuyButton
+                         tap OkButton
+                         expect state Money._money.Hard == 0
+                         tap PackButton
+                         wait 0.5
+                         repeat {}
+                           tap Table/Pack
+                           wait 1
+                           repeat {}
+                             tap 540,980
+                             wait 0.6
+                             tap 540,980
+                             wait 1
+                           end
+                         end
+                         expect hidden PackScreen)",
+                      dearest - config->PurchaseSlots.begin() + 1, dearest->StickerPackCount,
+                      config->StickersInPackCount));
+    EXPECT_GE(Balance(Currencies::Soft), dearest->Price * rate);
+}
+
+TEST_F(AlbumPlayTest, NoNumberIsDrawnOverTheStickerThatAFingerCarries) {
+    Give("_stickersHand", R"("breakfast-2")");
+    OpenAlbum();
+    Lines(R"(press HandSticker
+             move 540,600 0.1
+             wait-for breakfast-2/Pulse 3
+             wait 0.4
+             move breakfast-2@60,-80 0.1
+             wait 0.5)");
+    Shot("album-carried.png");
+    // The numbers of the sticker and of its slot, which lies beneath it.
+    std::vector<Ref<Platform::Graphic>> numbers;
+    for (const char* owner : {"HandSticker", "breakfast-2"})
+        for (const auto& graphic : Find(owner)->GetComponentsInChildren<Platform::Graphic>())
+            if (std::set<std::string>{"Common", "Uncommon", "Rare", "Number"}.contains(graphic->GetNode().Name()))
+                numbers.push_back(graphic);
+    ASSERT_EQ(std::ranges::count(numbers, "Number", [](const auto& each) { return each->GetNode().Name(); }), 2);
+    const auto capture = [&](bool withNumbers) {
+        for (const auto& number : numbers)
+            number->SetEnabled(withNumbers);
+        const Platform::Bitmap picture = Platform::Graphics::Capture();
+        for (const auto& number : numbers)
+            number->SetEnabled(true);
+        return picture;
+    };
+    const Platform::Bitmap with = capture(true), without = capture(false);
+    const Platform::Rect sticker = Play::Targets::ScreenRect(*Find("HandSticker"));
+    int pixels = 0, covered = 0;
+    for (int y = 0; y < with.height; ++y)
+        for (int x = 0; x < with.width; ++x)
+            if (sticker.Contains({x + 0.5f, with.height - y - 0.5f})) {
+                ++pixels;
+                covered += std::memcmp(with.At(x, y), without.At(x, y), 3) != 0;
+            }
+    EXPECT_GT(pixels, 10000);
+    EXPECT_EQ(covered, 0) << "of " << pixels;
+    // It shows the number still, beside the picture.
+    EXPECT_NE(with.rgba, without.rgba);
 }
 
 TEST_F(AlbumPlayTest, AFarPageIsThreeTurnsAwayAndAPauseEndsTheDrag) {

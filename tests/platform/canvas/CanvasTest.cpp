@@ -104,6 +104,20 @@ TEST_F(CanvasTest, TextWrapsAtWordsAndShrinksRatherThanSplitOne) {
     EXPECT_EQ(label.DrawnLines().size(), 11u);
 }
 
+TEST_F(CanvasTest, APathBreaksOnlyAfterItsSlashesAndAnotherWordAtAHyphen) {
+    Show("Label: {size: [300, 400], Text: {size: 60}}");
+    Text& label = Get<Text>("Label");
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"/tmp/kept-2/save-2", {"/tmp/", "kept-2/", "save-2"}},
+        {"well-known-bear", {"well-", "known-", "bear"}},
+        {"/kept/", {"/kept/"}},
+    };
+    for (const auto& [text, lines] : cases) {
+        label.text = text;
+        EXPECT_EQ(label.DrawnLines(), lines) << text;
+    }
+}
+
 TEST_F(CanvasTest, ALinkIsFoundUnderItsOwnWords) {
     Show(R"(Label: {Text: {text: "Please read\n<link=\"rules\">the rules</link>", size: 60}})");
     EXPECT_EQ(Get<Text>("Label").LinkAt(OnScreen({0, -30})), "rules");

@@ -51,6 +51,16 @@ TEST_F(Tutorial, AfterAStopAtAnyLessonCopyingTheHandStillLeadsToLevelTwo) {
              expect state ItemsParams.FoodParams.AvailableEat.count == 0)");
 }
 
+TEST_F(Tutorial, OneStrokeThatMakesTheRingLookFullEndsTheFirstLesson) {
+    Lines(R"(include common/new-player.play
+             press Playroom/**/TouchBelly@0,0
+             rub-over Playroom/**/TouchBelly@0,0 3
+             release
+             wait-for HungerButton 4
+             expect state CharacterParams.Happiness.Value < 100
+             expect state CharacterParams.Happiness.Value >= 99)");
+}
+
 TEST_F(Tutorial, SkippingLeavesAWorkingHouseAtLevelOne) {
     for (const size_t lessons : {0, 2, 4, 8}) {
         SCOPED_TRACE(lessons);
