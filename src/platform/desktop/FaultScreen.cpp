@@ -1,6 +1,7 @@
 #include "platform/desktop/FaultScreen.h"
 
 #include "platform/canvas/Font.h"
+#include "platform/canvas/TextLayout.h"
 #include "platform/core/Log.h"
 #include "platform/data/Shipped.h"
 #include "platform/desktop/Signals.h"
@@ -60,11 +61,12 @@ size_t FirstCharacter(std::string_view text) {
     return end;
 }
 
-// How much of a word fits after `lead`: up to the last slash that fits, or else, when `anywhere`, as many characters as
+// How much of a word fits after `lead`: up to the last place where the game's own texts may break it (after a slash
+// within a path), or else, when `anywhere`, as many characters as
 // fit and at least one. Zero when nothing may go there.
 size_t FittingStart(std::string_view lead, std::string_view word, int width, bool anywhere,
                     const std::function<int(std::string_view)>& measure) {
-    size_t fits = 0, slash = 0;
+    size_t fits = 0, breaks = 0;
     std::string line(lead);
     for (size_t end = 0; end < word.size();) {
         const size_t next = end + FirstCharacter(word.substr(end));
@@ -72,12 +74,11 @@ size_t FittingStart(std::string_view lead, std::string_view word, int width, boo
         if (measure(line) > width)
             break;
         fits = end = next;
-        // A slash that begins the word would only leave it on a line of its own.
-        if (word[end - 1] == '/' && end > 1 && end < word.size())
-            slash = end;
+        if (BreaksAfter(word, end - 1))
+            breaks = end;
     }
-    if (slash > 0)
-        return slash;
+    if (breaks > 0)
+        return breaks;
     return anywhere ? std::max(fits, FirstCharacter(word)) : 0;
 }
 
