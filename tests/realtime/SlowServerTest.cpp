@@ -70,10 +70,10 @@ protected:
     int failWindows = 0;
 };
 
-TEST_F(SlowServerTest, AServerThatAnswersSlowlyIsWaitedForAndThePlayGoesUp) {
+TEST_F(SlowServerTest, AServerThatAnswersIsWaitedForHoweverSlowlyAndThePlayGoesUp) {
     SignedIn();
     int coins = 500;
-    for (const double seconds : {0.6, 1.5}) {
+    for (const double seconds : {0.0, 0.6, 1.5}) {
         SCOPED_TRACE(fmt::format("{} s an answer", seconds));
         // Play on this computer that the cloud hasn't seen.
         Lines(fmt::format("given Money._money.Soft {}", ++coins));
