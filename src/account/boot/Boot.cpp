@@ -70,7 +70,8 @@ Routine Boot::StartSwitchedOn() {
     // short, each goes on by itself. Cross-promotion belongs to the sign-in stage, and needs to know who is signed in,
     // which the sign-in window may yet change.
     _ads = StartRoutine(Alongside(StartAds()));
-    if (connected && (_glimraAccessManager->Authenficated || !_glimraSignInHandlerUI->IsAnyWindowEnabled()))
+    if (connected && CrossPromo::Program::Boot::Instance &&
+        (_glimraAccessManager->Authenficated || !_glimraSignInHandlerUI->IsAnyWindowEnabled()))
         _crossPromotion = StartRoutine(Alongside(ConstructCrossPromotion()));
     _glimraSignInHandlerUI->DownloadRemoteSettings();
 
@@ -96,8 +97,7 @@ Routine Boot::StartAds() {
 }
 
 Routine Boot::ConstructCrossPromotion() {
-    if (CrossPromo::Program::Boot::Instance)
-        co_await CrossPromo::Program::Boot::Instance->Construct(_glimraAccessManager->Authenficated);
+    co_await CrossPromo::Program::Boot::Instance->Construct(_glimraAccessManager->Authenficated);
 }
 
 Routine Boot::Alongside(Routine stage) {
@@ -121,7 +121,7 @@ Routine Boot::OnStarted() {
         _glimraSignInHandlerUI->OpenProcessOnWindow();
         if (!_crossPromotion)
             _crossPromotion = StartRoutine(Alongside(ConstructCrossPromotion()));
-        co_await _crossPromotion;
+        co_await *_crossPromotion;
         _glimraSignInHandlerUI->CloseProcessOnWindow();
     }
     if (const auto ads = RovunoGames::AdvertisementPlugin::AdvertisementController::Instance)

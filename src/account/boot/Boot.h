@@ -94,7 +94,8 @@ private:
     std::optional<PreloadService> _preloadService;
     RoutineHandle _signInProcess;
     RoutineHandle _ads;
-    RoutineHandle _crossPromotion;
+    // Once it has begun.
+    std::optional<RoutineHandle> _crossPromotion;
     bool _bootStarted = false;
     // "host:port" of each.
     std::set<std::string> _silentServers;
