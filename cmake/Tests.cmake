@@ -46,3 +46,16 @@ set_tests_properties(Keyring PROPERTIES TIMEOUT 120)
 
 add_test(NAME Layers COMMAND ${CMAKE_SOURCE_DIR}/tools/dev/check-layers)
 add_test(NAME SavesSurvive COMMAND ${CMAKE_SOURCE_DIR}/tools/dev/check-saves $<TARGET_FILE:tofkin-play>)
+
+# The whole game in a real window on a display of its own, where time passes as for a player.
+tofkin_sources(real_time_sources tests/realtime)
+add_executable(real-time-tests ${real_time_sources})
+target_link_libraries(real-time-tests PRIVATE play test-support GTest::gmock_main)
+target_precompile_headers(real-time-tests REUSE_FROM test-support)
+# It measures time, which the optimised build does. In the sanitized one, the desktop's libraries and the GL driver
+# that a window loads keep memory that the leak checker can't tell from the game's.
+if(NOT TOFKIN_SANITIZE)
+    add_test(NAME RealTime COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24"
+                                   $<TARGET_FILE:real-time-tests>)
+    set_tests_properties(RealTime PROPERTIES TIMEOUT 400)
+endif()

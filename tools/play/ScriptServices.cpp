@@ -42,6 +42,27 @@ Script::Step Script::CompileServe(const std::string& verb, Words& words) {
             throw Failure("a status is a whole number from 100 to 599");
         return [=, this] { Account().Fail(method, path, static_cast<int>(status)); };
     }
+    if (verb == "pace") {
+        const bool account = words.Accept("account");
+        if (!account && !words.Accept("promo"))
+            throw Failure("expected 'account' or 'promo'");
+        const bool silent = words.Accept("silent"), drip = !silent && words.Accept("drip");
+        const double seconds = silent || drip ? 0 : words.Number("seconds, 'silent' or 'drip'");
+        if (!std::isfinite(seconds) || seconds < 0)
+            throw Failure("a delay is a number of seconds, 0 or more");
+        return [=, this] {
+            if (!_served || !(account ? bool(_served->account) : bool(_served->promo)))
+                throw Failure(account ? "there is no account server: 'serve account' starts one"
+                                      : "there are no advertising servers: 'serve promo' starts them");
+            Services::HttpsServer& web = account ? _served->account->web : _served->promo->web;
+            web.Delay(seconds);
+            web.Drip(drip);
+            if (silent)
+                web.Stall("*");
+            else
+                web.Restore("*");
+        };
+    }
     if (verb != "serve")
         return {};
 

@@ -77,6 +77,12 @@ struct HttpsServer::State {
     State(const Certificate& certificate, Handler serve)
         : server(certificate.file.c_str(), certificate.keyFile.c_str()), handler(std::move(serve)) {}
 
+    // False once the server stops.
+    bool Sleep(double seconds) {
+        std::unique_lock lock(mutex);
+        return !restored.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return stopping; });
+    }
+
     Reply Answer(const Call& call) {
         std::unique_lock lock(mutex);
         calls.push_back(call);
@@ -99,6 +105,9 @@ struct HttpsServer::State {
     std::set<std::string> stalled;
     std::condition_variable restored;
     std::vector<Call> calls;
+    double delaySeconds = 0;
+    bool drip = false;
+    bool stopping = false;
 };
 
 HttpsServer::HttpsServer(const Certificate& certificate, int port, Handler handler, Clock now)
@@ -107,12 +116,23 @@ HttpsServer::HttpsServer(const Certificate& certificate, int port, Handler handl
     if (!now)
         now = [] { return static_cast<int64_t>(std::time(nullptr)); };
     const auto serve = [state = _state.get(), now](const httplib::Request& request, httplib::Response& response) {
+        std::unique_lock lock(state->mutex);
+        const double delay = state->delaySeconds;
+        const bool drip = state->drip;
+        lock.unlock();
+        if (delay > 0 && !state->Sleep(delay))
+            return;
         const Reply reply =
             state->Answer({request.method, request.path, request.body, request.get_header_value("Content-Type"),
                            request.get_header_value("Authorization")});
         response.status = reply.status;
         response.set_header("Date", HttpDate(now()));
-        response.set_content(reply.body, "application/json");
+        if (!drip)
+            return response.set_content(reply.body, "application/json");
+        response.set_content_provider(reply.body.size(), "application/json",
+                                      [state, body = reply.body](size_t offset, size_t, httplib::DataSink& sink) {
+                                          return state->Sleep(DripSeconds) && sink.write(&body[offset], 1);
+                                      });
     };
     server.Get(".*", serve).Post(".*", serve).Put(".*", serve);
     // An idle connection would hold up the server's end.
@@ -132,7 +152,10 @@ HttpsServer::HttpsServer(const Certificate& certificate, int port, Handler handl
 }
 
 HttpsServer::~HttpsServer() {
-    Locked([&] { _state->stalled.clear(); });
+    Locked([&] {
+        _state->stalled.clear();
+        _state->stopping = true;
+    });
     _state->restored.notify_all();
     _state->server.stop();
     _state->listener.join();
@@ -156,6 +179,14 @@ void HttpsServer::Restore(const std::string& path) {
         _state->stalled.erase(path);
     });
     _state->restored.notify_all();
+}
+
+void HttpsServer::Delay(double seconds) {
+    Locked([&] { _state->delaySeconds = seconds; });
+}
+
+void HttpsServer::Drip(bool on) {
+    Locked([&] { _state->drip = on; });
 }
 
 std::vector<HttpsServer::Call> HttpsServer::Calls() const {

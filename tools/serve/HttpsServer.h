@@ -49,6 +49,11 @@ public:
     void Stall(const std::string& path);
     // Undoes either; stalled calls go on to the handler.
     void Restore(const std::string& path);
+    // From now on each answer is sent that long after its call has come, as over a slow network.
+    void Delay(double seconds);
+    // From now on each answer sends its status and headers, and then one byte of its body every DripSeconds.
+    void Drip(bool on);
+    static constexpr double DripSeconds = 0.5;
     // Every call so far.
     std::vector<Call> Calls() const;
     // Runs `change` while no handler runs: the way to touch what a handler uses.

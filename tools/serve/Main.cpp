@@ -1,9 +1,12 @@
+#include "platform/data/Numbers.h"
 #include "platform/desktop/DesktopHost.h"
 #include "serve/AccountServices.h"
 #include "serve/PromoServices.h"
 
+#include <cmath>
 #include <csignal>
 #include <fmt/core.h>
+#include <optional>
 
 // The ports are those of content/config/settings.yaml.
 constexpr int AccountPort = 8443;
@@ -15,14 +18,41 @@ static void PrintSms(const std::string& phone, const std::string& text) {
     std::fflush(stdout);
 }
 
+static int Usage() {
+    fmt::print(stderr, "Usage: tofkin-serve [--data DIR] [--delay SECONDS] [--silent | --drip]\n"
+                       "Runs the game's servers on loopback until interrupted. DIR is the game's data folder, in which "
+                       "it finds their certificate.\n"
+                       "To try the game on a slow network, --delay sends each HTTPS answer that long after its request "
+                       "has come; --silent takes the requests and never answers, and --drip sends one byte of each "
+                       "answer every half second.\n");
+    return 2;
+}
+
 int main(int count, char** arguments) {
-    const bool hasFolder = count == 3 && arguments[1] == std::string_view("--data");
-    if (count != 1 && !hasFolder) {
-        fmt::print(stderr, "Usage: tofkin-serve [--data DIR]\n"
-                           "Runs the game's servers on loopback until interrupted. DIR is the game's data folder, in "
-                           "which it finds their certificate.\n");
-        return 2;
+    std::optional<std::filesystem::path> folder;
+    double delay = 0;
+    bool silent = false, drip = false;
+    for (int at = 1; at < count; ++at) {
+        const std::string_view argument = arguments[at];
+        const bool valued = argument == "--data" || argument == "--delay";
+        if (valued && at + 1 == count)
+            return Usage();
+        if (argument == "--data")
+            folder = arguments[++at];
+        else if (argument == "--delay") {
+            const auto seconds = Platform::ParseNumber<double>(arguments[++at]);
+            if (!seconds || !std::isfinite(*seconds) || *seconds < 0)
+                return Usage();
+            delay = *seconds;
+        } else if (argument == "--silent")
+            silent = true;
+        else if (argument == "--drip")
+            drip = true;
+        else
+            return Usage();
     }
+    if (silent && drip)
+        return Usage();
     // Blocked before any thread starts, so that they all come to the wait below.
     sigset_t endings;
     sigemptyset(&endings);
@@ -31,10 +61,16 @@ int main(int count, char** arguments) {
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
     try {
-        const std::filesystem::path data = hasFolder ? arguments[2] : Platform::MakeDataFolder("tofkin");
+        const std::filesystem::path data = folder ? *folder : Platform::MakeDataFolder("tofkin");
         const Services::Certificate certificate(data / "services");
-        const Services::AccountServices account(certificate, {.port = AccountPort, .sendSms = PrintSms});
-        const Services::PromoServices promo(certificate, PromoPort, FtpPort);
+        Services::AccountServices account(certificate, {.port = AccountPort, .sendSms = PrintSms});
+        Services::PromoServices promo(certificate, PromoPort, FtpPort);
+        for (Services::HttpsServer* web : {&account.web, &promo.web}) {
+            web->Delay(delay);
+            web->Drip(drip);
+            if (silent)
+                web->Stall("*");
+        }
         fmt::print("Certificate           {}\n", certificate.file.string());
         fmt::print("Accounts              https://{}\n", account.web.Host());
         fmt::print("Advertising settings  https://{}\n", promo.web.Host());

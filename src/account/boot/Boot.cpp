@@ -1,5 +1,6 @@
 #include "account/boot/Boot.h"
 
+#include "account/AccountSettings.h"
 #include "account/analytics/AnalyticsGlimraService.h"
 #include "account/boot/SceneLoader.h"
 #include "account/remote/Links.h"
@@ -7,6 +8,7 @@
 #include "account/session/GlimraAccessManager.h"
 #include "account/session/PlayerPrefs.h"
 #include "account/windows/GlimraSignInHandlerUI.h"
+#include "platform/net/Net.h"
 #include "promo/ads/AdvertisementBoot.h"
 #include "promo/ads/AdvertisementController.h"
 #include "promo/crosspromo/Boot.h"
@@ -39,8 +41,7 @@ Routine Boot::Starting() {
     _glimraAccessManager->Initialize();
     _glimraAccessManager->AuthorizationSuccessfully.Add(this, &Boot::OnSuccessfully);
     _glimraSignInHandlerUI->Construct();
-    StartRoutine(CountDeadline());
-    const bool prepared = co_await InTime(_preloadService->Preparing());
+    const bool prepared = co_await InTime(_preloadService->Preparing(), Servers::Account);
     if (!prepared)
         _preloadService->GiveUp();
     if (_preloadService->IsPluginAwailable)
@@ -63,8 +64,15 @@ Routine Boot::StartSwitchedOn() {
         PhoneLoginApi::DownloadCloudSavesProgress().Add(this, &Boot::OnDownloadCloudSavesProgress);
     co_await _glimraAccessManager->Construct();
     _glimraSignInHandlerUI->StartService(*_glimraAccessManager);
-    // Cut short, it leaves a quick access that tells nobody how it ends, and an ad start that goes on by itself.
-    const bool connected = co_await InTime(Connecting());
+    // Cut short, it leaves a quick access that tells nobody how it ends.
+    const bool connected = co_await InTime(Connecting(), Servers::Account);
+    // Their servers are others, and neither changes what the child plays: they start alongside the cloud load. Cut
+    // short, each goes on by itself. Cross-promotion belongs to the sign-in stage, and needs to know who is signed in,
+    // which the sign-in window may yet change.
+    _ads = StartRoutine(Alongside(StartAds()));
+    if (connected && CrossPromo::Program::Boot::Instance &&
+        (_glimraAccessManager->Authenficated || !_glimraSignInHandlerUI->IsAnyWindowEnabled()))
+        _crossPromotion = StartRoutine(Alongside(ConstructCrossPromotion()));
     _glimraSignInHandlerUI->DownloadRemoteSettings();
 
     if (connected) {
@@ -80,31 +88,42 @@ Routine Boot::StartSwitchedOn() {
 Routine Boot::Connecting() {
     co_await PhoneLogin::Utility::SheetRemoteConfigs::Initialize();
     co_await _glimraAccessManager->TryQuickAccess();
+}
+
+Routine Boot::StartAds() {
     co_await _advertisementBoot->Construct(_glimraAccessManager->Authenficated, _buildVersionHolder->BundleId,
                                            EnumName(_buildVersionHolder->StoreName), GlimraAccessManager::AppId(),
                                            PreloadService::ActualPlatform, Links::Privacy());
 }
 
+Routine Boot::ConstructCrossPromotion() {
+    co_await CrossPromo::Program::Boot::Instance->Construct(_glimraAccessManager->Authenficated);
+}
+
+Routine Boot::Alongside(Routine stage) {
+    co_await InTime(std::move(stage), Servers::Others);
+}
+
 Routine Boot::OnStarted() {
     const bool wasSignedIn = _glimraAccessManager->Authenficated;
     if (wasSignedIn) {
-        const bool loaded = co_await InTime(LoadCloud());
+        const bool loaded = co_await InTime(LoadCloud(), Servers::Account, TimeOutTime);
         if (!loaded)
             co_return StartWithoutCloud();
     }
     // The server may have refused the login as it loaded.
     const bool loadedForLogin = wasSignedIn && _glimraAccessManager->Authenficated;
-    _waitingForUser = true;
     co_await Wait::Until([this] { return !_glimraSignInHandlerUI->IsAnyWindowEnabled(); });
-    _waitingForUser = false;
     // One of those windows may have been the sign-in.
     if (!loadedForLogin && _glimraAccessManager->Authenficated)
         co_await CloudSavesLoading();
 
+    co_await _ads;
     if (CrossPromo::Program::Boot::Instance) {
         _glimraSignInHandlerUI->OpenProcessOnWindow();
-        // Past the deadline it goes on without the boot.
-        co_await InTime(CrossPromo::Program::Boot::Instance->Construct(_glimraAccessManager->Authenficated));
+        if (!_crossPromotion)
+            _crossPromotion = StartRoutine(Alongside(ConstructCrossPromotion()));
+        co_await *_crossPromotion;
         _glimraSignInHandlerUI->CloseProcessOnWindow();
     }
     if (const auto ads = RovunoGames::AdvertisementPlugin::AdvertisementController::Instance)
@@ -152,25 +171,32 @@ void Boot::StartWithoutCloud() {
     _glimraSignInHandlerUI->OpenWindow(WindowType::Fail);
 }
 
-Routine Boot::CountDeadline() {
-    // Until then the no-connection window holds the boot.
-    co_await Promo::InternetReachable();
-    for (double waited = 0, last = Time::RealNow(); waited < StartDeadline; last = Time::RealNow()) {
-        co_await Wait::Frame();
-        if (!_waitingForUser)
-            waited += Time::RealNow() - last;
-    }
-    _late = true;
-}
-
-Task<bool> Boot::InTime(Routine stage) {
+Task<bool> Boot::InTime(Routine stage, Servers servers, double limitSeconds) {
+    const double began = Time::RealNow();
     const RoutineHandle running = StartRoutine(std::move(stage));
-    co_await Wait::Until([&] { return !running || _late; });
+    co_await Wait::Until([&] {
+        return !running || MetSilence(began, servers) || (limitSeconds > 0 && Time::RealNow() - began >= limitSeconds);
+    });
     const bool ended = !running;
     if (!ended)
         Log::Warning("#Boot# : The servers have not answered in time; the game starts without them");
     running.Stop();
     co_return ended;
+}
+
+bool Boot::MetSilence(double since, Servers servers) {
+    const double now = Time::RealNow();
+    const std::string account = Platform::Net::ServerOf(AccountSettings::Get()._ip);
+    for (const auto& [server, sentAt] : Platform::Net::PendingTransfers()) {
+        // What began before, or alongside for another server, is not this stage's to wait for.
+        if (sentAt < since || (server == account) != (servers == Servers::Account))
+            continue;
+        if (now - sentAt >= SilenceSeconds)
+            _silentServers.insert(server);
+        if (_silentServers.contains(server))
+            return true;
+    }
+    return false;
 }
 
 void Boot::OnDownloadCloudSavesProgress(float progress) {

@@ -2,6 +2,8 @@
 
 #include "account/boot/PreloadService.h"
 
+#include <set>
+
 namespace CrossPromo::Utility {
 class BuildVersionHolder;
 }
@@ -25,8 +27,9 @@ struct IBoot {
 // copy and starts the advertising packages; either way it then loads the start scene, and stays for the life of the
 // app.
 //
-// It waits for the servers for StartDeadline seconds in all. What is still under way then is stopped, or goes on
-// without the boot where it can't change the game, and the game starts on its local save.
+// It waits for a server for as long as it answers. One that has left a request of the boot unanswered for
+// SilenceSeconds is silent for the rest of the boot: what waits for it is stopped, or goes on without the boot where it
+// can't change the game, and the game starts on its local save.
 //
 // Nothing may touch the game's preferences before that load, or the local record would be taken for the user's.
 class Boot : public Component, public IBoot {
@@ -35,9 +38,9 @@ public:
 
     // The seconds of real time that a cloud load after a sign-in may take.
     static constexpr float TimeOutTime = 60;
-    // The seconds of real time, from when the device is online, that the boot waits for servers; the user's windows
-    // don't count. A few more than the links wait on purpose.
-    static constexpr float StartDeadline = 8;
+    // The seconds of real time that a server may take over one answer of the boot. One that takes longer, or drips it,
+    // counts as silent. Fixed waits and the user's windows never count: they leave no request unanswered.
+    static constexpr double SilenceSeconds = 4;
     static inline Ref<Boot> Instance;
 
     int ExecutionOrder() const override { return -123; }
@@ -49,8 +52,15 @@ private:
     Routine Starting();
     Routine StartSwitchedOff();
     Routine StartSwitchedOn();
-    // Everything of the switched-on start that asks a server before the sign-in stage.
+    // Which servers a stage waits for: the account server, or those of the advertising packages.
+    enum class Servers { Account, Others };
+
+    // What the switched-on start asks the account server before the sign-in stage.
     Routine Connecting();
+    Routine StartAds();
+    Routine ConstructCrossPromotion();
+    // Runs an advertising package's start for as long as its servers answer.
+    Routine Alongside(Routine stage);
     // The sign-in stage: the cloud load, the windows that the user has to close, and cross-promotion.
     Routine OnStarted();
     Routine LoadStartScene();
@@ -59,10 +69,12 @@ private:
     // A signed-in user's game starts on the local save: the parent is told, as after any cloud load that took too long.
     void StartWithoutCloud();
     Routine TimeOutWaiting();
-    Routine CountDeadline();
-    // Runs the stage until it ends or the deadline has passed, then stops it. True if it ended; one that begins after
-    // the deadline gets as far as its first wait.
-    Task<bool> InTime(Routine stage);
+    // Runs the stage until it ends, one of the servers that it asks is silent, or it has run for `limitSeconds` (0: no
+    // limit), and then stops it. True if it ended. A request to a server that was found silent before counts as silent
+    // at once.
+    Task<bool> InTime(Routine stage, Servers servers, double limitSeconds = 0);
+    // Whether a request to those servers, sent since `since`, has met a silent one.
+    bool MetSilence(double since, Servers servers);
     void OnDownloadCloudSavesProgress(float progress);
     void OnSuccessfully();
     Routine Restarting();
@@ -81,9 +93,12 @@ private:
 
     std::optional<PreloadService> _preloadService;
     RoutineHandle _signInProcess;
+    RoutineHandle _ads;
+    // Once it has begun.
+    std::optional<RoutineHandle> _crossPromotion;
     bool _bootStarted = false;
-    bool _waitingForUser = false;
-    bool _late = false;
+    // "host:port" of each.
+    std::set<std::string> _silentServers;
 };
 
 }

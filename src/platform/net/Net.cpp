@@ -9,6 +9,7 @@
 #include <chrono>
 #include <curl/curl.h>
 #include <fmt/core.h>
+#include <set>
 
 namespace Platform::Net {
 
@@ -27,6 +28,8 @@ struct NetworkSettings {
     std::string trustedCertificate;
 };
 
+class Transfer;
+
 // The connections of this run, kept open between transfers.
 struct Connections : Object {
     Connections() {
@@ -36,6 +39,8 @@ struct Connections : Object {
     }
 
     std::shared_ptr<CURLM> multi;
+    // Those begun and not yet dropped.
+    std::shared_ptr<std::set<const Transfer*>> live = std::make_shared<std::set<const Transfer*>>();
     double patienceSeconds = 0;
     // Set when the engine quits in order.
     std::optional<Clock::time_point> quitDeadline;
@@ -43,7 +48,7 @@ struct Connections : Object {
 
 class Transfer : public Object {
 public:
-    Transfer(const std::string& url, const char* protocol) {
+    Transfer(const std::string& url, const char* protocol) : server(ServerOf(url)) {
         Set(CURLOPT_URL, url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, protocol);
         Set(CURLOPT_PROXY, "");
@@ -53,6 +58,7 @@ public:
     }
     Transfer(const Transfer&) = delete;
     ~Transfer() override {
+        _live->erase(this);
         curl_multi_remove_handle(_multi.get(), _easy);
         curl_easy_cleanup(_easy);
         curl_slist_free_all(_headers);
@@ -68,7 +74,11 @@ public:
         _headers = curl_slist_append(_headers, line.c_str());
         Set(CURLOPT_HTTPHEADER, _headers);
     }
-    void Begin() { curl_multi_add_handle(_multi.get(), _easy); }
+    void Begin() {
+        curl_multi_add_handle(_multi.get(), _easy);
+        sentAt = Time::RealNow();
+        _live->insert(this);
+    }
 
     // One frame's worth of work. True once the transfer has ended.
     bool Advance() {
@@ -108,6 +118,9 @@ public:
 
     std::string bytes;
     std::optional<CURLcode> code;
+    // "host:port", or the host alone.
+    std::string server;
+    double sentAt = 0;
 
 private:
     static size_t Receive(char* data, size_t, size_t size, void* transfer) {
@@ -130,6 +143,7 @@ private:
     }
 
     std::shared_ptr<CURLM> _multi = Global<Connections>().multi;
+    std::shared_ptr<std::set<const Transfer*>> _live = Global<Connections>().live;
     CURL* _easy = curl_easy_init();
     curl_slist* _headers = nullptr;
     bool _silent = false;
@@ -272,6 +286,22 @@ std::string DownloadBlocking(const FtpRequest& request) {
     const double patience = Global<Connections>().patienceSeconds;
     transfer->Finish(patience > 0 ? patience : FtpStallSeconds);
     return FileOf(*transfer);
+}
+
+std::string ServerOf(std::string_view url) {
+    const size_t scheme = url.find("://");
+    std::string_view server = url.substr(scheme == url.npos ? 0 : scheme + 3);
+    server = server.substr(0, server.find('/'));
+    // Without a login.
+    return std::string(server.substr(server.rfind('@') == server.npos ? 0 : server.rfind('@') + 1));
+}
+
+std::vector<PendingTransfer> PendingTransfers() {
+    std::vector<PendingTransfer> pending;
+    for (const Transfer* transfer : *Global<Connections>().live)
+        if (!transfer->code)
+            pending.push_back({transfer->server, transfer->sentAt});
+    return pending;
 }
 
 void HoldTimeForTransfers(double patienceSeconds) {

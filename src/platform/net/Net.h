@@ -58,6 +58,17 @@ struct FtpRequest {
 Task<std::string> Download(FtpRequest request);
 std::string DownloadBlocking(const FtpRequest& request);
 
+// A transfer under way: its server ("host:port") and when it was sent, on Time::RealNow(). One whose server drips its
+// answer byte by byte is still under way.
+struct PendingTransfer {
+    std::string server;
+    double sentAt = 0;
+};
+// "host:port" of an address.
+std::string ServerOf(std::string_view url);
+// The HTTPS and FTP transfers under way now, for whoever must not wait for a server that has gone silent.
+std::vector<PendingTransfer> PendingTransfers();
+
 // For hosts whose clock runs faster than the world's: for the rest of this run a frame doesn't begin until the
 // transfers under way have ended, so each takes exactly one frame. One that has not moved for `patienceSeconds` of
 // wall time stops holding the frame, and runs into its time-out on the game's clock.

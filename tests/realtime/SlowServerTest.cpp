@@ -1,0 +1,112 @@
+#include "account/AccountTest.h"
+
+namespace {
+
+using Services::HttpsServer;
+
+constexpr const char* CutOff = "The servers have not answered in time";
+
+// The whole game in a real window, as a player has it: a frame lasts as long as it does, and no transfer holds it, so a
+// server's answer takes the time that it takes. The account and advertising servers answer at the pace that a test
+// sets; the advertising ones want neither ads nor popups.
+class SlowServerTest : public AccountTest {
+protected:
+    SlowServerTest() {
+        wholeGame = true;
+        options.window = true;
+        promo.Change("adsapp/get-ads-sdk-settings", R"({"released_state": false})");
+        promo.Change("adsapp/popup-payed-settings", R"({"released_state": false})");
+        OnEveryStart([this] { Platform::Content::Override("config/settings", promo.SettingsYaml()); });
+        for (const char* late :
+             {"Fail to recieve remote config", "CloudSave -> fail to load", "[SheetRemoteConfigs] Fail to load file"})
+            AllowError(late);
+    }
+
+    // Each answer of both comes that long after its request, or a byte at a time, or never.
+    void Pace(double seconds, bool drip = false, bool silent = false) {
+        for (HttpsServer* web : {&server.web, &promo.web}) {
+            web->Delay(seconds);
+            web->Drip(drip);
+            if (silent)
+                web->Stall("*");
+            else
+                web->Restore("*");
+        }
+    }
+
+    // A returning player, signed in, whose local record is in step with the cloud.
+    void SignedIn() {
+        ChangeComputer();
+        Lines(
+            "given TuttorialComplete true\n given MovieShown true\n given-pref Movie 1\n given Money._money.Soft 500");
+        Boot();
+        SignIn();
+        Quit();
+    }
+
+    // Game seconds, which pass as a player's do, from the start to the playroom. The greeting and the Fail window are
+    // closed as soon as they show, as a parent would; failWindows counts the second.
+    double SecondsToTheRoom() {
+        const DateTime started = clock.now;
+        Start();
+        WaitUntil(
+            "the playroom",
+            [&] {
+                if (Shows("HelloStart"))
+                    Tap("HelloStart");
+                if (Shows("FailWindow/Sheet/Dismiss")) {
+                    ++failWindows;
+                    Tap("FailWindow/Sheet/Dismiss");
+                }
+                return !WhyUnreachable("HungerButton");
+            },
+            90);
+        return static_cast<double>(clock.now.ticks - started.ticks) / TimeSpan::TicksPerSecond;
+    }
+
+    void ExpectPet(int coins) { Lines(fmt::format("expect state Money._money.Soft == {}", coins)); }
+
+    Services::PromoServices promo{Services::Certificate(folder.path)};
+    int failWindows = 0;
+};
+
+TEST_F(SlowServerTest, AServerThatAnswersIsWaitedForHoweverSlowlyAndThePlayGoesUp) {
+    SignedIn();
+    int coins = 500;
+    for (const double seconds : {0.0, 0.6, 1.5}) {
+        SCOPED_TRACE(fmt::format("{} s an answer", seconds));
+        // Play on this computer that the cloud hasn't seen.
+        Lines(fmt::format("given Money._money.Soft {}", ++coins));
+        const std::string cloud = Cloud();
+        Pace(seconds);
+        const double took = SecondsToTheRoom();
+        fmt::print("To the playroom at {} s an answer: {:.1f} s\n", seconds, took);
+        EXPECT_EQ(CountLogged(CutOff), 0);
+        EXPECT_EQ(failWindows, 0);
+        ExpectPet(coins);
+        // The game began on the download, so its record goes up.
+        EXPECT_TRUE(TryWaitUntil([&] { return Cloud() != cloud; }, 10)) << "the play reaches the cloud";
+        Pace(0);
+        Quit();
+    }
+}
+
+TEST_F(SlowServerTest, AServerThatIsSilentOrDripsLetsTheChildPlayWithinSeconds) {
+    SignedIn();
+    int coins = 500;
+    for (const bool drip : {false, true}) {
+        SCOPED_TRACE(drip ? "dripping" : "silent");
+        Lines(fmt::format("given Money._money.Soft {}", ++coins));
+        const std::string cloud = Cloud();
+        Pace(0, drip, !drip);
+        const double took = SecondsToTheRoom();
+        fmt::print("To the playroom with a server that {}: {:.1f} s\n", drip ? "drips" : "is silent", took);
+        EXPECT_LE(took, 12);
+        ExpectPet(coins);
+        Pace(0);
+        Quit();
+        EXPECT_EQ(Cloud(), cloud) << "a game that didn't begin on the download uploads nothing";
+    }
+}
+
+}
