@@ -39,7 +39,13 @@ std::string SystemInfo::DeviceId() {
     Random random(~options.seed);
     const uint64_t high = random.Bits();
     std::string made = fmt::format("{:016x}{:016x}", high, random.Bits());
-    Files::Replace(file, made, Files::Access::OwnerOnly);
+    // Where it can't be kept, as in a data folder that can't be written, it serves this run, which saves nothing
+    // either.
+    try {
+        Files::Replace(file, made, Files::Access::OwnerOnly);
+    } catch (const std::system_error& problem) {
+        Log::Error("The device's id can't be kept, and serves this run only: {}", problem.what());
+    }
     return made;
 }
 

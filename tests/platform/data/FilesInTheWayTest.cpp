@@ -91,13 +91,13 @@ TEST_F(FilesInTheWayTest, NothingButAFileIsRead) {
          }},
         {"the device's id", dataFolder / "device-id",
          [&](bool isFolder) {
-             if (isFolder) {
-                 EXPECT_THROW(SystemInfo::DeviceId(), std::system_error);
-                 return;
-             }
+             // A folder in its place can't be replaced, so the id made anew serves this run only.
              const std::string id = SystemInfo::DeviceId();
              EXPECT_EQ(id.size(), 32u);
              EXPECT_EQ(SystemInfo::DeviceId(), id);
+             if (isFolder)
+                 EXPECT_THAT(TakeErrors(),
+                             ElementsAre(HasSubstr("serves this run only"), HasSubstr("serves this run only")));
          }},
     };
     for (const auto& [obstacle, lay] : obstacles)
