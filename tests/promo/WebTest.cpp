@@ -188,6 +188,8 @@ TEST_F(PromoFilesTest, APictureIsReadBackFromTheCache) {
     const auto file = FileUtils::ConstructCacheFilePath("star.png");
     EXPECT_FALSE(FileUtils::TryLoadTexture(file));
     const Platform::Picture star("ui/icons/star");
+    // What a crash of an earlier build left is in nobody's way.
+    std::filesystem::create_directories(file.string() + ".part/inside");
     FileUtils::TrySaveTexture(file, star);
     EXPECT_EQ(FileUtils::TryLoadTexture(file).Size(), star.Size());
 }

@@ -47,10 +47,9 @@ Platform::Picture TryLoadTexture(const std::filesystem::path& filePath) {
 void TrySaveTexture(const std::filesystem::path& filePath, const Platform::Picture& texture) {
     if (!texture)
         throw std::invalid_argument("There is no picture to save");
-    const std::filesystem::path unfinished = filePath.string() + ".part";
+    // Replaced as every other file is, so that nothing a crash left beside it stands in the way.
     try {
-        texture.GetTexture()->Read().SavePng(unfinished);
-        rename(unfinished, filePath);
+        Platform::Files::Replace(filePath, texture.GetTexture()->Read().EncodePng());
     } catch (const std::runtime_error& problem) {
         LogFailure(problem);
     }
