@@ -95,9 +95,10 @@ TEST_F(FilesInTheWayTest, NothingButAFileIsRead) {
              const std::string id = SystemInfo::DeviceId();
              EXPECT_EQ(id.size(), 32u);
              EXPECT_EQ(SystemInfo::DeviceId(), id);
-             if (isFolder)
+             if (isFolder) {
                  EXPECT_THAT(TakeErrors(),
                              ElementsAre(HasSubstr("serves this run only"), HasSubstr("serves this run only")));
+             }
          }},
     };
     for (const auto& [obstacle, lay] : obstacles)
