@@ -1,11 +1,16 @@
 #include "support/InTheWay.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -49,11 +54,32 @@ Fifo::~Fifo() {
     _writer.join();
 }
 
-Immutable::Immutable(const std::filesystem::path& path) : _path(path), _set(SetImmutable(path, true)) {}
+Immutable::Immutable(const std::filesystem::path& path) : _path(path), _flagged(SetImmutable(path, true)) {
+    // A read-only mount of a path over itself can't be written, and can't be renamed or replaced while it is mounted.
+    _mounted = !_flagged && mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    if (_mounted && mount(nullptr, path.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+        umount2(path.c_str(), MNT_DETACH);
+        _mounted = false;
+    }
+}
 
 Immutable::~Immutable() {
-    if (_set)
+    if (_flagged)
         SetImmutable(_path, false);
+    if (_mounted)
+        umount2(_path.c_str(), MNT_DETACH);
+}
+
+int RunAgainAsRootOfItsOwn() {
+    static constexpr const char* Inside = "TOFKIN_TEST_OWN_NAMESPACE";
+    if (std::getenv(Inside))
+        return -1;
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::string command =
+        fmt::format("{}=1 unshare --user --map-root-user --mount '{}' --gtest_filter='{}.{}'", Inside,
+                    std::filesystem::read_symlink("/proc/self/exe").string(), test.test_suite_name(), test.name());
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 DiskFull::DiskFull() {

@@ -24,20 +24,27 @@ private:
     std::thread _writer;
 };
 
-// Sets the flag that keeps a file or folder from being changed, renamed or removed, even by root, and clears it at the
-// end. False where the file system has no such flag: the test then says that it can't try that case.
+// Keeps a file or folder from being changed, renamed or removed, even by root, and lets it go at the end: by the flag
+// that says so, or, where the file system has none, by mounting it read-only over itself. False where neither can be
+// had, as for a user who isn't root: RunAgainAsRootOfItsOwn then tries the case.
 class Immutable {
 public:
     explicit Immutable(const std::filesystem::path& path);
     Immutable(const Immutable&) = delete;
     ~Immutable();
 
-    explicit operator bool() const { return _set; }
+    explicit operator bool() const { return _flagged || _mounted; }
 
 private:
     std::filesystem::path _path;
-    bool _set = false;
+    bool _flagged = false;
+    bool _mounted = false;
 };
+
+// Runs the test that is running once more, in a process of its own that is root of a user and mount namespace of its
+// own, where a path can always be made immutable and nothing outside is touched. Gives that run's exit status, and -1
+// inside such a run, where it would only go round.
+int RunAgainAsRootOfItsOwn();
 
 // Until it ends, no file can grow, as on a full disk, whoever the test runs as.
 class DiskFull {

@@ -89,8 +89,12 @@ TEST_F(DataNoticePlayTest, AFolderThatCantBeWrittenKeepsItsSave) {
     fs::permissions(options.dataFolder, fs::perms::owner_read | fs::perms::owner_exec);
     // Root writes in a folder whatever its permissions, but not in one that is immutable.
     const InTheWay::Immutable fixed(options.dataFolder);
-    if (geteuid() == 0 && !fixed)
-        GTEST_SKIP() << "This file system can't make a folder immutable, so root can't be kept from writing";
+    if (geteuid() == 0 && !fixed) {
+        // Root that may neither set the flag nor mount: the case is tried again where the test is root of its own.
+        ASSERT_EQ(InTheWay::RunAgainAsRootOfItsOwn(), 0)
+            << "where it is root, the case failed or the folder stayed open";
+        return;
+    }
 
     Lines("allow-error \"The game can't save\"\n allow-error \"not saved\"\n start\n wait 3");
     ExpectTheNotice("The game can't save");

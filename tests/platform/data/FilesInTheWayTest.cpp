@@ -131,7 +131,9 @@ TEST_F(FilesInTheWayTest, AFileThatCantBeMoved) {
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
         EXPECT_THAT(DataNotices::Take(), testing::IsEmpty());
     } else {
-        GTEST_SKIP() << "This file system can't make a file immutable, so a file that can't be moved isn't tried";
+        // Only root can fix a file in place: the case is tried again where the test is root of its own.
+        ASSERT_EQ(InTheWay::RunAgainAsRootOfItsOwn(), 0) << "where it is root, the case failed or the file stayed free";
+        return;
     }
     EXPECT_EQ(Files::Read(preferences), "not a save");
     fs::remove(preferences);
