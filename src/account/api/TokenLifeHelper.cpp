@@ -70,14 +70,14 @@ Task<Refreshed> IsTokensAlive(std::optional<DTO::Tokens> tokens, bool accessRefu
         co_return Refreshed{.refused = true};
     }
     try {
-        co_return co_await Refresh(tokens->refresh);
+        co_return co_await GetRefreshedToken(tokens->refresh);
     } catch (const Platform::DataError& problem) {
         Log::Error("Refresh Token Validation Error :the answer holds no tokens: {}", problem.what());
         co_return Refreshed{};
     }
 }
 
-Task<Refreshed> Refresh(std::string token) {
+Task<Refreshed> GetRefreshedToken(std::string token) {
     const DTO::Response response = co_await Program::PhoneLoginApi::Refresh(token);
     if (!response.IsSuccess()) {
         Log::Error("Refresh Token Validation Error :{}", response.reasonPhrase);

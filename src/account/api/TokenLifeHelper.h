@@ -53,7 +53,7 @@ struct Refreshed {
 };
 // Stores the new pair and gives its access token, or tells a refusal from a failure. Throws DataError for a success
 // that holds no pair.
-Task<Refreshed> Refresh(std::string token);
+Task<Refreshed> GetRefreshedToken(std::string token);
 
 // The access token to send: the pair's own while it lives, or else a refreshed one, which is stored. With
 // `accessRefused` the server has just refused the access token, which then counts as expired whatever it says. Empty

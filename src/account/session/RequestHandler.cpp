@@ -27,7 +27,7 @@ Task<Restore> CheckStoredTokens() {
             co_return Restore::Refused;
         TokenLifeHelper::Refreshed refreshed;
         try {
-            refreshed = co_await TokenLifeHelper::Refresh(tokens->refresh);
+            refreshed = co_await TokenLifeHelper::GetRefreshedToken(tokens->refresh);
         } catch (const DataError& problem) {
             Log::Error("Quick access Validation Error: the refresh's answer holds no tokens: {}", problem.what());
             co_return Restore::Unanswered;
