@@ -237,12 +237,25 @@ TEST_F(CloudSaveTest, SavesAreHeldWhileTheDownloadRunsAndAfterItHasTimedOut) {
     EXPECT_EQ(Cloud(), saved);
 }
 
-using CloudStoreTest = AccountTest;
-
 void SaveMark(const std::string& mark) {
     LocalPlayerPrefs::SetString("Mark", mark);
     LocalPlayerPrefs::Save(true);
 }
+
+class CloudStoreTest : public AccountTest {
+protected:
+    // Another computer signs in, as the game does loading the record again, and saves: its upload puts it in step with
+    // the cloud. Gives its data folder.
+    std::filesystem::path InStepOnANewComputer() {
+        ChangeComputer();
+        Boot();
+        SignIn();
+        LocalPlayerPrefs::SetInstanceNull();
+        SaveMark("in step");
+        Quit();
+        return options.dataFolder;
+    }
+};
 
 std::string ReloadedMark() {
     LocalPlayerPrefs::SetInstanceNull();
@@ -342,12 +355,7 @@ TEST_F(CloudStoreTest, PlayMadeWhileTheDownloadFailedGoesUpUnlessAnotherComputer
     for (const auto& [failure, anotherPlays] :
          {std::pair{failures[0], false}, {failures[1], false}, {failures[0], true}}) {
         SCOPED_TRACE(fmt::format("{} {}", failure.status, anotherPlays));
-        ChangeComputer();
-        const auto first = options.dataFolder;
-        Boot();
-        SignIn();
-        SaveMark("in step");
-        Quit();
+        const auto first = InStepOnANewComputer();
         server.web.Script(CloudPath, failure);
         Boot();
         SaveMark("while the download failed");
@@ -381,11 +389,7 @@ TEST_F(CloudStoreTest, PlayWhoseUploadTheServerSaidItTookButDidNotKeepGoesUpAtTh
                                    std::string("\x8f\x00\xfe\x12", 4), R"({"status": "ok", "items": []})"};
     for (const std::string& answer : answers) {
         SCOPED_TRACE(answer);
-        ChangeComputer();
-        Boot();
-        SignIn();
-        SaveMark("in step");
-        Quit();
+        InStepOnANewComputer();
         server.Fail("PUT", CloudPath, 200, answer);
         Boot();
         SaveMark("not kept");
@@ -435,11 +439,7 @@ TEST_F(CloudStoreTest, PlayBesideADamagedBaseIsNeverReplacedWithoutATrace) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ChangeComputer();
-        Boot();
-        SignIn();
-        SaveMark("in step");
-        Quit();
+        InStepOnANewComputer();
         server.web.Script(CloudPath, {500, ""});
         Boot();
         SaveMark("while the download failed");
@@ -525,12 +525,7 @@ TEST_F(CloudStoreTest, ACloudCopyThatDidNotGrowFromTheLocalRecordReplacesItOnlyO
     };
     for (const auto& [what, then] : cases) {
         SCOPED_TRACE(what);
-        ChangeComputer();
-        const auto first = options.dataFolder;
-        Boot();
-        signIn();
-        SaveMark("in step");
-        Quit();
+        const auto first = InStepOnANewComputer();
         const std::string inStep = Cloud();
         ChangeComputer();
         const auto second = options.dataFolder;
@@ -636,12 +631,7 @@ TEST_F(CloudStoreTest, ALocalRecordThatCantBeKeptAsideIsNotReplaced) {
     using Platform::DataNotices::Kind;
     using Platform::DataNotices::Notice;
     AllowError("can't be kept aside");
-    ChangeComputer();
-    const auto first = options.dataFolder;
-    Boot();
-    SignIn();
-    SaveMark("in step");
-    Quit();
+    const auto first = InStepOnANewComputer();
     const std::string inStep = Cloud();
     ChangeComputer();
     const auto second = options.dataFolder;
