@@ -1,4 +1,6 @@
 #include "account/AccountTest.h"
+#include "account/boot/Boot.h"
+#include "platform/net/Net.h"
 
 namespace {
 
@@ -22,8 +24,8 @@ protected:
             AllowError(late);
     }
 
-    // Each answer of both comes that long after its request, or a byte at a time, or never.
-    void Pace(double seconds, bool drip = false, bool silent = false) {
+    // Each answer of both comes that long after its request, or `drip` bytes at a time, or never.
+    void Pace(double seconds, size_t drip = 0, bool silent = false) {
         for (HttpsServer* web : {&server.web, &promo.web}) {
             web->Delay(seconds);
             web->Drip(drip);
@@ -91,6 +93,25 @@ TEST_F(SlowServerTest, AServerThatAnswersIsWaitedForHoweverSlowlyAndThePlayGoesU
     }
 }
 
+// As over a weak connection: each answer comes in steps of a few kilobytes, and the cloud copy takes longer than a
+// server may stay silent.
+TEST_F(SlowServerTest, ACloudCopyThatComesSlowlyButSteadilyIsWaitedFor) {
+    SignedIn();
+    Lines("given Money._money.Soft 501");
+    const std::string cloud = Cloud();
+    const size_t step = cloud.size() / 12 + 1;
+    ASSERT_GT(12 * HttpsServer::DripSeconds, Solvex::Glimra::Boot::SilenceSeconds);
+    ASSERT_GT(static_cast<double>(step) / HttpsServer::DripSeconds * Solvex::Glimra::Boot::SilenceSeconds,
+              4.0 * Platform::Net::PendingTransfer::MovingBytes);
+    Pace(0, step);
+    const double took = SecondsToTheRoom();
+    fmt::print("To the playroom with answers of {} bytes every {} s: {:.1f} s\n", step, HttpsServer::DripSeconds, took);
+    EXPECT_EQ(CountLogged(CutOff), 0);
+    EXPECT_EQ(failWindows, 0);
+    ExpectPet(501);
+    EXPECT_TRUE(TryWaitUntil([&] { return Cloud() != cloud; }, 10)) << "the play reaches the cloud";
+}
+
 TEST_F(SlowServerTest, AServerThatIsSilentOrDripsLetsTheChildPlayWithinSeconds) {
     SignedIn();
     int coins = 500;
@@ -98,7 +119,7 @@ TEST_F(SlowServerTest, AServerThatIsSilentOrDripsLetsTheChildPlayWithinSeconds) 
         SCOPED_TRACE(drip ? "dripping" : "silent");
         Lines(fmt::format("given Money._money.Soft {}", ++coins));
         const std::string cloud = Cloud();
-        Pace(0, drip, !drip);
+        Pace(0, drip ? 1 : 0, !drip);
         const double took = SecondsToTheRoom();
         fmt::print("To the playroom with a server that {}: {:.1f} s\n", drip ? "drips" : "is silent", took);
         EXPECT_LE(took, 12);

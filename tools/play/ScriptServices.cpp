@@ -56,7 +56,7 @@ Script::Step Script::CompileServe(const std::string& verb, Words& words) {
                                       : "there are no advertising servers: 'serve promo' starts them");
             Services::HttpsServer& web = account ? _served->account->web : _served->promo->web;
             web.Delay(seconds);
-            web.Drip(drip);
+            web.Drip(drip ? 1 : 0);
             if (silent)
                 web.Stall("*");
             else

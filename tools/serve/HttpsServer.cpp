@@ -106,7 +106,7 @@ struct HttpsServer::State {
     std::condition_variable restored;
     std::vector<Call> calls;
     double delaySeconds = 0;
-    bool drip = false;
+    size_t drip = 0;
     bool stopping = false;
 };
 
@@ -118,7 +118,7 @@ HttpsServer::HttpsServer(const Certificate& certificate, int port, Handler handl
     const auto serve = [state = _state.get(), now](const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(state->mutex);
         const double delay = state->delaySeconds;
-        const bool drip = state->drip;
+        const size_t drip = state->drip;
         lock.unlock();
         if (delay > 0 && !state->Sleep(delay))
             return;
@@ -127,12 +127,14 @@ HttpsServer::HttpsServer(const Certificate& certificate, int port, Handler handl
                            request.get_header_value("Authorization")});
         response.status = reply.status;
         response.set_header("Date", HttpDate(now()));
-        if (!drip)
+        // An empty body has nothing to drip, and its provider would never be called to end the answer.
+        if (drip == 0 || reply.body.empty())
             return response.set_content(reply.body, "application/json");
-        response.set_content_provider(reply.body.size(), "application/json",
-                                      [state, body = reply.body](size_t offset, size_t, httplib::DataSink& sink) {
-                                          return state->Sleep(DripSeconds) && sink.write(&body[offset], 1);
-                                      });
+        response.set_content_provider(
+            reply.body.size(), "application/json",
+            [state, drip, body = reply.body](size_t offset, size_t left, httplib::DataSink& sink) {
+                return state->Sleep(DripSeconds) && sink.write(&body[offset], std::min(drip, left));
+            });
     };
     server.Get(".*", serve).Post(".*", serve).Put(".*", serve);
     // An idle connection would hold up the server's end.
@@ -185,8 +187,8 @@ void HttpsServer::Delay(double seconds) {
     Locked([&] { _state->delaySeconds = seconds; });
 }
 
-void HttpsServer::Drip(bool on) {
-    Locked([&] { _state->drip = on; });
+void HttpsServer::Drip(size_t bytes) {
+    Locked([&] { _state->drip = bytes; });
 }
 
 std::vector<HttpsServer::Call> HttpsServer::Calls() const {

@@ -51,8 +51,9 @@ public:
     void Restore(const std::string& path);
     // From now on each answer is sent that long after its call has come, as over a slow network.
     void Delay(double seconds);
-    // From now on each answer sends its status and headers, and then one byte of its body every DripSeconds.
-    void Drip(bool on);
+    // From now on each answer sends its status and headers, and then that many bytes of its body every DripSeconds; 0
+    // sends it at once.
+    void Drip(size_t bytes);
     static constexpr double DripSeconds = 0.5;
     // Every call so far.
     std::vector<Call> Calls() const;

@@ -67,7 +67,7 @@ int main(int count, char** arguments) {
         Services::PromoServices promo(certificate, PromoPort, FtpPort);
         for (Services::HttpsServer* web : {&account.web, &promo.web}) {
             web->Delay(delay);
-            web->Drip(drip);
+            web->Drip(drip ? 1 : 0);
             if (silent)
                 web->Stall("*");
         }

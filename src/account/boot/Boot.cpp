@@ -187,11 +187,12 @@ Task<bool> Boot::InTime(Routine stage, Servers servers, double limitSeconds) {
 bool Boot::MetSilence(double since, Servers servers) {
     const double now = Time::RealNow();
     const std::string account = Platform::Net::ServerOf(AccountSettings::Get()._ip);
-    for (const auto& [server, sentAt] : Platform::Net::PendingTransfers()) {
+    for (const auto& [server, sentAt, movedAt] : Platform::Net::PendingTransfers()) {
         // What began before, or alongside for another server, is not this stage's to wait for.
         if (sentAt < since || (server == account) != (servers == Servers::Account))
             continue;
-        if (now - sentAt >= SilenceSeconds)
+        // A transfer that keeps moving is waited for, however long it takes.
+        if (now - movedAt >= SilenceSeconds)
             _silentServers.insert(server);
         if (_silentServers.contains(server))
             return true;

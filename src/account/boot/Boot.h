@@ -27,7 +27,7 @@ struct IBoot {
 // copy and starts the advertising packages; either way it then loads the start scene, and stays for the life of the
 // app.
 //
-// It waits for a server for as long as it answers. One that has left a request of the boot unanswered for
+// It waits for a server for as long as it answers. One that has left a request of the boot without a move for
 // SilenceSeconds is silent for the rest of the boot: what waits for it is stopped, or goes on without the boot where it
 // can't change the game, and the game starts on its local save.
 //
@@ -38,8 +38,9 @@ public:
 
     // The seconds of real time that a cloud load after a sign-in may take.
     static constexpr float TimeOutTime = 60;
-    // The seconds of real time that a server may take over one answer of the boot. One that takes longer, or drips it,
-    // counts as silent. Fixed waits and the user's windows never count: they leave no request unanswered.
+    // The seconds of real time that a request of the boot may go without moving: its answer may take longer, as long as
+    // it keeps coming. One that stays silent, or drips its answer byte by byte, counts as silent. Fixed waits and the
+    // user's windows never count: they leave no request unanswered.
     static constexpr double SilenceSeconds = 4;
     static inline Ref<Boot> Instance;
 

@@ -55,6 +55,9 @@ public:
         Set(CURLOPT_PRIVATE, this);
         Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        Set(CURLOPT_XFERINFODATA, this);
+        Set(CURLOPT_XFERINFOFUNCTION, &Transfer::Moved);
+        Set(CURLOPT_NOPROGRESS, 0L);
     }
     Transfer(const Transfer&) = delete;
     ~Transfer() override {
@@ -76,7 +79,7 @@ public:
     }
     void Begin() {
         curl_multi_add_handle(_multi.get(), _easy);
-        sentAt = Time::RealNow();
+        sentAt = movedAt = Time::RealNow();
         _live->insert(this);
     }
 
@@ -121,8 +124,19 @@ public:
     // "host:port", or the host alone.
     std::string server;
     double sentAt = 0;
+    // When it last had moved MovingBytes more, either way, since the time before.
+    double movedAt = 0;
 
 private:
+    static int Moved(void* data, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
+        auto& transfer = *static_cast<Transfer*>(data);
+        if (downloaded + uploaded - transfer._movedBytes >= PendingTransfer::MovingBytes) {
+            transfer._movedBytes = downloaded + uploaded;
+            transfer.movedAt = Time::RealNow();
+        }
+        return 0;
+    }
+
     static size_t Receive(char* data, size_t, size_t size, void* transfer) {
         std::string& bytes = static_cast<Transfer*>(transfer)->bytes;
         if (bytes.size() + size > LargestDownload)
@@ -147,6 +161,7 @@ private:
     CURL* _easy = curl_easy_init();
     curl_slist* _headers = nullptr;
     bool _silent = false;
+    curl_off_t _movedBytes = 0;
 };
 
 bool HasLineBreakOrNul(std::string_view text) {
@@ -300,7 +315,7 @@ std::vector<PendingTransfer> PendingTransfers() {
     std::vector<PendingTransfer> pending;
     for (const Transfer* transfer : *Global<Connections>().live)
         if (!transfer->code)
-            pending.push_back({transfer->server, transfer->sentAt});
+            pending.push_back({transfer->server, transfer->sentAt, transfer->movedAt});
     return pending;
 }
 

@@ -58,11 +58,15 @@ struct FtpRequest {
 Task<std::string> Download(FtpRequest request);
 std::string DownloadBlocking(const FtpRequest& request);
 
-// A transfer under way: its server ("host:port") and when it was sent, on Time::RealNow(). One whose server drips its
-// answer byte by byte is still under way.
+// A transfer under way: its server ("host:port"), when it was sent, and when it last moved another MovingBytes either
+// way, on Time::RealNow(). One whose server drips its answer byte by byte is still under way, but hardly moves; one
+// that comes slowly and steadily, as over a weak connection, moves all the time.
 struct PendingTransfer {
+    static constexpr int64_t MovingBytes = 512;
+
     std::string server;
     double sentAt = 0;
+    double movedAt = 0;
 };
 // "host:port" of an address.
 std::string ServerOf(std::string_view url);
