@@ -1,10 +1,14 @@
 #include "platform/canvas/Font.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/data/Files.h"
 #include "platform/data/Utf8.h"
+#include "platform/data/Value.h"
 #include "platform/render/Texture.h"
 
 #include <SDL_ttf.h>
+#include <fmt/core.h>
 
 namespace Platform {
 
@@ -14,14 +18,35 @@ namespace {
 constexpr int MeasuringSize = 1000;
 constexpr int PageSize = 1024;
 constexpr size_t PagesKept = 2;
+// Many times a typeface of every European script.
+constexpr size_t MostBytes = 32 << 20;
 
 using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-Face OpenFace() {
-    Face face(TTF_OpenFont(Font::File, MeasuringSize), TTF_CloseFont);
+struct Library {
+    Library() { TTF_Init(); }
+    ~Library() { TTF_Quit(); }
+};
+
+// Null where the bytes hold no typeface. They must outlive the face, which reads them as it needs them.
+Face OpenFace(const std::string& bytes, int size) {
+    return {bytes.empty() ? nullptr
+                          : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size),
+            TTF_CloseFont};
+}
+
+ContentError Unopenable(const std::filesystem::path& file, const char* package, const std::string& problem,
+                        FaultKind kind) {
+    ContentError fault(file.string(), 0, fmt::format("{}; it comes with the package {}", problem, package), kind);
+    fault.package = package;
+    return fault;
+}
+
+Face OpenAtMeasuringSize(const std::string& bytes) {
+    Face face = OpenFace(bytes, MeasuringSize);
     if (!face)
-        throw std::runtime_error(std::string("Can't open the font (is fonts-comfortaa installed?): ") + TTF_GetError());
+        throw std::runtime_error(std::string("Can't open the typeface: ") + TTF_GetError());
     TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
     return face;
 }
@@ -33,20 +58,46 @@ uint8_t AlphaAt(const SDL_Surface& surface, glm::ivec2 at) {
 }
 
 struct Font::Faces {
-    struct Library {
-        Library() { TTF_Init(); }
-        ~Library() { TTF_Quit(); }
-    } library;
-    Face measuring = OpenFace();
-    Face drawing = OpenFace();
+    explicit Faces(const std::filesystem::path& file) : bytes(Read(file)) {}
+
+    Library library;
+    std::string bytes;
+    Face measuring = OpenAtMeasuringSize(bytes);
+    Face drawing = OpenAtMeasuringSize(bytes);
 };
 
-Font::Font() : _faces(std::make_unique<Faces>()) {
+Font::Font()
+    : _faces(std::make_unique<Faces>(Engine::IsRunning() && !Engine::Current().GetOptions().typeface.empty()
+                                         ? Engine::Current().GetOptions().typeface
+                                         : std::filesystem::path(File))) {
     _ascent = static_cast<float>(TTF_FontAscent(_faces->measuring.get())) / MeasuringSize;
     _lineHeight = static_cast<float>(TTF_FontHeight(_faces->measuring.get())) / MeasuringSize;
 }
 
 Font::~Font() = default;
+
+std::string Font::Read(const std::filesystem::path& file, const char* package) {
+    std::optional<std::string> bytes;
+    try {
+        bytes = Files::ReadStored(file, MostBytes);
+    } catch (const std::system_error& problem) {
+        const std::error_code code = problem.code();
+        if (code == std::errc::file_too_large)
+            throw Unopenable(file, package, fmt::format("it holds more than {} bytes", MostBytes), FaultKind::TooLarge);
+        const bool noFile = code == std::errc::is_a_directory || code == std::errc::invalid_argument;
+        throw Unopenable(file, package,
+                         fmt::format("it can't be read: {}", noFile ? "it is not a file" : code.message()),
+                         FaultKind::Missing);
+    }
+    if (!bytes)
+        throw Unopenable(file, package, "it is missing", FaultKind::Missing);
+    if (bytes->empty())
+        throw Unopenable(file, package, "it is empty", FaultKind::CutShort);
+    const Library library;
+    if (!OpenFace(*bytes, MeasuringSize))
+        throw Unopenable(file, package, fmt::format("it holds no typeface: {}", TTF_GetError()), FaultKind::Damaged);
+    return std::move(*bytes);
+}
 
 // Between bars, so that ink that overhangs its character doesn't count.
 int Font::Width(std::u32string_view characters) const {

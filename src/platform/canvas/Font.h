@@ -2,8 +2,10 @@
 
 #include "platform/core/Math.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -15,8 +17,9 @@ class Texture;
 // The game's one typeface, reached as Global<Font>(). Lengths are in ems: multiply them by the text's size.
 class Font {
 public:
-    // The typeface, which the system provides.
+    // The typeface, which the system provides, and the package that holds it.
     static constexpr const char* File = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+    static constexpr const char* Package = "fonts-comfortaa";
 
     struct Glyph {
         // Null for a character without ink.
@@ -26,9 +29,14 @@ public:
         Rect uv;
     };
 
-    // Throws when the typeface is not installed.
+    // The engine's typeface. Throws as Read does.
     Font();
     ~Font();
+
+    // The bytes of a typeface, read as a stored file is: only a regular file, and never past a bound, so that nothing
+    // in its place makes the game wait or fills its memory. Throws a ContentError that names the file and the package
+    // that holds it when it is missing, can't be read or holds no typeface.
+    static std::string Read(const std::filesystem::path& file, const char* package = Package);
 
     float Ascent() const { return _ascent; }
     float LineHeight() const { return _lineHeight; }

@@ -2,6 +2,7 @@
 
 #include "platform/PlatformTypes.h"
 #include "platform/async/Scheduler.h"
+#include "platform/canvas/Font.h"
 #include "platform/core/Global.h"
 #include "platform/core/Log.h"
 #include "platform/data/Shipped.h"
@@ -36,6 +37,14 @@ Engine::Engine(Options options) : _options(std::move(options)) {
     RegisterPlatformTypes();
     current = this;
     Shipped::Detail::Start();
+    // Without it the game can't show a word, and each text that it lays out would fail on its own.
+    try {
+        Global<Font>();
+    } catch (...) {
+        Detail::DropGlobals();
+        current = nullptr;
+        throw;
+    }
 }
 
 Engine::~Engine() {

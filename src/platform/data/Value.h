@@ -20,8 +20,9 @@ struct DataError : std::runtime_error {
     FaultKind kind;
 };
 
-// A fault in a file that came with the game, under content/ or among the baked pictures. The game can't go on without
-// it: a callback that throws one stops the run, and the host tells the player which file is damaged.
+// A fault in a file that came with the game, under content/ or among the baked pictures, or in one that the system
+// provides for it, such as the typeface. The game can't go on without it: a callback that throws one stops the run, and
+// the host tells the player which file is damaged.
 struct ContentError : DataError {
     // A line of 0 means the whole file.
     ContentError(std::string file, int line, std::string problem, FaultKind kind = FaultKind::Malformed);
@@ -29,6 +30,8 @@ struct ContentError : DataError {
     std::string file;
     int line;
     std::string problem;
+    // For a file that the system provides, by its whole path: the package that holds it, which mends it once installed.
+    std::string package;
 };
 
 // A YAML or JSON document, or any part of one. Maps keep their order. Every accessor checks the kind and throws a

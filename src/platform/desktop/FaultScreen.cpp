@@ -21,6 +21,8 @@ constexpr FaultWords English{
     "{} can't start",
     "{} can't go on",
     "A file that came with the game is damaged, so the game has to close. Installing the game again should mend it.",
+    "A file that the game needs from this computer can't be opened, so the game has to close. Installing the package "
+    "{} should mend it.",
     "File: {}",
     "Line: {}",
     "What is wrong there: {}",
@@ -39,6 +41,8 @@ constexpr FaultWords Russian{
     "{} не может запуститься",
     "{} не может продолжить работу",
     "Один из файлов игры повреждён, поэтому игра закроется. Если установить игру заново, это должно помочь.",
+    "Не удаётся открыть файл, который нужен игре на этом компьютере, поэтому игра закроется. Если установить пакет {}, "
+    "это должно помочь.",
     "Файл: {}",
     "Строка: {}",
     "Что в нём не так: {}",
@@ -109,10 +113,32 @@ struct Video {
     bool ready;
 };
 
+// One that nearly every system has, so that the words can be shown where the game's own typeface is what is missing.
+constexpr const char* FallbackTypeface = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* FallbackPackage = "fonts-dejavu-core";
+
 struct Typefaces {
     Typefaces() { TTF_Init(); }
     ~Typefaces() { TTF_Quit(); }
 };
+
+// The bytes of the game's typeface, or else of the fallback. Throws why neither can be read.
+std::string ReadTypeface() {
+    std::string problems;
+    for (const auto& [file, package] :
+         {std::pair(Font::File, Font::Package), std::pair(FallbackTypeface, FallbackPackage)}) {
+        try {
+            return Font::Read(file, package);
+        } catch (const ContentError& fault) {
+            problems += (problems.empty() ? "" : ", nor ") + std::string(fault.what());
+        }
+    }
+    throw std::runtime_error(problems);
+}
+
+Face OpenFace(const std::string& bytes, int size) {
+    return {TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size), TTF_CloseFont};
+}
 
 class Screen {
 public:
@@ -128,6 +154,11 @@ public:
         if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))
             return Fail("there is no display, only a window that nobody can see");
         const Typefaces typefaces;
+        try {
+            _typeface = ReadTypeface();
+        } catch (const std::runtime_error& problem) {
+            return Fail(fmt::format("no typeface can be opened: {}", problem.what()));
+        }
         // Over the game's window, where the player was looking, and as large.
         const WindowPlace at = place.value_or(WindowPlace{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960});
         const std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
@@ -169,9 +200,9 @@ private:
             return fmt::format("the window can't be drawn in: {}", SDL_GetError());
         const float scale = static_cast<float>(surface->h) / 960;
         const auto pixels = [scale](float length) { return static_cast<int>(length * scale); };
-        const Face heading(TTF_OpenFont(Font::File, pixels(38)), TTF_CloseFont);
-        const Face body(TTF_OpenFont(Font::File, pixels(20)), TTF_CloseFont);
-        const Face label(TTF_OpenFont(Font::File, pixels(32)), TTF_CloseFont);
+        const Face heading = OpenFace(_typeface, pixels(38));
+        const Face body = OpenFace(_typeface, pixels(20));
+        const Face label = OpenFace(_typeface, pixels(32));
         if (!heading || !body || !label)
             return fmt::format("the font can't be opened: {}", TTF_GetError());
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, Paper.r, Paper.g, Paper.b));
@@ -236,6 +267,8 @@ private:
     std::string _heading;
     std::string _text;
     std::string _close;
+    // Read once, and opened at the window's size whenever it is drawn.
+    std::string _typeface;
     SDL_Rect _button{};
 };
 
@@ -247,10 +280,13 @@ const FaultWords& FaultWordsIn(SystemLanguage language) {
 
 std::string DescribeFault(const ContentError& fault, const std::filesystem::path& shareFolder,
                           const FaultWords& words) {
-    std::string place = fmt::format(fmt::runtime(words.file), Shipped::PathOf(shareFolder, fault.file).string());
+    const bool provided = !fault.package.empty();
+    std::string place = fmt::format(fmt::runtime(words.file),
+                                    provided ? fault.file : Shipped::PathOf(shareFolder, fault.file).string());
     if (fault.line > 0)
         place += "\n" + fmt::format(fmt::runtime(words.line), fault.line);
-    return fmt::format("{}\n\n{}\n{}\n\n{}", words.damaged, place,
+    return fmt::format("{}\n\n{}\n{}\n\n{}",
+                       provided ? fmt::format(fmt::runtime(words.packageMissing), fault.package) : words.damaged, place,
                        fmt::format(fmt::runtime(words.wrongThere), words.kinds[static_cast<int>(fault.kind)]),
                        fmt::format(fmt::runtime(words.forSupport), fault.problem));
 }

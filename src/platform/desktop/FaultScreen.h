@@ -18,6 +18,8 @@ struct FaultWords {
     const char* cantStart;
     const char* cantGoOn;
     const char* damaged;
+    // For a file that the system provides, with the package that holds it.
+    const char* packageMissing;
     const char* file;
     const char* line;
     const char* wrongThere;
@@ -41,7 +43,8 @@ std::string DescribeFault(const ContentError& fault, const std::filesystem::path
 std::string BreakLines(std::string_view text, int width, const std::function<int(std::string_view)>& measure);
 
 // A window of its own that tells the player why the game ends, until it is closed or its button is pressed. It needs
-// neither OpenGL nor any file of the game but the typeface, so it shows whatever else went wrong. It opens at `place`,
+// neither OpenGL nor any file of the game but the typeface, so it shows whatever else went wrong; where the typeface
+// is what went wrong, it writes in one that nearly every system has. It opens at `place`,
 // where the game's window was, or else in the middle of the screen at the game's first size. False when it can't be
 // shown, as where there is no display, with a warning in the log that says why. The button says `close`. An ending
 // signal closes it too.

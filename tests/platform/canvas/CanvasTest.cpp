@@ -1,11 +1,14 @@
 #include "platform/canvas/CanvasTest.h"
 
+#include "platform/canvas/Font.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Text.h"
+#include "platform/data/Files.h"
 #include "platform/data/Utf8.h"
 #include "platform/headless/OffscreenGl.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "support/InTheWay.h"
 
 using namespace Platform;
 using testing::ElementsAre;
@@ -123,6 +126,49 @@ TEST_F(CanvasTest, ALinkIsFoundUnderItsOwnWords) {
     EXPECT_EQ(Get<Text>("Label").LinkAt(OnScreen({0, -30})), "rules");
     EXPECT_EQ(Get<Text>("Label").LinkAt(OnScreen({0, 30})), std::nullopt);
     EXPECT_EQ(Get<Text>("Label").LinkAt(OnScreen({300, -30})), std::nullopt);
+}
+
+// The game can't show a word without its typeface, which the system provides: one that can't be opened is a fault of
+// the installation, found as the engine starts rather than by each text, that names the file and the package. Nothing
+// in its place makes the start wait or fills memory.
+TEST_F(EngineTest, ATypefaceThatCantBeOpenedStopsTheStartAndNamesItsPackage) {
+    namespace fs = std::filesystem;
+    const fs::path folder = dataFolder / "typefaces";
+    fs::create_directories(folder / "folder.ttf");
+    Files::Replace(folder / "empty.ttf", "");
+    Files::Replace(folder / "garbage.ttf", std::string(4096, 'x'));
+    fs::create_symlink("/dev/zero", folder / "endless.ttf");
+    InTheWay::MakeSparse(folder / "huge.ttf", 64 << 20);
+    const InTheWay::Fifo fifo(folder / "fifo.ttf");
+    const std::tuple<const char*, FaultKind, const char*> cases[] = {
+        {"missing.ttf", FaultKind::Missing, "it is missing"},
+        {"folder.ttf", FaultKind::Missing, "it can't be read: it is not a file"},
+        {"fifo.ttf", FaultKind::Missing, "it can't be read: it is not a file"},
+        {"endless.ttf", FaultKind::Missing, "it can't be read: it is not a file"},
+        {"huge.ttf", FaultKind::TooLarge, "it holds more than"},
+        {"empty.ttf", FaultKind::CutShort, "it is empty"},
+        {"garbage.ttf", FaultKind::Damaged, "it holds no typeface"},
+    };
+    for (const auto& [name, kind, problem] : cases) {
+        engine.reset();
+        const fs::path file = folder / name;
+        try {
+            engine.emplace(Engine::Options{.dataFolder = dataFolder, .clock = &clock, .typeface = file});
+            ADD_FAILURE() << name << " was opened";
+        } catch (const ContentError& fault) {
+            EXPECT_EQ(fault.file, file.string()) << name;
+            EXPECT_EQ(fault.line, 0) << name;
+            EXPECT_EQ(fault.kind, kind) << name;
+            EXPECT_THAT(fault.problem, testing::StartsWith(problem)) << name;
+            EXPECT_EQ(fault.package, Font::Package) << name;
+            EXPECT_THAT(fault.what(), testing::HasSubstr("the package fonts-comfortaa")) << name;
+        }
+        EXPECT_FALSE(Engine::IsRunning()) << name;
+    }
+    EXPECT_FALSE(fifo.WasOpened());
+    // And the next start, with the typeface, plays.
+    Restart();
+    EXPECT_GT(Global<Font>().LineHeight(), 0);
 }
 
 TEST(Utf8Test, CountsCharactersAndSurvivesBrokenBytes) {

@@ -23,6 +23,13 @@ TEST(FaultScreenTest, AParentReadsTheKindOfFaultInTheirLanguageAndSupportTheExac
                                   FaultWordsIn(SystemLanguage::English)),
                     HasSubstr(fmt::format(
                         "File: /share/{}\nWhat is wrong there: something that the game needs is missing", file)));
+    // A file that the system provides is named by its whole path, with the package that mends it.
+    ContentError typeface("/usr/share/fonts/a.ttf", 0, "it is missing", FaultKind::Missing);
+    typeface.package = "fonts-a";
+    EXPECT_THAT(DescribeFault(typeface, "/share", FaultWordsIn(SystemLanguage::English)),
+                HasSubstr("Installing the package fonts-a should mend it.\n\nFile: /usr/share/fonts/a.ttf\n"));
+    EXPECT_THAT(DescribeFault(typeface, "/share", FaultWordsIn(SystemLanguage::Russian)),
+                HasSubstr("Если установить пакет fonts-a, это должно помочь.\n\nФайл: /usr/share/fonts/a.ttf\n"));
     // Every kind has its words.
     for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Russian})
         for (const char* kind : FaultWordsIn(language).kinds)
