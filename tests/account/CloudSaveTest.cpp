@@ -8,6 +8,7 @@
 #include "platform/net/Net.h"
 #include "play/SavedData.h"
 #include "support/EngineTest.h"
+#include "support/ReadFile.h"
 
 namespace PlayerPrefs = PhoneLogin::Utility::PlayerPrefs;
 namespace PhoneLoginApi = PhoneLogin::Program::PhoneLoginApi;
@@ -458,10 +459,10 @@ TEST_F(CloudStoreTest, PlayBesideADamagedBaseIsNeverReplacedWithoutATrace) {
         const auto replaced = options.dataFolder / "PlayerPrefsSaveKey.replaced";
         EXPECT_EQ(std::filesystem::exists(replaced), !c.goesUp);
         if (!c.goesUp && std::filesystem::exists(replaced)) {
-            EXPECT_EQ(Platform::Files::Read(replaced), played);
+            EXPECT_EQ(ReadFile(replaced), played);
         }
         Quit();
-        EXPECT_LT(Platform::Files::Read(options.dataFolder / "preferences.json").size(), 100'000u);
+        EXPECT_LT(ReadFile(options.dataFolder / "preferences.json").size(), 100'000u);
     }
 }
 
@@ -494,7 +495,7 @@ TEST_F(CloudStoreTest, PlayThatAnotherComputerOverwroteInTheCloudIsKeptAside) {
     Boot();
     EXPECT_EQ(ReloadedMark(), "second");
     ASSERT_TRUE(std::filesystem::exists(first / "PlayerPrefsSaveKey.replaced"));
-    EXPECT_EQ(Platform::Files::Read(first / "PlayerPrefsSaveKey.replaced"), firstPlayed);
+    EXPECT_EQ(ReadFile(first / "PlayerPrefsSaveKey.replaced"), firstPlayed);
     EXPECT_THAT(Platform::DataNotices::Take(),
                 testing::Contains(Platform::DataNotices::Notice{Platform::DataNotices::Kind::Replaced,
                                                                 (first / "PlayerPrefsSaveKey.replaced").string()}));
@@ -611,7 +612,7 @@ TEST_F(CloudStoreTest, ACloudCopyThatDidNotGrowFromTheLocalRecordReplacesItOnlyO
         }
         if (keeps == first) {
             options.dataFolder = first;
-            played = Platform::Files::Read(first / "preferences.json");
+            played = ReadFile(first / "preferences.json");
             played = Value::ParseJson(played).At(LocalPlayerPrefs::GameDataSaveKey).AsText();
         }
         if (then != Then::SignedOutPet)
@@ -619,7 +620,7 @@ TEST_F(CloudStoreTest, ACloudCopyThatDidNotGrowFromTheLocalRecordReplacesItOnlyO
         EXPECT_EQ(ReloadedMark(), wins);
         const auto kept = keeps / "PlayerPrefsSaveKey.replaced";
         ASSERT_TRUE(std::filesystem::exists(kept));
-        EXPECT_EQ(Platform::Files::Read(kept), played);
+        EXPECT_EQ(ReadFile(kept), played);
         EXPECT_THAT(Platform::DataNotices::Take(), testing::Contains(Platform::DataNotices::Notice{
                                                        Platform::DataNotices::Kind::Replaced, kept.string()}));
     }
@@ -663,7 +664,7 @@ TEST_F(CloudStoreTest, ALocalRecordThatCantBeKeptAsideIsNotReplaced) {
     options.dataFolder = first;
     Boot();
     EXPECT_EQ(ReloadedMark(), "second");
-    EXPECT_EQ(Platform::Files::Read(first / "PlayerPrefsSaveKey.replaced"), firstPlayed);
+    EXPECT_EQ(ReadFile(first / "PlayerPrefsSaveKey.replaced"), firstPlayed);
 }
 
 // A token that the server refuses is taken as spent: it is refreshed once, and the call made again. Only a refresh

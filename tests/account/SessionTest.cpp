@@ -6,6 +6,7 @@
 #include "platform/data/Crypto.h"
 #include "platform/data/Files.h"
 #include "platform/device/Analytics.h"
+#include "support/ReadFile.h"
 
 using namespace Solvex::Glimra;
 using Services::AccountServices;
@@ -196,7 +197,7 @@ TEST_F(SessionTest, ALoginThatTheServerFailsToRestoreIsKeptForTheNextStart) {
 
 TEST_F(SessionTest, TokensLieInTheKeyringWhereThereIsOne) {
     options.useKeyring = true;
-    const auto file = [this] { return Platform::Files::Read(options.dataFolder / "preferences.json"); };
+    const auto file = [this] { return ReadFile(options.dataFolder / "preferences.json"); };
     Boot();
     SignIn();
     const std::string stored = keyring.secrets.at("Tokens");

@@ -6,6 +6,7 @@
 #include "platform/data/Preferences.h"
 #include "support/EngineTest.h"
 #include "support/InTheWay.h"
+#include "support/ReadFile.h"
 
 #include <ranges>
 
@@ -212,7 +213,7 @@ TEST_F(LocalPlayerPrefsTest, PlayThatTheCloudHasNotSeenGoesUpUnlessTheCloudHasCh
         }
         EXPECT_EQ(std::filesystem::exists(replaced), c.keptAside);
         if (c.keptAside && std::filesystem::exists(replaced)) {
-            EXPECT_EQ(Platform::Files::Read(replaced), local);
+            EXPECT_EQ(ReadFile(replaced), local);
         }
         // A parent is told where that play is, once a run.
         const Platform::DataNotices::Notice toldOf{Platform::DataNotices::Kind::Replaced, replaced.string()};

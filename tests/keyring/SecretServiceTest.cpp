@@ -4,6 +4,7 @@
 #include "platform/data/Secrets.h"
 #include "platform/desktop/SecretServiceKeyring.h"
 #include "support/EngineTest.h"
+#include "support/ReadFile.h"
 
 #include <cstdio>
 
@@ -31,7 +32,7 @@ protected:
 
     std::string File() const {
         const auto file = dataFolder / "preferences.json";
-        return exists(file) ? Platform::Files::Read(file) : "";
+        return exists(file) ? ReadFile(file) : "";
     }
 
     // What the desktop's own tool finds for these words.

@@ -4,6 +4,7 @@
 #include "promo/PromoTest.h"
 #include "promo/crosspromo/Boot.h"
 #include "promo/crosspromo/PopupManager.h"
+#include "support/ReadFile.h"
 
 using namespace CrossPromo::Program;
 using Platform::AssetBundle;
@@ -211,7 +212,7 @@ TEST_F(PopupsTest, HostilePathsNeverReachTheSave) {
         services.Change("adsapp/file-path", fmt::format(R"({{"file_path": "{}"}})", path));
         StartPaid(true);
         Kill();
-        EXPECT_THAT(Platform::Files::Read(options.dataFolder / "preferences.json"), HasSubstr("Precious")) << path;
+        EXPECT_THAT(ReadFile(options.dataFolder / "preferences.json"), HasSubstr("Precious")) << path;
     }
 }
 

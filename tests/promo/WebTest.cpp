@@ -6,6 +6,7 @@
 #include "serve/PromoServices.h"
 #include "support/EngineTest.h"
 #include "support/InTheWay.h"
+#include "support/ReadFile.h"
 
 using namespace CrossPromo::DTO;
 using namespace CrossPromo::Utility;
@@ -128,7 +129,7 @@ TEST_F(PromoWebTest, ADownloadIntoAFileMakesItsFolderAndAFailedOneLeavesTheFile)
     services.ftp.Put("one", "first");
     EXPECT_FALSE(download("/one"));
     EXPECT_THROW(download("/missing"), Net::FtpError);
-    EXPECT_EQ(Platform::Files::Read(file), "first");
+    EXPECT_EQ(ReadFile(file), "first");
 }
 
 TEST_F(PromoWebTest, AFacadeNeedsAHostAndAnApp) {
@@ -182,6 +183,28 @@ TEST_F(PromoFilesTest, AFailedSaveLeavesTheOldFile) {
     }
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("#FileUtils# Fail to save file: ")));
     EXPECT_EQ(FileUtils::TryLoadFile(file), "old");
+}
+
+// Whatever stands in place of a cached file, it is fetched anew and kept where a file can be put in its place, and the
+// game neither waits on what stands there nor reads it without end.
+TEST_F(PromoFilesTest, NothingButAFileIsReadFromTheCache) {
+    const auto file = FileUtils::ConstructCacheFilePath("apps/rocket-hop.png");
+    std::optional<InTheWay::Fifo> fifo;
+    for (const auto& [obstacle, lay, isFolder] : InTheWay::Obstacles(fifo)) {
+        SCOPED_TRACE(obstacle);
+        std::filesystem::remove_all(file.parent_path());
+        std::filesystem::create_directories(file.parent_path());
+        lay(file);
+        EXPECT_EQ(FileUtils::TryLoadFile(file), std::nullopt);
+        EXPECT_FALSE(FileUtils::TryLoadTexture(file));
+        EXPECT_FALSE(fifo && fifo->WasOpened()) << "the FIFO was opened";
+        fifo.reset();
+        FileUtils::TrySaveFile(file, "fetched anew");
+        if (isFolder)
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("#FileUtils# Fail to save file: ")));
+        else
+            EXPECT_EQ(FileUtils::TryLoadFile(file), "fetched anew");
+    }
 }
 
 TEST_F(PromoFilesTest, APictureIsReadBackFromTheCache) {

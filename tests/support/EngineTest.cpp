@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "platform/data/Content.h"
+#include "platform/data/Crypto.h"
 #include "platform/data/Files.h"
 #include "platform/data/Shipped.h"
 
@@ -57,6 +58,19 @@ Ref<Node> EngineTest::Build(const std::string& yaml, Ref<Node> parent) {
 void MarkAsTests(const std::filesystem::path& share) {
     std::filesystem::create_directories(share);
     Platform::Files::Replace(share / Platform::Shipped::DeveloperMark, "A test's share folder.\n");
+}
+
+std::string ShippedListOf(const std::map<std::string, std::string>& files) {
+    const auto line = [](std::string_view bytes, std::string_view file) {
+        std::string digest;
+        for (const char byte : Platform::Crypto::Sha256(bytes))
+            digest += fmt::format("{:02x}", static_cast<unsigned char>(byte));
+        return fmt::format("{} {} {}\n", digest, bytes.size(), file);
+    };
+    std::string list;
+    for (const auto& [file, bytes] : files)
+        list += line(bytes, file);
+    return list + line(list, Platform::Shipped::ListFile);
 }
 
 std::string ErrorOf(const std::function<void()>& call) {

@@ -5,6 +5,7 @@
 #include "platform/headless/SteppedClock.h"
 
 #include <gmock/gmock.h>
+#include <map>
 
 // A test with a running engine on a stepped clock and an empty data folder. The fixture is an Object, so `this` can
 // own handlers. The test fails if an error or exception is logged that it didn't take with TakeErrors.
@@ -39,6 +40,8 @@ private:
 
 // Marks a share folder of the test's own as a test's, so that it is read as it stands without a list of shipped files.
 void MarkAsTests(const std::filesystem::path& share);
+// The list of shipped files as the build writes it for these, by their path under the share folder, with their bytes.
+std::string ShippedListOf(const std::map<std::string, std::string>& files);
 
 // The message of what the call throws, or "" when it doesn't.
 std::string ErrorOf(const std::function<void()>& call);

@@ -108,4 +108,15 @@ void MakeSparse(const std::filesystem::path& path, uintmax_t size) {
     close(file);
 }
 
+std::vector<Obstacle> Obstacles(std::optional<Fifo>& fifo) {
+    return {
+        {"a FIFO", [&](const std::filesystem::path& file) { fifo.emplace(file); }},
+        {"a link to an endless device",
+         [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a folder", [](const std::filesystem::path& file) { std::filesystem::create_directories(file / "inside"); },
+         true},
+        {"a file larger than the game reads", [](const std::filesystem::path& file) { MakeSparse(file, 32 << 20); }},
+    };
+}
+
 }

@@ -2,7 +2,10 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <thread>
+#include <vector>
 
 // What may stand where the game keeps a file: a child's computer may have anything in its data folder.
 namespace InTheWay {
@@ -60,5 +63,14 @@ private:
 
 // A file of that many bytes that takes no room on the disk.
 void MakeSparse(const std::filesystem::path& path, uintmax_t size);
+
+// What may stand in place of a file, laid where nothing is yet.
+struct Obstacle {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> lay;
+    bool isFolder = false;
+};
+// A FIFO, held in `fifo`; a link to an endless device; a folder; and a file larger than any that the game reads.
+std::vector<Obstacle> Obstacles(std::optional<Fifo>& fifo);
 
 }

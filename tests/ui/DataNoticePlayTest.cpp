@@ -3,6 +3,7 @@
 #include "serve/PromoServices.h"
 #include "support/InTheWay.h"
 #include "support/PlayTest.h"
+#include "support/ReadFile.h"
 
 #include <climits>
 #include <fstream>
@@ -85,7 +86,7 @@ TEST_F(DataNoticePlayTest, AFolderThatCantBeWrittenKeepsItsSave) {
     Lines("given Money._money.Soft 777\n include common/returning-player.play\n tap HungerButton\n quit");
     ASSERT_TRUE(fs::is_directory(options.dataFolder / "files"));
     const fs::path preferences = options.dataFolder / "preferences.json";
-    const std::string saved = Platform::Files::Read(preferences);
+    const std::string saved = ReadFile(preferences);
     fs::permissions(options.dataFolder, fs::perms::owner_read | fs::perms::owner_exec);
     // Root writes in a folder whatever its permissions, but not in one that is immutable.
     const InTheWay::Immutable fixed(options.dataFolder);
@@ -100,7 +101,7 @@ TEST_F(DataNoticePlayTest, AFolderThatCantBeWrittenKeepsItsSave) {
     ExpectTheNotice("The game can't save");
     Lines("expect state Money._money.Soft == 777\n tap Back/Computer\n wait-for Games\n forget\n away 5\n"
           "expect log \"not saved\"\n expect count DataNotice == 0\n quit");
-    EXPECT_EQ(Platform::Files::Read(preferences), saved);
+    EXPECT_EQ(ReadFile(preferences), saved);
 }
 
 }

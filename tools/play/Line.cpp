@@ -46,7 +46,8 @@ std::vector<Line> Parse(const std::string& text, const std::string& name, const 
                     throw Failure("the includes go round in a circle");
                 const auto file = folder / words.Next("a file");
                 words.RequireEnd();
-                for (Line& included : Parse(Platform::Files::Read(file), file, file.parent_path(), depth + 1))
+                for (Line& included :
+                     Parse(Platform::Files::Read(file, MostFileBytes), file, file.parent_path(), depth + 1))
                     open.back().body.push_back(std::move(included));
             } else if (words.Accept("repeat") || words.Accept("until") || words.Accept("if")) {
                 open.push_back(std::move(line));

@@ -7,6 +7,9 @@
 
 namespace Play {
 
+// The most that a script, or a file that it names, may hold.
+constexpr size_t MostFileBytes = size_t(16) << 20;
+
 // One line of a script, without its comment.
 struct Line {
     // "feeding.play:12".

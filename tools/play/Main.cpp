@@ -83,7 +83,8 @@ bool PlayThrough(const Request& request, Play::Driver& driver) {
         Log::SetEcho(request.verbose);
         Play::Script script(driver);
         script.trace = request.verbose;
-        script.Run(piped ? std::string(std::istreambuf_iterator(std::cin), {}) : Files::Read(request.script),
+        script.Run(piped ? std::string(std::istreambuf_iterator(std::cin), {})
+                         : Files::Read(request.script, Play::MostFileBytes),
                    piped ? "input" : request.script, request.script.parent_path());
         if (driver.IsRunning())
             driver.Quit();

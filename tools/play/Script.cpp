@@ -120,7 +120,7 @@ Script::Step Script::CompileGiven(const std::string& verb, Words& words, const L
         setUp = [document, yaml = Nest(path, words.Rest("a value"))] { Content::Override(document, yaml); };
     } else if (verb == "given-document") {
         const std::string document = words.Next("a document");
-        setUp = [document, yaml = Files::Read(line.folder / words.Next("a file"))] {
+        setUp = [document, yaml = Files::Read(line.folder / words.Next("a file"), MostFileBytes)] {
             Content::Provide(document, yaml);
         };
     } else {

@@ -15,6 +15,9 @@ namespace Files = Platform::Files;
 
 namespace {
 
+// The most that a file of the servers' own may hold.
+constexpr size_t MostFileBytes = size_t(16) << 20;
+
 const std::vector<std::string> Apps{"pond-band", "rocket-hop", "snail-paints"};
 // The only one that has a video.
 const std::string FilmedApp = "rocket-hop";
@@ -26,7 +29,7 @@ std::string BakedPicture(const std::string& name) {
 
 std::map<std::string, std::string> ReadAnswers() {
     std::map<std::string, std::string> answers;
-    const Json file = Json::parse(Files::Read(DataFolder() / "promo.json"));
+    const Json file = Json::parse(Files::Read(DataFolder() / "promo.json", MostFileBytes));
     for (const auto& [name, answer] : file.items())
         answers[name] = answer.dump();
     return answers;
@@ -58,11 +61,11 @@ void PromoServices::StockFiles() const {
         ftp.Put("apps/" + app + "-button.png", BakedPicture("promo/popup/play-sun"));
         ftp.Put("apps/" + app + "-background.png", BakedPicture("promo/popup/backdrop-night"));
     }
-    ftp.Put("apps/" + FilmedApp + ".mp4", Files::Read(DataFolder() / (FilmedApp + ".mp4")));
+    ftp.Put("apps/" + FilmedApp + ".mp4", Files::Read(DataFolder() / (FilmedApp + ".mp4"), MostFileBytes));
 
     Platform::AssetBundle::Assets assets{{"star.png", BakedPicture("ui/icons/star")}};
     for (const auto& file : std::filesystem::directory_iterator(DataFolder() / "bundle"))
-        assets[file.path().filename()] = Files::Read(file);
+        assets[file.path().filename()] = Files::Read(file, MostFileBytes);
     ftp.Put(BundlePath, Platform::AssetBundle::Pack(assets));
     // Catalogs list web addresses, which the game turns into FTP ones.
     const std::string address = "http" + ftp.Url().substr(3) + "/" + BundlePath;

@@ -59,6 +59,9 @@ std::string PathUtils::GetExistingDirectoryName(std::string_view path) {
 
 namespace {
 
+// A saved document takes some kilobytes.
+constexpr size_t MostDocumentBytes = size_t(16) << 20;
+
 bool IsNumber(std::string_view text) {
     return Platform::ParseNumber<double>(text).has_value();
 }
@@ -119,8 +122,8 @@ void XmlUtils::Detail::Save(const std::string& path, const std::string& filename
 }
 
 std::unique_ptr<std::istream> XmlUtils::Detail::Open(const std::string& path, const std::string& filename) {
-    if (fs::is_regular_file(FileOf(path, filename)))
-        return std::make_unique<std::istringstream>(Platform::Files::Read(FileOf(path, filename)));
+    if (auto text = Platform::Files::ReadStored(FileOf(path, filename), MostDocumentBytes))
+        return std::make_unique<std::istringstream>(std::move(*text));
     Platform::Log::Error("Couldn't find file \"{}{}\" at \"{}\"!", filename, XmlPostfix, path);
     return nullptr;
 }

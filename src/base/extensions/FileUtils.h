@@ -45,7 +45,7 @@ template <class T> T ReadFromStream(std::unique_ptr<std::istream> stream) {
     return obj;
 }
 
-// A missing file is logged.
+// A missing file is logged; one that can't be read throws std::system_error.
 template <class T> std::optional<T> LoadFile(const std::string& path, const std::string& filename) {
     auto stream = Detail::Open(path, filename);
     return stream ? std::optional(ReadFromStream<T>(std::move(stream))) : std::nullopt;

@@ -8,6 +8,9 @@ namespace Tofkin::FileManager {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The text files of tools take some kilobytes.
+constexpr size_t MostFileBytes = size_t(16) << 20;
 struct State {
     std::string currentPath;
 };
@@ -71,7 +74,7 @@ void DeleteFile(const std::string& fileName) {
 
 std::string GetFileContents(const std::string& fileName) {
     ValidateFileExists(fileName);
-    return Platform::Files::Read(fileName);
+    return Platform::Files::Read(fileName, MostFileBytes);
 }
 
 void SetFileContents(const std::string& fileName, const std::string& fileContentsNew) {

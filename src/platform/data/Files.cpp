@@ -67,10 +67,6 @@ std::string ReadAll(const Descriptor& input, size_t most = std::numeric_limits<s
     return bytes;
 }
 
-std::system_error Unreadable(const std::filesystem::path& file, std::errc code, std::string_view why) {
-    return {std::make_error_code(code), fmt::format("Can't read {}: {}", file.string(), why)};
-}
-
 // Only a regular file of at most `most` bytes is read.
 void CheckStored(const std::filesystem::path& file, const struct stat& status, size_t most) {
     const mode_t mode = status.st_mode;
@@ -130,8 +126,14 @@ void RemoveLeftovers(const std::filesystem::path& file) {
 
 }
 
-std::string Read(const std::filesystem::path& file) {
-    return ReadAll(Descriptor(file, O_RDONLY));
+Unreadable::Unreadable(const std::filesystem::path& file, std::errc code, std::string why)
+    : std::system_error(std::make_error_code(code), fmt::format("Can't read {}: {}", file.string(), why)),
+      why(std::move(why)) {}
+
+std::string Read(const std::filesystem::path& file, size_t most) {
+    if (auto bytes = ReadStored(file, most))
+        return std::move(*bytes);
+    throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory), "Can't read " + file.string());
 }
 
 std::optional<std::string> ReadStored(const std::filesystem::path& file, size_t most) {

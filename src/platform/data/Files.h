@@ -5,16 +5,26 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // Whole files. Read, ReadStored and Replace throw std::system_error, naming the file.
+//
+// Every file that the game reads, its own or one that it keeps, is read by Read or ReadStored, each with a bound that
+// fits it. Only a regular file of at most `most` bytes is read, directly or through a link: a folder, a FIFO, a device
+// or a socket in its place, or a larger file, is an unreadable file and throws Unreadable, and nothing but a regular
+// file is ever opened, so reading never waits on a writer or fills memory from an endless device.
 namespace Platform::Files {
 
-std::string Read(const std::filesystem::path& file);
+// What stands in the way of reading a file that is there.
+struct Unreadable : std::system_error {
+    Unreadable(const std::filesystem::path& file, std::errc code, std::string why);
 
-// A file that the game keeps in the player's data folder, or nothing when none is there. Only a regular file of at
-// most `most` bytes is read, directly or through a link: a folder, a FIFO, a device or a socket in its place, or a
-// larger file, is an unreadable file and throws, and nothing but a regular file is ever opened, so reading never waits
-// on a writer or fills memory from an endless device.
+    // As "a FIFO stands there, not a file", or "it holds more than 1024 bytes".
+    std::string why;
+};
+
+std::string Read(const std::filesystem::path& file, size_t most);
+// A file that the game keeps in the player's data folder, or nothing when none is there.
 std::optional<std::string> ReadStored(const std::filesystem::path& file, size_t most);
 
 enum class Access { Everyone, OwnerOnly };

@@ -89,6 +89,17 @@ std::optional<std::pair<std::string, Listed>> ParseLine(std::string_view line) {
     return std::pair{std::string(size.ptr + 1, lineEnd), std::move(listed)};
 }
 
+// The most that a file read as it stands, or the list itself, may hold. The game's largest file holds well under a
+// megabyte, and the list some 200 kB.
+constexpr size_t MostUnlistedBytes = size_t(64) << 20;
+// A reader that may name the line at fault reads up to twice the listed size, and this much more.
+constexpr size_t ReadersMoreBytes = 4096;
+
+std::string WhyUnreadable(const std::system_error& problem) {
+    const auto* unreadable = dynamic_cast<const Files::Unreadable*>(&problem);
+    return unreadable ? unreadable->why : problem.code().message();
+}
+
 ContentError ListFault(std::string problem, FaultKind kind) {
     return ContentError(ListFile, 0, std::move(problem), kind);
 }
@@ -123,9 +134,9 @@ void Load(State& state) {
             throw ListFault("it can't be read: it is not a file", FaultKind::Missing);
         std::string text;
         try {
-            text = Files::Read(list);
+            text = Files::Read(list, MostUnlistedBytes);
         } catch (const std::system_error& problem) {
-            throw ListFault(fmt::format("it can't be read: {}", problem.code().message()), FaultKind::Missing);
+            throw ListFault(fmt::format("it can't be read: {}", WhyUnreadable(problem)), FaultKind::Missing);
         }
         int number = 0;
         for (std::string_view rest = ListedLines(text); !rest.empty();) {
@@ -195,22 +206,33 @@ std::optional<Pending> Judge(const std::filesystem::path& file) {
     return Judge(Global<State>(), file);
 }
 
-// A checked file that can't be read is named as missing, not as the error of the library that would read it.
-std::string ReadBytes(const std::filesystem::path& file) {
+// A checked file that can't be read is named as missing, not as the error of the library that would read it. It is
+// read only up to its listed size: one that is longer is damaged, however long it is. With `forItsReader`, a little
+// more is read, so that the reader of a file with a few lines added may name the line at fault; the list still finds
+// the file damaged after that.
+std::string ReadBytes(const std::filesystem::path& file, bool forItsReader = false) {
+    std::optional<std::string> name;
+    std::optional<uint64_t> listedSize;
+    {
+        const std::lock_guard lock(Lock());
+        State& state = Global<State>();
+        name = CheckedName(state, file);
+        if (const auto listed = name ? state.listed.find(*name) : state.listed.end(); listed != state.listed.end())
+            listedSize = listed->second.size;
+    }
     try {
-        return Files::Read(file);
+        return Files::Read(file, !listedSize    ? MostUnlistedBytes
+                                 : forItsReader ? 2 * *listedSize + ReadersMoreBytes
+                                                : *listedSize);
     } catch (const std::system_error& problem) {
-        std::optional<std::string> name;
-        {
-            const std::lock_guard lock(Lock());
-            name = CheckedName(Global<State>(), file);
-        }
         if (!name)
             throw;
+        if (listedSize && problem.code() == std::errc::file_too_large)
+            throw Fault(*name, fmt::format("it is damaged: it holds more than its {} bytes", *listedSize));
         std::error_code unknown;
         if (!std::filesystem::exists(file, unknown))
             throw Fault(*name, "it is missing", FaultKind::Missing);
-        throw Fault(*name, fmt::format("it can't be read: {}", problem.code().message()), FaultKind::Missing);
+        throw Fault(*name, fmt::format("it can't be read: {}", WhyUnreadable(problem)), FaultKind::Missing);
     }
 }
 
@@ -240,7 +262,7 @@ std::string Read(const std::filesystem::path& file) {
 }
 
 std::string ReadDeferring(const std::filesystem::path& file) {
-    std::string bytes = ReadBytes(file);
+    std::string bytes = ReadBytes(file, true);
     try {
         if (const auto pending = Judge(file))
             Settle(*pending, bytes);
@@ -283,11 +305,13 @@ std::optional<ContentError> TakeDamage() {
 }
 
 void Check(const std::filesystem::path& file) {
-    std::error_code unreadable;
-    if (!std::filesystem::is_regular_file(file, unreadable))
+    std::error_code unknown;
+    if (!std::filesystem::exists(file, unknown))
         return;
+    // Read even when it needs no hashing, so that the library meets nothing but a file of a size that fits.
+    const std::string bytes = ReadBytes(file);
     if (const auto pending = Judge(file))
-        Settle(*pending, Files::Read(file));
+        Settle(*pending, bytes);
 }
 
 bool Expected(const std::filesystem::path& file) {

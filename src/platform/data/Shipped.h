@@ -9,7 +9,9 @@
 // The files that came with the game. The build lists every file of the share folder, with its size and SHA-256, in
 // generated/shipped.sha256, and each file is checked against that list the first time it is read. One that was cut
 // short, altered or is not listed at all is a ContentError that names it, whatever kind of file it is; a file that
-// passed is not hashed again.
+// passed is not hashed again. A file is read only up to its listed size, so one that is longer is damaged however long
+// it is (ReadDeferring reads up to twice that, so that a reader may name the line that was added); and a folder, a FIFO
+// or a device in place of a listed file is named as unreadable, never opened, as Files::Read does for any file.
 //
 // The list ends with a line of its own, which gives the size and digest of the lines above, so that a list cut short
 // or altered is named itself. A share folder must hold the list, or else its first file read names the list as
@@ -38,7 +40,8 @@ std::string ReadDeferring(const std::filesystem::path& file);
 void RaiseDamage(std::string_view file = {});
 // The fault that RaiseDamage would throw, taken. The engine asks between its phases.
 std::optional<ContentError> TakeDamage();
-// Checks a file that a library is about to open by its path. A missing file is left for that library to report.
+// Checks a file that a library is about to open by its path: it is read as Read reads it, so that the library meets
+// nothing but a file of a size that fits, and throws as Read does. A missing file is left for that library to report.
 void Check(const std::filesystem::path& file);
 // Whether the file came with the game and is checked, so that its absence is a fault of its own, not of the file that
 // asks for it.

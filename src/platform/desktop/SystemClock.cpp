@@ -32,7 +32,7 @@ double BootMoment() {
 SystemClock::SystemClock(const std::filesystem::path& memoryFile) : _bootMoment(BootMoment()) {
     try {
         // The file holds the boot's id on one line and its moment on the next.
-        const std::string bootId = Files::Read("/proc/sys/kernel/random/boot_id");
+        const std::string bootId = Files::Read("/proc/sys/kernel/random/boot_id", MostMemoryBytes);
         std::string kept;
         try {
             kept = Files::ReadStored(memoryFile, MostMemoryBytes).value_or("");

@@ -13,6 +13,8 @@ namespace Platform {
 namespace {
 
 constexpr std::string_view Signature = "TOFKIN BUNDLE 1\n";
+// A bundle of the servers' takes some hundred kilobytes.
+constexpr size_t MostFileBytes = size_t(16) << 20;
 
 void Vet(const Template& suspect, bool (*isAllowed)(const Component&), std::set<Template>& seen) {
     if (!suspect || !seen.insert(suspect).second)
@@ -41,7 +43,7 @@ std::string AssetBundle::Pack(const Assets& assets) {
 }
 
 std::optional<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file) {
-    const std::string bytes = Files::Read(file);
+    const std::string bytes = Files::Read(file, MostFileBytes);
     if (!bytes.starts_with(Signature))
         return std::nullopt;
     AssetBundle bundle;

@@ -2,7 +2,6 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Global.h"
-#include "platform/data/Files.h"
 #include "platform/data/Shipped.h"
 #include "platform/render/Texture.h"
 
@@ -43,12 +42,14 @@ struct Picture::Catalogue {
             // A broken line is named more exactly than a file that differs from the one shipped.
             if (fault.kind != FaultKind::Damaged || fault.file != "pictures/manifest.txt")
                 throw;
-            text = Files::Read(folder / "manifest.txt");
+            // Read again as it stands, within its listed size, with its damage kept for after the lines.
+            text = Shipped::ReadDeferring(folder / "manifest.txt");
             for (std::string_view rest = text; !rest.empty();) {
                 std::string_view line = TakeUpTo(rest, '\n');
                 const std::string_view name = TakeUpTo(line, ' ');
                 Parse(name, line);
             }
+            Shipped::RaiseDamage(fault.file);
             throw;
         }
     }

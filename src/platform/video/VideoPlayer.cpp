@@ -62,10 +62,12 @@ void VideoPlayer::Update() {
 }
 
 void VideoPlayer::Open() {
-    // A damaged video of the game's own stops it; one from elsewhere is only reported.
-    Shipped::Check(file);
+    // A damaged video of the game's own stops it; one from elsewhere is only reported, as is one in the way there.
     try {
+        Shipped::Check(file);
         _movie = std::make_shared<Movie>(_ffmpeg.get(), file);
+    } catch (const ContentError&) {
+        throw;
     } catch (const std::runtime_error& problem) {
         Stop();
         Log::Warning("Video: {}", problem.what());

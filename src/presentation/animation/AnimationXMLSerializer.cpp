@@ -23,6 +23,8 @@ using Platform::XmlElement;
 
 constexpr const char* RootName = "CharacterAnimationControllerXmlProxy";
 constexpr std::string_view ResourcesPrefix = "/Resources/";
+// A controller's settings take some kilobytes.
+constexpr size_t MostFileBytes = size_t(16) << 20;
 
 void CopyTiming(auto& target, const auto& source) {
     target.SubStateName = source.SubStateName;
@@ -207,9 +209,10 @@ void AnimationXMLSerializer::RestoreSettings(BaseAnimationController& controller
 
 std::optional<Document> AnimationXMLSerializer::LoadFile(const std::string& path, const std::string& filename) {
     const std::string file = path + "/" + filename + ".xml";
-    if (!std::filesystem::is_regular_file(file))
+    const auto text = Platform::Files::ReadStored(file, MostFileBytes);
+    if (!text)
         return WarnMissing(filename + ".xml", path);
-    return Parse(Platform::Files::Read(file), file);
+    return Parse(*text, file);
 }
 
 void AnimationXMLSerializer::SaveFile(const std::string& path, const std::string& filename, const Document& document) {

@@ -57,7 +57,8 @@ struct CharacterAnimationControllerXmlProxy {
     std::vector<CompositeFXProxy> CompositeFXEvents;
 };
 
-// A missing document is a warning and gives nothing; a malformed one throws a DataError.
+// A missing document is a warning and gives nothing; a malformed one throws a DataError, and one that can't be read a
+// std::system_error.
 namespace AnimationXMLSerializer {
 
 using Document = CharacterAnimationControllerXmlProxy;

@@ -9,6 +9,9 @@ namespace CrossPromo::Utility::FileUtils {
 
 namespace {
 
+// A popup's picture or film takes some hundred kilobytes.
+constexpr size_t MostCachedBytes = size_t(16) << 20;
+
 void LogFailure(const std::exception& problem) {
     Log::Error("#FileUtils# Fail to save file: {}", problem.what());
 }
@@ -23,8 +26,12 @@ std::filesystem::path ConstructCacheFilePath(std::string_view filePath) {
 }
 
 std::optional<std::string> TryLoadFile(const std::filesystem::path& filePath) {
-    std::error_code unusable;
-    return is_regular_file(filePath, unusable) ? std::optional(Platform::Files::Read(filePath)) : std::nullopt;
+    try {
+        return Platform::Files::ReadStored(filePath, MostCachedBytes);
+    } catch (const std::system_error& problem) {
+        Log::Warning("#FileUtils# The cached file is fetched anew: {}", problem.what());
+        return std::nullopt;
+    }
 }
 
 void TrySaveFile(const std::filesystem::path& filePath, std::string_view bytes) {

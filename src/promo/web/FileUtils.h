@@ -10,7 +10,7 @@ namespace CrossPromo::Utility::FileUtils {
 // The place of a server's file, by the last name of its path. Throws DataError when that is not a file's name.
 std::filesystem::path ConstructCacheFilePath(std::string_view filePath);
 
-// Nothing when there is no such file.
+// Nothing when there is no such file, or when what stands there can't be read, which is logged.
 std::optional<std::string> TryLoadFile(const std::filesystem::path& filePath);
 // All or nothing; a failure is logged.
 void TrySaveFile(const std::filesystem::path& filePath, std::string_view bytes);

@@ -7,6 +7,7 @@
 #include "platform/device/App.h"
 #include "platform/device/SystemInfo.h"
 #include "support/EngineTest.h"
+#include "support/ReadFile.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(DeviceTest, BundlesAreNamedEvenInAFolderWithADot) {
     for (const char* name : {"toys", "toys.vendra3d", "notes.txt"})
         Files::Replace(folder / name, name);
     BundlesUtils::AddFileExtensionToAssetBundles(folder);
-    EXPECT_EQ(Files::Read(folder / "toys.vendra3d"), "toys");
+    EXPECT_EQ(ReadFile(folder / "toys.vendra3d"), "toys");
     EXPECT_TRUE(exists(folder / "notes.txt"));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/data/Files.h"
 #include "platform/physics/Collider.h"
 #include "support/EngineTest.h"
+#include "support/ReadFile.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct ResourcesTest : EngineTest {
         for (int y = 0; y < bitmap.height; ++y)
             std::ranges::copy(std::array<uint8_t, 4>{255, 0, 0, alphas[y]}, bitmap.At(0, y));
         bitmap.SavePng(dataFolder / "picture.png");
-        return Files::Read(dataFolder / "picture.png");
+        return ReadFile(dataFolder / "picture.png");
     }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/headless/HeadlessAudio.h"
 #include "support/Checkout.h"
 #include "support/EngineTest.h"
+#include "support/ReadFile.h"
 
 #include <fcntl.h>
 #include <thread>
@@ -214,7 +215,7 @@ TEST_F(AudioTest, AMissingClipIsRefusedWithItsLine) {
 
 TEST_F(AudioTest, ADamagedFileIsReportedOnceAndNotOpenedAgain) {
     const auto share = dataFolder / "share", broken = share / "content/sounds/effects/Broken.ogg";
-    const std::string whole = Files::Read(Content::PathOf("sounds/effects/Tap.ogg"));
+    const std::string whole = ReadFile(Content::PathOf("sounds/effects/Tap.ogg"));
     std::filesystem::create_directories(broken.parent_path());
     // Cut off within its headers, which the sound library takes for a file it can read.
     Files::Replace(broken, std::string_view(whole).substr(0, 100));
@@ -249,7 +250,7 @@ TEST_F(AudioTest, ADamagedFileIsReportedOnceAndNotOpenedAgain) {
 // Cut off within its sound, a file tells the sound library that it runs on for ever.
 TEST_F(AudioTest, AFileCutShortIsCalledDamaged) {
     const auto share = dataFolder / "share", cut = share / "content/sounds/effects/Cut.ogg";
-    const std::string whole = Files::Read(Content::PathOf("sounds/effects/Tap.ogg"));
+    const std::string whole = ReadFile(Content::PathOf("sounds/effects/Tap.ogg"));
     std::filesystem::create_directories(cut.parent_path());
     // Past its headers, which take most of so short a sound.
     Files::Replace(cut, std::string_view(whole).substr(0, whole.size() * 9 / 10));
@@ -287,7 +288,7 @@ TEST_F(AudioTest, WithoutACardOnlyTheGameSaysSo) {
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("ALSA_CONFIG_PATH");
 
-    EXPECT_EQ(Files::Read(captured), "");
+    EXPECT_EQ(ReadFile(captured), "");
     EXPECT_EQ(std::ranges::count_if(
                   logLines, [](const std::string& line) { return line.find("no sound card") != std::string::npos; }),
               1);
@@ -313,7 +314,7 @@ TEST_F(AudioTest, TheDesktopCardPlaysWhatTheDesktopMicrophoneHears) {
     EXPECT_NEAR(TapPeak(*source), 0.25, 0.01);
     engine.reset();
 
-    const std::string bytes = Files::Read(out);
+    const std::string bytes = ReadFile(out);
     std::vector<float> played(bytes.size() / sizeof(float));
     std::memcpy(played.data(), bytes.data(), played.size() * sizeof(float));
     EXPECT_NEAR(Peak(played), 0.25, 0.01);

@@ -2,6 +2,7 @@
 #include "platform/data/Files.h"
 #include "support/EngineTest.h"
 #include "support/InTheWay.h"
+#include "support/ReadFile.h"
 
 #include <fmt/ranges.h>
 #include <unistd.h>
@@ -269,7 +270,7 @@ TEST_F(DataTest, AFailedReplaceLeavesTheOldFile) {
         const InTheWay::DiskFull full;
         EXPECT_THROW(Files::Replace(file, "new"), std::system_error);
     }
-    EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_EQ(ReadFile(file), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder), {}), 1);
 }
 
@@ -293,9 +294,9 @@ TEST_F(DataTest, WhatACrashLeftOfAReplaceIsNeverInTheWay) {
         Files::Replace(outside, "keep");
         lay(dataFolder / leftover);
         EXPECT_NO_THROW(Files::Replace(file, "new", Files::Access::OwnerOnly)) << name;
-        EXPECT_EQ(Files::Read(file), "new") << name;
+        EXPECT_EQ(ReadFile(file), "new") << name;
         EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600)) << name;
-        EXPECT_EQ(Files::Read(outside), "keep") << name;
+        EXPECT_EQ(ReadFile(outside), "keep") << name;
         // Removed where it can be, which a folder isn't: it is in nobody's way.
         EXPECT_EQ(fs::exists(fs::symlink_status(dataFolder / leftover)), fs::is_directory(dataFolder / leftover))
             << name;
@@ -324,7 +325,7 @@ TEST_F(DataTest, TheWritableCheckTouchesNothingThatIsThere) {
         Files::Replace(outside, "keep");
         lay(folder / ".writable");
         EXPECT_EQ(Files::WhyNotWritable(folder), "") << name;
-        EXPECT_EQ(Files::Read(outside), "keep") << name;
+        EXPECT_EQ(ReadFile(outside), "keep") << name;
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << name;
     }
 

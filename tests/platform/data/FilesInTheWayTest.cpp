@@ -2,10 +2,13 @@
 #include "platform/data/Files.h"
 #include "platform/data/Localization.h"
 #include "platform/data/Preferences.h"
+#include "platform/data/Shipped.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/device/SystemInfo.h"
+#include "platform/scene/Template.h"
 #include "support/EngineTest.h"
 #include "support/InTheWay.h"
+#include "support/ReadFile.h"
 
 #include <climits>
 
@@ -31,6 +34,7 @@ namespace {
 
 // In the shipped table of texts.
 constexpr const char* ShippedKey = "TX0023_SETTINGS_TOBBO";
+constexpr const char* Toy = "children:\n  Ball: {}";
 
 }
 
@@ -51,12 +55,6 @@ protected:
 // without end: it is an unreadable file.
 TEST_F(FilesInTheWayTest, NothingButAFileIsRead) {
     std::optional<InTheWay::Fifo> fifo;
-    const std::pair<const char*, std::function<void(const fs::path&)>> obstacles[] = {
-        {"a FIFO", [&](const fs::path& file) { fifo.emplace(file); }},
-        {"a link to an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
-        {"a folder", [](const fs::path& file) { fs::create_directories(file / "inside"); }},
-        {"a file larger than the game writes", [](const fs::path& file) { InTheWay::MakeSparse(file, 32 << 20); }},
-    };
     struct Reader {
         const char* name;
         fs::path file;
@@ -89,6 +87,18 @@ TEST_F(FilesInTheWayTest, NothingButAFileIsRead) {
              EXPECT_EQ(Localization::Get(ShippedKey), "Tobbo");
              EXPECT_TRUE(ToldOfShippedTexts());
          }},
+        // Named in the window that ends the game, as any damaged file of its own is.
+        {"a file that came with the game", dataFolder / "share/content/templates/toy.yaml",
+         [&](bool) {
+             const fs::path share = dataFolder / "share";
+             fs::create_directories(share / "generated");
+             Files::Replace(share / Shipped::ListFile, ShippedListOf({{"content/templates/toy.yaml", Toy}}));
+             engine.reset();
+             engine.emplace(Engine::Options{.shareFolder = share, .dataFolder = dataFolder, .clock = &clock});
+             EXPECT_THAT(ErrorOf([] { Template("toy").Instantiate(); }),
+                         testing::MatchesRegex("templates/toy\\.yaml: it (can't be read: .+ stands there.*|is "
+                                               "damaged: it holds more than its 20 bytes)"));
+         }},
         {"the device's id", dataFolder / "device-id",
          [&](bool isFolder) {
              // A folder in its place can't be replaced, so the id made anew serves this run only.
@@ -101,14 +111,14 @@ TEST_F(FilesInTheWayTest, NothingButAFileIsRead) {
              }
          }},
     };
-    for (const auto& [obstacle, lay] : obstacles)
+    for (const auto& [obstacle, lay, isFolder] : InTheWay::Obstacles(fifo))
         for (const auto& [name, file, copes] : readers) {
             SCOPED_TRACE(fmt::format("{} in place of {}", obstacle, name));
             Empty();
             Restart();
             fs::create_directories(file.parent_path());
             lay(file);
-            copes(std::string_view(obstacle) == "a folder");
+            copes(isFolder);
             EXPECT_FALSE(fifo && fifo->WasOpened()) << "the FIFO was opened";
             fifo.reset();
             logLines.clear();
@@ -135,7 +145,7 @@ TEST_F(FilesInTheWayTest, AFileThatCantBeMoved) {
         ASSERT_EQ(InTheWay::RunAgainAsRootOfItsOwn(), 0) << "where it is root, the case failed or the file stayed free";
         return;
     }
-    EXPECT_EQ(Files::Read(preferences), "not a save");
+    EXPECT_EQ(ReadFile(preferences), "not a save");
     fs::remove(preferences);
 
     // What a crash left of a save stands in the way of none that come later.

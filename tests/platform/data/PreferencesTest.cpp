@@ -4,6 +4,7 @@
 #include "platform/data/Files.h"
 #include "support/EngineTest.h"
 #include "support/InTheWay.h"
+#include "support/ReadFile.h"
 
 using namespace Platform;
 using testing::ElementsAre;
@@ -62,7 +63,7 @@ TEST_F(PreferencesTest, EveryUnreadableFileIsKeptAside) {
         EXPECT_THAT(DataNotices::Take(), ElementsAre(Notice{DataNotices::Kind::SetAside, aside(number)}));
     }
     for (size_t number = 0; number < std::size(broken); ++number)
-        EXPECT_EQ(Files::Read(aside(number)), broken[number]);
+        EXPECT_EQ(ReadFile(aside(number)), broken[number]);
 }
 
 TEST_F(PreferencesTest, AFailedSaveIsReportedAndCanBeTriedAgain) {

@@ -8,6 +8,8 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/Template.h"
 #include "support/EngineTest.h"
+#include "support/InTheWay.h"
+#include "support/ReadFile.h"
 
 #include <fmt/format.h>
 
@@ -24,7 +26,7 @@ class ShippedTest : public EngineTest {
 protected:
     ShippedTest()
         : files{{"content/templates/toy.yaml", "children:\n  Ball: {}\n  Drum: {}\n"},
-                {"content/sounds/effects/Tap.ogg", Files::Read(Content::PathOf("sounds/effects/Tap.ogg"))},
+                {"content/sounds/effects/Tap.ogg", ReadFile(Content::PathOf("sounds/effects/Tap.ogg"))},
                 {"pictures/manifest.txt", "dot 1 1 0.5 0.5 0 0 0 0 1 0\nring 2 2 0.5 0.5 0 0 0 0 0 0\n"},
                 {"pictures/dot.qoi", Dot}} {}
 
@@ -47,17 +49,9 @@ protected:
 
     // As the build writes it: a line for each file but the one left out, and one for the list itself.
     std::string ListOf(std::string_view leftOut = {}) const {
-        const auto line = [](std::string_view bytes, std::string_view file) {
-            std::string digest;
-            for (const char byte : Crypto::Sha256(bytes))
-                digest += fmt::format("{:02x}", static_cast<unsigned char>(byte));
-            return fmt::format("{} {} {}\n", digest, bytes.size(), file);
-        };
-        std::string list;
-        for (const auto& [file, bytes] : files)
-            if (file != leftOut)
-                list += line(bytes, file);
-        return list + line(list, Shipped::ListFile);
+        auto listed = files;
+        listed.erase(std::string(leftOut));
+        return ShippedListOf(listed);
     }
 
     void StartOn(const std::filesystem::path& folder) {
@@ -107,14 +101,14 @@ TEST_F(ShippedTest, AFileCutShortAlteredOrNotListedIsNamedWhereverItIsRead) {
         EXPECT_EQ(Fault(file), "");
 
         MakeShare(share / "content");
-        const std::string whole = Files::Read(share / file);
+        const std::string whole = ReadFile(share / file);
         Files::Replace(share / file, withoutLastLine(whole));
         const std::string missing = fmt::format("{}: it is damaged: {} of its {} bytes are missing", name,
                                                 whole.size() - withoutLastLine(whole).size(), whole.size());
         EXPECT_EQ(Fault(file), missing);
 
         MakeShare(share / "content");
-        Files::Replace(share / file, altered(Files::Read(share / file)));
+        Files::Replace(share / file, altered(ReadFile(share / file)));
         EXPECT_EQ(Fault(file), name + ": it is damaged: it is not as it came with the game");
 
         MakeShare(share / "content");
@@ -122,6 +116,26 @@ TEST_F(ShippedTest, AFileCutShortAlteredOrNotListedIsNamedWhereverItIsRead) {
         StartOn(share);
         EXPECT_EQ(Fault(file), name + ": it is not among the files that came with the game");
     }
+}
+
+// Whatever stands in place of a file of the game's, each of its readers names it, and none waits on it or reads it
+// without end: not the content's, the sound library's, nor the pictures' or their list's.
+TEST_F(ShippedTest, AnythingButAFileInItsPlaceIsNamed) {
+    std::optional<InTheWay::Fifo> fifo;
+    for (const auto& [obstacle, lay, isFolder] : InTheWay::Obstacles(fifo))
+        for (const auto& [file, bytes] : files) {
+            SCOPED_TRACE(fmt::format("{} in place of {}", obstacle, file));
+            MakeShare(share / "content");
+            std::filesystem::remove(share / file);
+            lay(share / file);
+            const std::string name = file.starts_with("content/") ? file.substr(8) : file;
+            EXPECT_THAT(Fault(file), testing::MatchesRegex(fmt::format(
+                                         "{}: it (can't be read: .+ stands there.*|is damaged: it holds more than "
+                                         "its {} bytes)",
+                                         name, bytes.size())));
+            EXPECT_FALSE(fifo && fifo->WasOpened()) << "the FIFO was opened";
+            fifo.reset();
+        }
 }
 
 // A fault that the file's own reader finds names the line, and so comes first. A damage that no reader sees halts the

@@ -2,6 +2,7 @@
 
 #include "platform/data/Files.h"
 #include "support/EngineTest.h"
+#include "support/ReadFile.h"
 
 using namespace Platform;
 
@@ -12,7 +13,7 @@ TEST_F(SystemClockTest, NoticesAClockSetBetweenRunsOfOneBoot) {
     EXPECT_EQ(SystemClock(file).ManualChangeSeconds(), 0);
 
     // The first run saw an earlier boot moment than this one does: the clock has been put forward since.
-    const std::string kept = Files::Read(file);
+    const std::string kept = ReadFile(file);
     const size_t secondLine = kept.find('\n') + 1;
     const std::string anHourEarlier = fmt::format("{}", std::stod(kept.substr(secondLine)) - 3600);
     Files::Replace(file, kept.substr(0, secondLine) + anHourEarlier);

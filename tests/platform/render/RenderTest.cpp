@@ -4,6 +4,7 @@
 #include "platform/render/Texture.h"
 #include "support/Checkout.h"
 #include "support/EngineTest.h"
+#include "support/ReadFile.h"
 
 using namespace Platform;
 using testing::HasSubstr;
@@ -45,7 +46,7 @@ TEST_F(RenderTest, PicturesAreDecodedFromBytesAndBrokenOnesRefused) {
     Bitmap pixels(3, 2);
     std::iota(pixels.rgba.begin(), pixels.rgba.end(), 100);
     pixels.SavePng(dataFolder / "picture.png");
-    const std::string bytes = Files::Read(dataFolder / "picture.png");
+    const std::string bytes = ReadFile(dataFolder / "picture.png");
     EXPECT_EQ(Picture::Decode(bytes).Size(), Vec2(3, 2));
     EXPECT_EQ(Picture::Decode(bytes).GetTexture()->Read().rgba, pixels.rgba);
     for (const std::string& broken : {std::string(), std::string("<html>"), bytes.substr(0, 40)})
@@ -87,7 +88,7 @@ TEST(QoiTest, EveryOperationDecodesAndAnythingCutShortIsRefused) {
 
 TEST_F(RenderTest, BakedPicturesDecodeToTheirLastByte) {
     const auto read = [](const char* name) {
-        return Files::Read(Engine::DefaultShareFolder() / fmt::format("pictures/{}.qoi", name));
+        return ReadFile(Engine::DefaultShareFolder() / fmt::format("pictures/{}.qoi", name));
     };
     // A room is opaque; a trimmed picture keeps a clear margin.
     const auto room = Bitmap::DecodeBaked(read("rooms/wardrobe")), head = Bitmap::DecodeBaked(read("cub/body/head"));
@@ -102,7 +103,7 @@ TEST_F(RenderTest, BakedPicturesDecodeToTheirLastByte) {
         if (file.path().extension() != ".qoi")
             continue;
         ++count;
-        EXPECT_TRUE(Bitmap::DecodeBaked(Files::Read(file.path()))) << file.path();
+        EXPECT_TRUE(Bitmap::DecodeBaked(ReadFile(file.path()))) << file.path();
     }
     EXPECT_GT(count, 500);
     // One byte more or less before the end is a broken file, not a picture.
@@ -114,7 +115,7 @@ TEST_F(RenderTest, BakedPicturesDecodeToTheirLastByte) {
 }
 
 TEST_F(RenderTest, OnlyTheGamesOwnPicturesAreReadAsQoi) {
-    const std::string baked = Files::Read(Engine::DefaultShareFolder() / "pictures/ui/icons/star.qoi");
+    const std::string baked = ReadFile(Engine::DefaultShareFolder() / "pictures/ui/icons/star.qoi");
     const auto pixels = Bitmap::DecodeBaked(baked);
     ASSERT_TRUE(pixels);
     EXPECT_GT(pixels->width, 10);
@@ -165,7 +166,7 @@ TEST_F(RenderTest, TheBakerFramesTrimsAndReducesPictures) {
     // A changed include is noticed, and here leaves a group with nothing to draw.
     write("shared.defs.svg", "0 0 1 1", "");
     EXPECT_NE(bake(), 0);
-    EXPECT_THAT(Files::Read(dataFolder / "errors"), HasSubstr("toys.sheet.svg: toys/trimmed"));
+    EXPECT_THAT(ReadFile(dataFolder / "errors"), HasSubstr("toys.sheet.svg: toys/trimmed"));
 }
 
 TEST_F(RenderTest, AnEffectEmitsForItsDurationAndGoesWithItsLastParticle) {

@@ -8,6 +8,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Texture.h"
 #include "support/EngineTest.h"
+#include "support/ReadFile.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(VideoPlayerTest, LoopsUntilItIsDestroyedAtItsOwnEnd) {
 TEST_F(VideoPlayerTest, RefusesWhatIsNotAVideo) {
     std::filesystem::copy_file(player->file, dataFolder / "other.mp4");
     Files::Replace(dataFolder / "playlist", "ffconcat version 1.0\nfile other.mp4\nduration 2\n");
-    Files::Replace(dataFolder / "cut.mp4", Files::Read(player->file).substr(0, 100));
+    Files::Replace(dataFolder / "cut.mp4", ReadFile(player->file).substr(0, 100));
     for (const char* name : {"missing.mp4", "playlist", "cut.mp4"}) {
         player->file = dataFolder / name;
         player->Play();

@@ -10,6 +10,7 @@
 #include "presentation/voice/VoiceTypes.h"
 #include "support/EngineTest.h"
 #include "support/PlayTest.h"
+#include "support/ReadFile.h"
 
 #include <thread>
 
@@ -168,7 +169,7 @@ protected:
                 10);
         Quit();
 
-        const std::string bytes = Platform::Files::Read(out);
+        const std::string bytes = ReadFile(out);
         std::vector<float> played(bytes.size() / sizeof(float));
         std::memcpy(played.data(), bytes.data(), played.size() * sizeof(float));
         std::filesystem::remove(in);
