@@ -3,6 +3,7 @@
 #include "account/session/PlayerPrefs.h"
 #include "base/state/LocalPlayerPrefs.h"
 #include "core/state/SaveController.h"
+#include "platform/data/Crypto.h"
 #include "platform/data/DataNotices.h"
 #include "platform/data/Files.h"
 #include "platform/net/Net.h"
@@ -505,17 +506,22 @@ TEST_F(CloudStoreTest, PlayThatAnotherComputerOverwroteInTheCloudIsKeptAside) {
 // it, and a parent is told where. The first computer is in step with the cloud, and the second has just downloaded that
 // copy; the last start is on the computer that keeps its record.
 TEST_F(CloudStoreTest, ACloudCopyThatDidNotGrowFromTheLocalRecordReplacesItOnlyOnceItIsKept) {
+    using Platform::DataNotices::Kind;
     using Platform::Preferences::GetString;
-    enum class Then { BothPlay, ServerGoesBack, SignedOutPet, DamagedLineage, OlderBuild, UploadFails };
+    enum class Then { BothPlay, ServerGoesBack, SignedOutPet, DamagedLineage, OlderBuild, FullLineage, UploadFails };
+    // Where the lineage can't be read, is missing, or is full and so may have forgotten the local record, the game
+    // can't tell whether the cloud copy grew from it, and says so.
     const struct {
         const char* what;
         Then then;
+        Kind told = Kind::Replaced;
     } cases[] = {
         {"two computers play from one download", Then::BothPlay},
         {"the server goes back", Then::ServerGoesBack},
         {"a sign-in over a pet played signed out", Then::SignedOutPet},
-        {"a lineage that can't be read", Then::DamagedLineage},
-        {"a record of an older build", Then::OlderBuild},
+        {"a lineage that can't be read", Then::DamagedLineage, Kind::ReplacedUntold},
+        {"a record of an older build", Then::OlderBuild, Kind::ReplacedUntold},
+        {"a lineage full of other copies", Then::FullLineage, Kind::ReplacedUntold},
         {"play after the last upload that got there", Then::UploadFails},
     };
     AllowError("CloudSave -> fail to save");
@@ -524,7 +530,7 @@ TEST_F(CloudStoreTest, ACloudCopyThatDidNotGrowFromTheLocalRecordReplacesItOnlyO
         SignIn();
         LocalPlayerPrefs::SetInstanceNull();
     };
-    for (const auto& [what, then] : cases) {
+    for (const auto& [what, then, told] : cases) {
         SCOPED_TRACE(what);
         const auto first = InStepOnANewComputer();
         const std::string inStep = Cloud();
@@ -583,14 +589,22 @@ TEST_F(CloudStoreTest, ACloudCopyThatDidNotGrowFromTheLocalRecordReplacesItOnlyO
             break;
         case Then::DamagedLineage:
         case Then::OlderBuild:
+        case Then::FullLineage:
             Boot();
             signIn();
             // It still names the first computer's record.
             if (then == Then::DamagedLineage)
                 LocalPlayerPrefs::SetString(LocalPlayerPrefs::LineageKey,
                                             LocalPlayerPrefs::GetString(LocalPlayerPrefs::LineageKey) + " 1234");
-            else
+            else if (then == Then::OlderBuild)
                 LocalPlayerPrefs::DeleteKey(LocalPlayerPrefs::LineageKey);
+            else {
+                // As after as many loads as it holds since the first computer's record.
+                std::string lineage;
+                for (char copy = 0; copy < 32; ++copy)
+                    lineage += (copy ? " " : "") + Platform::Crypto::ToBase64(std::string(32, copy));
+                LocalPlayerPrefs::SetString(LocalPlayerPrefs::LineageKey, lineage);
+            }
             SaveMark("second");
             Quit();
             wins = "second";
@@ -621,50 +635,57 @@ TEST_F(CloudStoreTest, ACloudCopyThatDidNotGrowFromTheLocalRecordReplacesItOnlyO
         const auto kept = keeps / "PlayerPrefsSaveKey.replaced";
         ASSERT_TRUE(std::filesystem::exists(kept));
         EXPECT_EQ(ReadFile(kept), played);
-        EXPECT_THAT(Platform::DataNotices::Take(), testing::Contains(Platform::DataNotices::Notice{
-                                                       Platform::DataNotices::Kind::Replaced, kept.string()}));
+        EXPECT_THAT(Platform::DataNotices::Take(),
+                    testing::Contains(Platform::DataNotices::Notice{told, kept.string()}));
     }
 }
 
 // A folder stands where the local record would be kept. The cloud copy, which didn't grow from it, doesn't replace it:
-// it plays on and goes up, and the other computer keeps its own record aside when it comes down there.
+// it plays on and goes up, and the other computer keeps its own record aside when it comes down there. Where the cloud
+// copy comes from an older build, with no lineage, the window says that the game can't tell where it grew from.
 TEST_F(CloudStoreTest, ALocalRecordThatCantBeKeptAsideIsNotReplaced) {
     using Platform::DataNotices::Kind;
     using Platform::DataNotices::Notice;
     AllowError("can't be kept aside");
-    const auto first = InStepOnANewComputer();
-    const std::string inStep = Cloud();
-    ChangeComputer();
-    const auto second = options.dataFolder;
-    Boot();
-    SignIn();
-    EXPECT_EQ(ReloadedMark(), "in step");
-    SaveMark("second");
-    const std::string secondPlayed = Platform::Preferences::GetString(LocalPlayerPrefs::GameDataSaveKey);
-    Quit();
+    for (const bool olderBuild : {false, true}) {
+        SCOPED_TRACE(olderBuild ? "from an older build" : "from this build");
+        const auto first = InStepOnANewComputer();
+        const std::string inStep = Cloud();
+        ChangeComputer();
+        const auto second = options.dataFolder;
+        Boot();
+        SignIn();
+        EXPECT_EQ(ReloadedMark(), "in step");
+        SaveMark("second");
+        const std::string secondPlayed = Platform::Preferences::GetString(LocalPlayerPrefs::GameDataSaveKey);
+        Quit();
 
-    options.dataFolder = first;
-    server.web.Script(CloudPath, {200, inStep});
-    Boot();
-    server.web.Restore(CloudPath);
-    SaveMark("first");
-    const std::string firstPlayed = Platform::Preferences::GetString(LocalPlayerPrefs::GameDataSaveKey);
-    Quit();
-    options.dataFolder = second;
-    std::filesystem::create_directories(second / "PlayerPrefsSaveKey.replaced/inside");
-    // Not this one's: its record plays on and goes up.
-    Boot();
-    EXPECT_EQ(ReloadedMark(), "second");
-    EXPECT_THAT(Platform::DataNotices::Take(),
-                testing::ElementsAre(Notice{Kind::NotReplaced, (second / "PlayerPrefsSaveKey.replaced").string()}));
-    Wait(0.1);
-    EXPECT_EQ(Cloud(), fmt::format(R"({{"PlayerPrefsSaveKey":"{}"}})", secondPlayed));
-    Quit();
+        options.dataFolder = first;
+        server.web.Script(CloudPath, {200, inStep});
+        Boot();
+        server.web.Restore(CloudPath);
+        if (olderBuild)
+            LocalPlayerPrefs::DeleteKey(LocalPlayerPrefs::LineageKey);
+        SaveMark("first");
+        const std::string firstPlayed = Platform::Preferences::GetString(LocalPlayerPrefs::GameDataSaveKey);
+        Quit();
+        options.dataFolder = second;
+        std::filesystem::create_directories(second / "PlayerPrefsSaveKey.replaced/inside");
+        // Not this one's: its record plays on and goes up.
+        Boot();
+        EXPECT_EQ(ReloadedMark(), "second");
+        EXPECT_THAT(Platform::DataNotices::Take(),
+                    testing::ElementsAre(Notice{olderBuild ? Kind::NotReplacedUntold : Kind::NotReplaced,
+                                                (second / "PlayerPrefsSaveKey.replaced").string()}));
+        Wait(0.1);
+        EXPECT_EQ(Cloud(), fmt::format(R"({{"PlayerPrefsSaveKey":"{}"}})", secondPlayed));
+        Quit();
 
-    options.dataFolder = first;
-    Boot();
-    EXPECT_EQ(ReloadedMark(), "second");
-    EXPECT_EQ(ReadFile(first / "PlayerPrefsSaveKey.replaced"), firstPlayed);
+        options.dataFolder = first;
+        Boot();
+        EXPECT_EQ(ReloadedMark(), "second");
+        EXPECT_EQ(ReadFile(first / "PlayerPrefsSaveKey.replaced"), firstPlayed);
+    }
 }
 
 // A token that the server refuses is taken as spent: it is refreshed once, and the call made again. Only a refresh

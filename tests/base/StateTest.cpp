@@ -146,7 +146,10 @@ TEST_F(LocalPlayerPrefsTest, AFifoInPlaceOfTheKeptRecordIsNotOpened) {
 // server taking its uploads. What happens at the next start, with the download well?
 TEST_F(LocalPlayerPrefsTest, PlayThatTheCloudHasNotSeenGoesUpUnlessTheCloudHasChanged) {
     using enum Cloud::Upload;
-    const std::string elsewhere = ToBase64(R"({"keys": ["name"], "values": ["elsewhere"]})");
+    // Grown on another device from a copy that this one never had, as its lineage says.
+    const std::string elsewhere =
+        ToBase64(fmt::format(R"({{"keys": ["name", "{}"], "values": ["elsewhere", "{}"]}})", Prefs::LineageKey,
+                             ToBase64(Platform::Crypto::Sha256("a copy of another device"))));
     const std::string edited = ToBase64(R"({"keys": ["name"], "values": ["edited"]})");
     const auto replaced = dataFolder / "PlayerPrefsSaveKey.replaced";
     enum class Then { Nothing, AnotherDevicePlays, AnOlderBuildPlays, TheDownloadFailsAgain };

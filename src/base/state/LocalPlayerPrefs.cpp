@@ -198,7 +198,8 @@ Task<> NoteTaken(Task<bool> upload, std::string fingerprint, int load) {
 
 // A local record that the cloud copy replaces goes to a file of its own beside the preferences, since it can be as
 // large as they are. Each different text is kept once. Gives the file that couldn't be written, if it can't be kept.
-std::optional<std::filesystem::path> KeepReplaced(const std::string& stored) {
+// `untold` where the game can't tell whether the cloud copy grew from the record.
+std::optional<std::filesystem::path> KeepReplaced(const std::string& stored, bool untold) {
     const auto folder = Platform::Engine::Current().GetOptions().dataFolder;
     const std::string first = fmt::format("{}.replaced", LocalPlayerPrefs::GameDataSaveKey);
     auto file = folder / first;
@@ -210,7 +211,9 @@ std::optional<std::filesystem::path> KeepReplaced(const std::string& stored) {
         Log::Warning("The cloud copy of the saved preferences differs from the local record and didn't grow from it: "
                      "it wins, and the local record is kept as \"{}\"",
                      file.filename().string());
-        Platform::DataNotices::Post(Platform::DataNotices::Kind::Replaced, file.string());
+        Platform::DataNotices::Post(untold ? Platform::DataNotices::Kind::ReplacedUntold
+                                           : Platform::DataNotices::Kind::Replaced,
+                                    file.string());
         return std::nullopt;
     } catch (const std::exception& problem) {
         Log::Error("The local record, which a cloud copy that didn't grow from it would replace, can't be kept aside: "
@@ -384,7 +387,13 @@ LocalPlayerPrefs LocalPlayerPrefs::Load() {
     bool goesUp = hadCloud && record;
     if (!record) {
         if (std::optional<LocalPlayerPrefs> fromCloud = decoded("cloud", cloudCopy)) {
-            const std::vector<std::string> lineage = fromCloud->Lineage("cloud");
+            const std::optional<std::vector<std::string>> known = fromCloud->Lineage("cloud");
+            const std::vector<std::string> lineage = known.value_or(std::vector<std::string>());
+            // Without a lineage, the game can't tell whether the cloud copy grew from the local record. A full one may
+            // have forgotten the record, unless it names a copy that this device had: the two parted there, in view.
+            const bool untold =
+                !known || (lineage.size() >= MostLineage &&
+                           std::ranges::none_of(lineage, [&](const std::string& copy) { return local.Had(copy); }));
             // A cloud copy that grew from the local record has all of its play. Any other may lack some, and replaces
             // it only once it is kept. (Where the cloud holds a copy that this device had, the local record is here
             // only because it can't be read, and is kept already.)
@@ -392,7 +401,7 @@ LocalPlayerPrefs LocalPlayerPrefs::Load() {
             if (differs && std::ranges::find(lineage, Fingerprint(localCopy)) != lineage.end())
                 Log::Info("The cloud copy of the saved preferences grew from the local record, and replaces it");
             else if (differs)
-                blocked = KeepReplaced(localCopy);
+                blocked = KeepReplaced(localCopy, untold);
             if (!blocked || hadCloud || !(record = decoded("local", localCopy))) {
                 moveOn();
                 Append(store.line.downloaded, Fingerprint(cloudCopy), MostDownloaded);
@@ -401,7 +410,9 @@ LocalPlayerPrefs LocalPlayerPrefs::Load() {
             }
             // The cloud copy stays with the device that played it, which keeps it aside when this one's comes down.
             Log::Warning("The cloud copy doesn't replace the local record, which plays on and goes up");
-            Platform::DataNotices::Post(Platform::DataNotices::Kind::NotReplaced, blocked->string());
+            Platform::DataNotices::Post(untold ? Platform::DataNotices::Kind::NotReplacedUntold
+                                               : Platform::DataNotices::Kind::NotReplaced,
+                                        blocked->string());
             goesUp = true;
         } else if (!hadCloud) {
             record = decoded("local", localCopy);
@@ -416,7 +427,7 @@ LocalPlayerPrefs LocalPlayerPrefs::Load() {
             Sending(localCopy);
             Log::Guard([&] { Upload(localCopy); });
         }
-        record->GrowFrom(record->Lineage("local"), localCopy);
+        record->GrowFrom(record->Lineage("local").value_or(std::vector<std::string>()), localCopy);
         return std::move(*record);
     }
     store.line = {};
@@ -442,10 +453,10 @@ LocalPlayerPrefs LocalPlayerPrefs::Decode(const std::string& stored) {
     return record;
 }
 
-std::vector<std::string> LocalPlayerPrefs::Lineage(const char* where) const {
+std::optional<std::vector<std::string>> LocalPlayerPrefs::Lineage(const char* where) const {
     const auto index = IndexOf(LineageKey);
     if (!index)
-        return {};
+        return std::nullopt;
     std::vector<std::string> lineage;
     try {
         const Value& stored = _values[*index];
@@ -463,7 +474,7 @@ std::vector<std::string> LocalPlayerPrefs::Lineage(const char* where) const {
         Log::Warning("The lineage of the {} copy of the saved preferences can't be read ({}): it counts as knowing no "
                      "copy",
                      where, problem.what());
-        return {};
+        return std::nullopt;
     }
     if (lineage.size() > MostLineage) {
         Log::Warning("The lineage of the {} copy of the saved preferences names {} copies, and keeps the last {}",

@@ -98,8 +98,9 @@ private:
     static void Sending(const std::string& stored);
     static void Upload(const std::string& stored);
     static LocalPlayerPrefs Decode(const std::string& stored);
-    // Passes over what can't be read, with a warning, so that it counts as knowing no copy.
-    std::vector<std::string> Lineage(const char* where) const;
+    // Null where there is none, or where it can't be read, with a warning: such a record knows no copy, and can't tell
+    // whether it grew from one.
+    std::optional<std::vector<std::string>> Lineage(const char* where) const;
     // Notes the copy that the record was loaded from, whose lineage is given.
     void GrowFrom(std::vector<std::string> lineage, const std::string& stored);
     static const Platform::Value* TryGetValue(std::string_view key);

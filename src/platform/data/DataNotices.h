@@ -11,7 +11,8 @@
 // a run.
 namespace Platform::DataNotices {
 
-enum class Kind { CantSave, SetAside, Replaced, NotReplaced };
+// The last two are the two before them, where the game can't tell whether the cloud's copy grew from this device's.
+enum class Kind { CantSave, SetAside, Replaced, NotReplaced, ReplacedUntold, NotReplacedUntold };
 
 struct Notice {
     Kind kind;

@@ -58,6 +58,11 @@ public:
             _changed = false;
         } catch (const std::exception& problem) {
             Log::Error("The preferences were not saved: {}", problem.what());
+            // Written beside the file but not put in its place: the file itself is what can't be written, as one that
+            // is immutable or mounted read-only, and the folder may take everything else.
+            if (const auto* failure = dynamic_cast<const std::filesystem::filesystem_error*>(&problem);
+                failure && failure->path2() == _file)
+                _unwritable = _file;
             CantSave();
         }
         return !_changed;

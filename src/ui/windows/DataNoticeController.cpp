@@ -39,15 +39,19 @@ void DataNoticeController::Show(Action then) {
 void DataNoticeController::ShowPosted() {
     const Template window("shell/data-notice");
     for (const DataNotices::Notice& notice : DataNotices::Take()) {
-        const char* key = notice.kind == DataNotices::Kind::CantSave      ? "DATA_CANT_SAVE"
-                          : notice.kind == DataNotices::Kind::Replaced    ? "DATA_REPLACED"
-                          : notice.kind == DataNotices::Kind::NotReplaced ? "DATA_NOT_REPLACED"
-                                                                          : "DATA_SET_ASIDE";
+        using enum DataNotices::Kind;
+        const DataNotices::Kind kind = notice.kind;
+        const char* key = kind == CantSave                                   ? "DATA_CANT_SAVE"
+                          : kind == Replaced || kind == ReplacedUntold       ? "DATA_REPLACED"
+                          : kind == NotReplaced || kind == NotReplacedUntold ? "DATA_NOT_REPLACED"
+                                                                             : "DATA_SET_ASIDE";
+        const bool untold = kind == ReplacedUntold || kind == NotReplacedUntold;
         // Above the fader and every window, so that nothing that opens later hides it.
         const Ref<Node> shown = UiController->ShowWindowInFaderCanvas(window, ShowParams::Popup());
         const auto view = shown->GetComponent<UI::View::ErrorView>();
         view->Title->text = Localization::Get(std::string(key) + "_TITLE");
-        view->Message->text = Localization::Get(key) + "\n" + Shortened(notice.where);
+        view->Message->text =
+            Localization::Get(std::string(key) + (untold ? "_UNTOLD" : "")) + "\n" + Shortened(notice.where);
         ++_open;
         shown->GetComponent<StandartWindow>()->Close.Add(this, [this] {
             if (--_open == 0 && _then)

@@ -159,6 +159,17 @@ TEST_F(FilesInTheWayTest, AFileThatCantBeMoved) {
     EXPECT_THAT(DataNotices::Take(), testing::IsEmpty());
     Restart();
     EXPECT_EQ(Preferences::GetInt("fresh"), 2);
+
+    // A save that can be read but not replaced, in a folder that takes other files: a parent is told of the file.
+    const InTheWay::Immutable fixedSave(preferences);
+    ASSERT_TRUE(fixedSave);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("fresh"), 2);
+    EXPECT_THAT(DataNotices::Take(), testing::IsEmpty());
+    Preferences::SetInt("fresh", 3);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
+    EXPECT_THAT(DataNotices::Take(), ElementsAre(Notice{DataNotices::Kind::CantSave, preferences.string()}));
 }
 
 // A data folder whose path is too long to use, or that has a file in place of one of its folders.
