@@ -34,29 +34,48 @@ protected:
 };
 
 TEST_F(DataNoticePlayTest, ThePathOfAKeptSaveBreaksAfterItsSlashesInEveryLanguageAndSize) {
-    // A folder as deep as a parent's may be, with hyphens in some of its names.
-    options.dataFolder = folder.path / "home/grownup/.local/share/TofkinFamilyEdition/keptpets/tofkin";
-    Lines("allow-error \"The saved game can't be read\"\n include common/returning-player.play\n quit");
-    for (const char* size : {"540 960", "720 960"})
-        for (const char* language : {"English", "Russian"}) {
-            SCOPED_TRACE(fmt::format("{} {}", size, language));
-            Lines(fmt::format("device size {}\n device language {}\n given Money._money.Soft \"plenty\"\n start\n"
-                              "wait-for DataNotice/**/OkButton 30\n wait 1",
-                              size, language));
-            Shot(fmt::format("data-notice-path-{}-{}.png", size[0] == '5' ? "tall" : "wide", language));
-            const auto& message = *Find("DataNotice/**/Message")->GetComponent<Platform::Text>();
-            const std::vector<std::string> lines = message.DrawnLines();
-            std::string path;
-            for (const std::string& line : lines)
-                if (line.starts_with('/') || !path.empty())
+    // Where the game keeps its data by default, and a folder whose name is longer than a line; with hyphens in both.
+    // The long one lies straight in the temporary folder, with what makes it unique at its end, so that the message
+    // takes as many lines whatever that is.
+    const Services::TemporaryFolder longFolder("a-rather-long-folder-name-with-hyphens-replaced-2");
+    const std::string longName = longFolder.path.filename();
+    const std::pair<const char*, fs::path> folders[] = {{"usual", folder.path / "home/grown-up/.local/share/tofkin"},
+                                                        {"long", longFolder.path}};
+    for (const auto& [name, dataFolder] : folders) {
+        options.dataFolder = dataFolder;
+        Lines("allow-error \"The saved game can't be read\"\n include common/returning-player.play\n quit");
+        for (const char* size : {"540 960", "720 960"})
+            for (const char* language : {"English", "Russian"}) {
+                SCOPED_TRACE(fmt::format("{} {} {}", name, size, language));
+                Lines(fmt::format("device size {}\n device language {}\n given Money._money.Soft \"plenty\"\n start\n"
+                                  "wait-for DataNotice/**/OkButton 30\n wait 1",
+                                  size, language));
+                Shot(fmt::format("data-notice-path-{}-{}-{}.png", name, size[0] == '5' ? "tall" : "wide", language));
+                auto& message = *Find("DataNotice/**/Message")->GetComponent<Platform::Text>();
+                const std::string whole = (dataFolder / "preferences.json").string();
+                std::string path;
+                for (const std::string& line : message.DrawnLines()) {
+                    if ((!line.starts_with('/') && path.empty()) || path.size() >= whole.size())
+                        continue;
+                    // A line ends after a slash, or after a hyphen only within the name that is longer than a line.
+                    const std::string_view segment = std::string_view(path).substr(path.rfind('/') + 1);
+                    EXPECT_TRUE(
+                        path.empty() || path.ends_with('/') ||
+                        (path.ends_with('-') && segment.size() < longName.size() && longName.starts_with(segment)))
+                        << path;
                     path += line;
-            EXPECT_THAT(path, testing::StartsWith((options.dataFolder / "preferences.json").string()));
-            for (const std::string& line : lines)
-                EXPECT_FALSE(line.ends_with('-')) << line;
-            // No word had to be cut, which would have shrunk the whole message.
-            EXPECT_GT(message.DrawnSize(), message.size * message.minScale * 0.99f) << message.DrawnSize();
-            Lines("tap DataNotice/**/OkButton\n wait-gone DataNotice\n quit");
-        }
+                }
+                EXPECT_THAT(path, testing::StartsWith(whole));
+                // As large as with a short path: a name that had to be cut would shrink the whole message.
+                const float drawn = message.DrawnSize();
+                const std::string text = message.text;
+                ASSERT_NE(text.find(whole), text.npos);
+                message.text.replace(text.find(whole), whole.size(), "/home/mia/tofkin/preferences.json");
+                EXPECT_EQ(drawn, message.DrawnSize());
+                message.text = text;
+                Lines("tap DataNotice/**/OkButton\n wait-gone DataNotice\n quit");
+            }
+    }
 }
 
 TEST_F(DataNoticePlayTest, AFolderThatCantBeMadeStillPlays) {

@@ -37,11 +37,11 @@ std::map<std::string, std::string> ReadAnswers() {
 
 }
 
-TemporaryFolder::TemporaryFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "tofkin-serve-XXXXXX";
-    if (!mkdtemp(name.data()))
+TemporaryFolder::TemporaryFolder(std::string_view name) {
+    std::string pattern = std::filesystem::temp_directory_path() / fmt::format("{}-XXXXXX", name);
+    if (!mkdtemp(pattern.data()))
         throw std::system_error(errno, std::generic_category(), "Can't make a temporary folder");
-    path = name;
+    path = pattern;
 }
 
 TemporaryFolder::~TemporaryFolder() {

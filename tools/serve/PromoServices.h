@@ -4,12 +4,14 @@
 #include "serve/HttpsServer.h"
 
 #include <map>
+#include <string_view>
 
 namespace Services {
 
 // A folder under the system's temporary one, removed with all it holds.
 struct TemporaryFolder {
-    TemporaryFolder();
+    // Named for what it is for, and made unique by a few characters after that.
+    explicit TemporaryFolder(std::string_view name = "tofkin-serve");
     TemporaryFolder(const TemporaryFolder&) = delete;
     ~TemporaryFolder();
 

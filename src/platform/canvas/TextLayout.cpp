@@ -4,6 +4,9 @@
 #include "platform/core/Global.h"
 #include "platform/data/Utf8.h"
 
+#include <algorithm>
+#include <array>
+
 namespace Platform {
 
 namespace {
@@ -65,18 +68,29 @@ TextLayout::Lines TextLayout::Break(float maxWidth) const {
             words[i] = {start, end};
         start = end + 1;
     }
-    const auto breaksAfter = [&](size_t i) {
+    const auto wordOf = [&](size_t i) {
         const auto [start, end] = words[i];
-        return BreaksAfter(std::u32string_view(codes).substr(start, end - start), i - start);
+        return std::u32string_view(codes).substr(start, end - start);
+    };
+    // Where the segment around a character begins, and whether it is longer than a line.
+    const auto segmentAround = [&](size_t i) {
+        const auto [first, last] = SegmentAround(wordOf(i), i - words[i].first);
+        float width = 0;
+        for (size_t k = words[i].first + first; k < words[i].first + last; ++k)
+            width += characters[k].advance;
+        return std::pair(words[i].first + first, width > maxWidth);
     };
 
     Lines result;
     size_t begin = 0;
     while (begin <= characters.size()) {
-        // The line as far as its last ink, and as far as the last place where it may be broken.
+        // The line as far as its last ink, and as far as the last place of each kind where it may be broken.
+        struct Place {
+            Line line;
+            size_t next = 0;
+        };
         Line line{begin, begin};
-        Line wholeWords = line;
-        size_t afterWholeWords = begin;
+        std::array<Place, static_cast<size_t>(BreakKind::Never)> places{};
         size_t next = characters.size() + 1;
         float pen = 0;
         for (size_t i = begin; i < characters.size(); ++i) {
@@ -87,18 +101,23 @@ TextLayout::Lines TextLayout::Break(float maxWidth) const {
                 break;
             }
             if (code != ' ' && pen > maxWidth && i > begin) {
-                const bool splitsWord = wholeWords.end == begin;
-                result.splitsWord |= splitsWord;
-                line = splitsWord ? line : wholeWords;
-                next = splitsWord ? i : afterWholeWords;
+                // The most ready place that leaves some ink on the line; else the word is split where it has to be.
+                auto found = std::ranges::find_if(places, [&](const Place& place) { return place.line.end > begin; });
+                const Place& inSegment = places[static_cast<size_t>(BreakKind::WithinASegment)];
+                if (const auto [first, isLong] = segmentAround(i); isLong && inSegment.next > first)
+                    found = places.begin() + static_cast<int>(BreakKind::WithinASegment);
+                const auto kind = static_cast<BreakKind>(found - places.begin());
+                result.splitsWord |= kind == BreakKind::WithinAWord || kind == BreakKind::Never;
+                line = kind == BreakKind::Never ? line : found->line;
+                next = kind == BreakKind::Never ? i : found->next;
                 break;
             }
             if (code != ' ')
                 line = {begin, i + 1, pen};
-            if (code == ' ' || (i > begin && breaksAfter(i))) {
-                wholeWords = line;
-                afterWholeWords = i + 1;
-            }
+            const BreakKind kind = code == ' ' ? BreakKind::Freely : BreakAfter(wordOf(i), i - words[i].first);
+            // Not after a hyphen or a slash that starts the line, which would be left alone there.
+            if (kind != BreakKind::Never && (code == ' ' || i > begin || kind >= BreakKind::WithinAPath))
+                places[static_cast<size_t>(kind)] = {line, i + 1};
         }
         result.lines.push_back(line);
         result.width = std::max(result.width, line.width);

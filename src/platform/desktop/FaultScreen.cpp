@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fmt/core.h>
 #include <memory>
@@ -65,25 +66,37 @@ size_t FirstCharacter(std::string_view text) {
     return end;
 }
 
-// How much of a word fits after `lead`: up to the last place where the game's own texts may break it (after a slash
-// within a path), or else, when `anywhere`, as many characters as
-// fit and at least one. Zero when nothing may go there.
-size_t FittingStart(std::string_view lead, std::string_view word, int width, bool anywhere,
-                    const std::function<int(std::string_view)>& measure) {
-    size_t fits = 0, breaks = 0;
+// Where the piece of a word from `from` ends when it goes after `lead`: at the most ready place to break it that fits,
+// as the game's own texts have it (after a slash within a path; where a segment is longer than a line, after a hyphen
+// within it, or else anywhere on a line of its own); or, when `anywhere`, after as many characters as fit and at
+// least one. At `from` when nothing may go there.
+size_t FittingEnd(std::string_view lead, std::string_view word, size_t from, int width, bool anywhere,
+                  const std::function<int(std::string_view)>& measure) {
+    std::array<size_t, static_cast<size_t>(BreakKind::Never)> places{};
+    size_t fits = from;
     std::string line(lead);
-    for (size_t end = 0; end < word.size();) {
+    for (size_t end = from; end < word.size();) {
         const size_t next = end + FirstCharacter(word.substr(end));
         line.append(word.substr(end, next - end));
         if (measure(line) > width)
             break;
         fits = end = next;
-        if (BreaksAfter(word, end - 1))
-            breaks = end;
+        // Not after a hyphen or a slash that starts the line, which would be left alone there.
+        const BreakKind kind = BreakAfter(word, end - 1);
+        if (kind != BreakKind::Never && (!lead.empty() || end - 1 > from || kind >= BreakKind::WithinAPath))
+            places[static_cast<size_t>(kind)] = end;
     }
-    if (breaks > 0)
-        return breaks;
-    return anywhere ? std::max(fits, FirstCharacter(word)) : 0;
+    const size_t inSegment = places[static_cast<size_t>(BreakKind::WithinASegment)];
+    if (fits < word.size()) {
+        const auto [first, last] = SegmentAround(word, fits);
+        if (inSegment > first && measure(word.substr(first, last - first)) > width)
+            return inSegment;
+    }
+    if (places[0] > 0 || !anywhere)
+        return std::max(places[0], from);
+    if (const auto found = std::ranges::find_if(places, [](size_t place) { return place > 0; }); found != places.end())
+        return *found;
+    return std::max(fits, from + FirstCharacter(word.substr(from)));
 }
 
 constexpr int SignalWakeMilliseconds = 250;
@@ -311,20 +324,20 @@ std::string BreakLines(std::string_view text, int width, const std::function<int
                 continue;
             }
             // A word longer than a line goes on in pieces, the first after what the line holds.
+            size_t from = 0;
             if (!line.empty() && measure(word) > width) {
-                if (const size_t fits = FittingStart(line + " ", word, width, false, measure)) {
-                    line += " " + std::string(word.substr(0, fits));
-                    word.remove_prefix(fits);
-                }
+                from = FittingEnd(line + " ", word, 0, width, false, measure);
+                line += from > 0 ? " " + std::string(word.substr(0, from)) : "";
             }
             if (!line.empty())
                 flush();
-            while (measure(word) > width) {
-                const size_t fits = FittingStart({}, word, width, true, measure);
-                line = word.substr(0, fits);
+            while (measure(word.substr(from)) > width) {
+                const size_t end = FittingEnd({}, word, from, width, true, measure);
+                line = word.substr(from, end - from);
                 flush();
-                word.remove_prefix(fits);
+                from = end;
             }
+            word.remove_prefix(from);
             line = word;
         }
         broken += line;

@@ -107,17 +107,25 @@ TEST_F(CanvasTest, TextWrapsAtWordsAndShrinksRatherThanSplitOne) {
     EXPECT_EQ(label.DrawnLines().size(), 11u);
 }
 
-TEST_F(CanvasTest, APathBreaksOnlyAfterItsSlashesAndAnotherWordAtAHyphen) {
+TEST_F(CanvasTest, APathBreaksAfterItsSlashesOrWithinANameLongerThanALineAndAnotherWordAtAHyphen) {
     Show("Label: {size: [300, 400], Text: {size: 60}}");
     Text& label = Get<Text>("Label");
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {"/tmp/kept-2/save-2", {"/tmp/", "kept-2/", "save-2"}},
         {"well-known-bear", {"well-", "known-", "bear"}},
         {"/kept/", {"/kept/"}},
+        // A name longer than a line breaks within itself, after a hyphen where one fits, else anywhere; the text keeps
+        // its size.
+        {"/tmp/a-very-long-name/x", {"/tmp/a-", "very-", "long-", "name/x"}},
+        {"/tmp/abcdefghijklmnop/x", {"/tmp/", "abcdefg", "hijklmno", "p/x"}},
+        {"/tmp/verylongnamehere-with/x", {"/tmp/", "verylong", "nameher", "e-with/x"}},
+        {"/дом/очень-длинное-имя/x", {"/дом/", "очень-", "длинно", "е-имя/x"}},
+        {"File: /a/b/c/d/e/f/g/h/i/j", {"File: /a/", "b/c/d/e/", "f/g/h/i/j"}},
     };
     for (const auto& [text, lines] : cases) {
         label.text = text;
         EXPECT_EQ(label.DrawnLines(), lines) << text;
+        EXPECT_EQ(label.DrawnSize(), 60) << text;
     }
 }
 

@@ -36,7 +36,7 @@ TEST(FaultScreenTest, AParentReadsTheKindOfFaultInTheirLanguageAndSupportTheExac
             EXPECT_TRUE(kind && *kind);
 }
 
-TEST(FaultScreenTest, LinesBreakAtSpacesAndAPathAfterASlash) {
+TEST(FaultScreenTest, LinesBreakAtSpacesAndAPathAfterASlashOrWithinANameLongerThanALine) {
     // Each character as wide as any other.
     const auto characters = [](std::string_view text) {
         return static_cast<int>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
@@ -46,6 +46,13 @@ TEST(FaultScreenTest, LinesBreakAtSpacesAndAPathAfterASlash) {
          "File: /usr/share/\ntofkin/content/\nconfig/foods.yaml"},
         {"Что в нём не так: он обрезан", 10, "Что в нём\nне так: он\nобрезан"},
         {"Файл: /путь/к/игре", 8, "Файл:\n/путь/к/\nигре"},
+        // A name longer than a line breaks within itself, after a hyphen where it has one, and begins on the line
+        // before when a piece of it fits there; no line starts with a slash.
+        {"File: /share/a-rather-long-folder-name/foods.yaml", 12,
+         "File:\n/share/a-\nrather-long-\nfolder-name/\nfoods.yaml"},
+        {"Файл: /дом/очень-длинное-имя/игра", 8, "Файл:\n/дом/\nочень-\nдлинное-\nимя/игра"},
+        {"/ab/cdefghijkl/m", 5, "/ab/\ncdefg\nhijk\nl/m"},
+        {"/a/b/c/d/e/f/g /share/long-name-", 7, "/a/b/c/\nd/e/f/g\n/share/\nlong-\nname-"},
         {"abcdefghij", 4, "abcd\nefgh\nij"},
         {"ёжикёжик", 3, "ёжи\nкёж\nик"},
         {"One line.\n\nAnother, and more.", 12, "One line.\n\nAnother, and\nmore."},
