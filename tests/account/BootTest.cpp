@@ -2,11 +2,15 @@
 
 #include "account/AccountTest.h"
 #include "account/boot/PreloadService.h"
+#include "platform/canvas/Image.h"
 #include "platform/net/Net.h"
+#include "promo/crosspromo/PopupManager.h"
 
 namespace {
 
 using Services::AccountServices;
+
+constexpr const char* CutOff = "The servers have not answered in time";
 
 // The whole game against an account server that takes the connection and then, from one request on, says nothing.
 class SilentServerTest : public AccountTest {
@@ -99,6 +103,53 @@ TEST_F(SilentServerTest, TheChildPlaysTheLocalPetWithinSecondsAndNothingLateRepl
         Quit();
         EXPECT_NE(Cloud(), cloud);
     }
+}
+
+// The whole game with the advertising servers as they ship: a player who is signed in gets popups on their schedule.
+class PromotionBootTest : public AccountTest {
+protected:
+    PromotionBootTest() {
+        wholeGame = true;
+        OnEveryStart([this] {
+            Platform::Content::Override("config/settings", promo.SettingsYaml());
+            Platform::Net::HoldTimeForTransfers(0.3);
+        });
+    }
+
+    std::string PictureOf(const std::string& name) {
+        return Find(name)->GetComponent<Platform::Image>()->picture.Name();
+    }
+
+    Services::PromoServices promo{Services::Certificate(folder.path)};
+};
+
+// The popups' first fetch is a long chain of requests, which the start doesn't wait for: here its first request goes
+// unanswered until the child is in the room.
+TEST_F(PromotionBootTest, TheRoomDoesNotWaitForThePopupsWhichComeWholeOnTheirSchedule) {
+    ChangeComputer();
+    // A parent who answered the ads' consent at an earlier start.
+    Lines("given TuttorialComplete true\n given MovieShown true\n given-pref Movie 1\n given Money._money.Soft 321\n"
+          "given-device-pref AdsAgreement 1");
+    Boot();
+    SignIn();
+    Quit();
+
+    const std::string schedule = "/api/adsapp/popup-payed-configs/";
+    promo.web.Stall(schedule);
+    Boot();
+    EXPECT_EQ(CountLogged(CutOff), 0) << "the start had nothing to give up on";
+    EXPECT_FALSE(Shows("PopupLoading")) << "no loading bar of the popups over the room";
+    Lines("expect state Money._money.Soft == 321");
+    ASSERT_TRUE(CrossPromo::Program::PopupManager::Instance);
+    EXPECT_FALSE(CrossPromo::Program::PopupManager::CanShowPopupPayedApp());
+
+    // The first popup comes with its own pictures, the first wait after they are in.
+    promo.web.Restore(schedule);
+    EXPECT_FALSE(TryWaitUntil([&] { return Shows("Popup"); }, 25));
+    WaitFor("Popup/LinkButton", 20);
+    EXPECT_NE(PictureOf("Popup/LinkButton"), "promo/popup/play-green");
+    EXPECT_NE(PictureOf("Popup/Backdrop"), "promo/popup/backdrop-day");
+    EXPECT_FALSE(Shows("PopupLoading"));
 }
 
 }

@@ -166,8 +166,9 @@ TEST_F(PopupsTest, CachedFilesAreNotDownloadedAgain) {
     for (const auto& [caching, downloads] : {std::pair{"true", 3u}, {"true", 0u}, {"false", 3u}}) {
         services.Change("remoteconfig/caching", caching);
         StartPaid(true);
-        EXPECT_EQ(services.ftp.TakeDownloads().size(), downloads);
+        // The boot doesn't wait for them: the popup shows once they are in.
         WaitFor("Popup/LinkButton");
+        EXPECT_EQ(services.ftp.TakeDownloads().size(), downloads);
         EXPECT_TRUE(PictureOf("Poster/Picture"));
     }
 }
@@ -277,10 +278,15 @@ TEST_F(PopupsTest, AFailingCarouselItemIsTriedThriceAndThenReplacedByTheFirstPop
     services.Change("adsapp/file-path", R"({"file_path": "[\"gone\"]"})");
     WaitUntil("the list", [&] { return std::ranges::count(record.log, R"(["gone"])") > 0; });
     services.Change("adsapp/file-path", "null");
-    Wait(89);
-    EXPECT_FALSE(Boot::Instance->Constructed());
+    EXPECT_TRUE(Boot::Instance->Constructed()) << "the boot doesn't wait for the carousel";
+    const auto failures = [&] {
+        return std::ranges::count_if(record.log,
+                                     [](auto& line) { return line.find("Fail to getting file path") != line.npos; });
+    };
+    Wait(59);
+    EXPECT_EQ(failures(), 2);
     Wait(2);
-    EXPECT_TRUE(Boot::Instance->Constructed());
+    EXPECT_EQ(failures(), 3);
     EXPECT_THAT(record.log, Contains(HasSubstr("Fail to getting file path: ProtocolError")).Times(3));
     EXPECT_THAT(Watch(2), Each("pond-band"));
 }

@@ -1,5 +1,6 @@
 #include "account/AccountTest.h"
 #include "account/boot/Boot.h"
+#include "platform/canvas/Image.h"
 #include "platform/net/Net.h"
 
 namespace {
@@ -36,11 +37,13 @@ protected:
         }
     }
 
-    // A returning player, signed in, whose local record is in step with the cloud.
+    // A returning player, signed in, whose local record is in step with the cloud, and whose parent answered the ads'
+    // consent at an earlier start.
     void SignedIn() {
         ChangeComputer();
         Lines(
-            "given TuttorialComplete true\n given MovieShown true\n given-pref Movie 1\n given Money._money.Soft 500");
+            "given TuttorialComplete true\n given MovieShown true\n given-pref Movie 1\n given Money._money.Soft 500\n"
+            "given-device-pref AdsAgreement 1");
         Boot();
         SignIn();
         Quit();
@@ -128,6 +131,38 @@ TEST_F(SlowServerTest, AServerThatIsSilentOrDripsLetsTheChildPlayWithinSeconds) 
         Quit();
         EXPECT_EQ(Cloud(), cloud) << "a game that didn't begin on the download uploads nothing";
     }
+}
+
+// The advertising servers as they ship, which give a player who is signed in popups, with their long first fetch. The
+// cloud copy comes from another computer, so only a start that loads it has its pet.
+TEST_F(SlowServerTest, WithPopupsTheRoomWaitsForTheCloudAndTheyComeAfterwardsOnTheirSchedule) {
+    promo.Change("adsapp/get-ads-sdk-settings", R"({"released_state": true})");
+    promo.Change("adsapp/popup-payed-settings", R"({"released_state": true})");
+    Lines("given-setting debug.showButton true");
+    SignedIn();
+    const auto here = options.dataFolder;
+    options.dataFolder = folder.path / "elsewhere";
+    Lines(
+        "given TuttorialComplete true\n given MovieShown true\n given-pref Movie 1\n given-device-pref AdsAgreement 1");
+    Boot();
+    SignIn();
+    ExpectPet(500);
+    Lines("wait 1.1\n tap DebugButton\n tap Soft100\n back\n wait-gone DebugPanel 1");
+    Quit();
+
+    options.dataFolder = here;
+    Pace(0.6);
+    const double took = SecondsToTheRoom();
+    fmt::print("To the playroom at 0.6 s an answer, with popups: {:.1f} s\n", took);
+    EXPECT_EQ(CountLogged(CutOff), 0);
+    EXPECT_EQ(failWindows, 0);
+    ExpectPet(600);
+    EXPECT_TRUE(WhyHidden("PopupLoading")) << "no loading bar of the popups over the room";
+
+    // The first popup, whole, once its files are in and its first wait is over.
+    WaitFor("Popup/LinkButton", 60);
+    EXPECT_NE(Find("Popup/LinkButton")->GetComponent<Platform::Image>()->picture.Name(), "promo/popup/play-green");
+    EXPECT_NE(Find("Popup/Backdrop")->GetComponent<Platform::Image>()->picture.Name(), "promo/popup/backdrop-day");
 }
 
 }
