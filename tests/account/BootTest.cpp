@@ -152,4 +152,30 @@ TEST_F(PromotionBootTest, TheRoomDoesNotWaitForThePopupsWhichComeWholeOnTheirSch
     EXPECT_FALSE(Shows("PopupLoading"));
 }
 
+// The popups' template is asked for before their scheduler starts. A server that says nothing there is given up on,
+// and its loading bar goes with it rather than staying over the room.
+TEST_F(PromotionBootTest, APopupServerThatIsGivenUpOnLeavesNoLoadingBarOverTheRoom) {
+    ChangeComputer();
+    Lines(
+        "given TuttorialComplete true\n given MovieShown true\n given-pref Movie 1\n given-device-pref AdsAgreement 1");
+    Boot();
+    SignIn();
+    Quit();
+
+    const std::string template_ = "/api/adsapp/ftp-creds/";
+    promo.web.Stall(template_);
+    Restart();
+    WaitUntil("the popups' bar at the logo", [&] { return Shows("PopupLoading"); });
+    WaitUntil("the boot's end", [&] { return Shows("HelloStart") || !Scenes::Get("Boot"); });
+    if (Shows("HelloStart"))
+        Tap("HelloStart");
+    AwaitStartScene();
+    EXPECT_EQ(CountLogged(CutOff), 1);
+    WaitUntil("the game", [&] { return !WhyUnreachable("HungerButton"); });
+    EXPECT_FALSE(Shows("PopupLoading")) << "no loading bar of the popups over the room";
+    promo.web.Restore(template_);
+    Wait(70);
+    EXPECT_FALSE(Shows("PopupLoading"));
+}
+
 }

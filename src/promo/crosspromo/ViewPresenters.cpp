@@ -3,6 +3,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Image.h"
 #include "platform/device/App.h"
+#include "platform/scene/Scenes.h"
 #include "platform/video/VideoPlayer.h"
 #include "promo/crosspromo/AnalyticsService.h"
 #include "promo/crosspromo/RemoteSettings.h"
@@ -184,6 +185,17 @@ Ref<IViewPresenter> ViewPresenterFactory::InstantiateViewPresenter(const std::st
 void LoadingBarPresenter::Describe(Fields<LoadingBarPresenter>& fields) {
     fields.Add("_progressBar", &LoadingBarPresenter::_progressBar).Required();
     fields.Add("_fill", &LoadingBarPresenter::_fill).Required();
+}
+
+void LoadingBarPresenter::Awake() {
+    UpdateProgress(0, 1);
+    Platform::Scenes::Loaded().Add(
+        this, [this, first = &GetNode().GetScene()](Ref<Platform::Scene> scene, Platform::Scenes::Mode mode) {
+            if (mode != Platform::Scenes::Mode::Single || &*scene == first)
+                return;
+            _startLeft = true;
+            _progressBar->SetActive(false);
+        });
 }
 
 void LoadingBarPresenter::UpdateProgress(int current, int max) {

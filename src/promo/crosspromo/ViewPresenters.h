@@ -143,24 +143,26 @@ private:
     Template _videoViewPresenter;
 };
 
-// The bar that shows while the first popups are fetched.
+// The bar that shows while the first popups are fetched. It belongs to the first scene, where the start waits for
+// them: once another scene is loaded, as when the start has given up on a silent server, it is not drawn again.
 class LoadingBarPresenter : public Component {
 public:
     static void Describe(Fields<LoadingBarPresenter>& fields);
 
-    void SetActive(bool enable) { _progressBar->SetActive(enable); }
+    void SetActive(bool enable) { _progressBar->SetActive(enable && !_startLeft); }
     void SetMax(int max) { _max = max; }
     void UpdateProgress(int current, int max);
     // One step more, once a maximum is set.
     void UpdateAdditiveProgress();
 
 private:
-    void Awake() override { UpdateProgress(0, 1); }
+    void Awake() override;
 
     Ref<Node> _progressBar;
     Ref<Platform::Image> _fill;
     int _max = 0;
     int _current = 0;
+    bool _startLeft = false;
 };
 
 // Tells a host game when a popup covers it; it pauses nothing itself. A second one destroys its node.
