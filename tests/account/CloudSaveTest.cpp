@@ -2,6 +2,7 @@
 #include "account/boot/Boot.h"
 #include "account/session/PlayerPrefs.h"
 #include "base/state/LocalPlayerPrefs.h"
+#include "core/state/GameStateProvider.h"
 #include "core/state/SaveController.h"
 #include "platform/data/Crypto.h"
 #include "platform/data/DataNotices.h"
@@ -242,6 +243,82 @@ TEST_F(CloudSaveTest, SavesAreHeldWhileTheDownloadRunsAndAfterItHasTimedOut) {
 void SaveMark(const std::string& mark) {
     LocalPlayerPrefs::SetString("Mark", mark);
     LocalPlayerPrefs::Save(true);
+}
+
+// Two computers on one account take turns, a few minutes apart, each with a clock of its own. The server's clock goes
+// on from one to the other.
+class TwoClocksTest : public CloudSaveTest {
+protected:
+    TwoClocksTest() {
+        serverNow = [this] { return clock.now.ToUnixSeconds() - _ahead; };
+        // The account is gone before the other computer is unlinked from it.
+        AllowError("Unlink fail for device");
+    }
+
+    struct Pet {
+        float happiness, hunger, fatigue, purity, face;
+        size_t chests;
+    };
+
+    // The pet as the first computer finds it after a dozen turns, with each computer's clock that far ahead of the
+    // server's. Each time on an account of its own.
+    Pet PlayTurns(int64_t firstAhead, int64_t secondAhead) {
+        SetClockAhead(firstAhead);
+        PutPetInCloud(100);
+        const auto first = options.dataFolder;
+        SetClockAhead(secondAhead);
+        BootWithPet(5);
+        SignIn();
+        Quit();
+        const auto second = options.dataFolder;
+        for (int turn = 0; turn < 12; ++turn) {
+            clock.Advance(10 * 60);
+            const bool onFirst = turn % 2 == 1;
+            SetClockAhead(onFirst ? firstAhead : secondAhead);
+            options.dataFolder = onFirst ? first : second;
+            Boot();
+            Wait(2);
+            Quit();
+        }
+        clock.Advance(10 * 60);
+        SetClockAhead(firstAhead);
+        options.dataFolder = first;
+        Boot();
+        const auto& state = *Tofkin::GameStateProvider::Loaded();
+        const auto& needs = state.CharacterParams;
+        const Pet pet{needs.Happiness.Value,  needs.Hunger.Value,
+                      needs.Fatigue.Value,    needs.Purity.Value,
+                      needs.PurityFace.Value, state.ItemsParams.ChestsParams.AvailableTimeChest.size()};
+        // So that the next turns begin with a pet of their own.
+        Await(Session::Instance->DeleteAccount({}));
+        Quit();
+        return pet;
+    }
+
+private:
+    // Moves to the clock of another computer: the server's time goes on as it was.
+    void SetClockAhead(int64_t seconds) {
+        clock.now = clock.now + TimeSpan::FromSeconds(static_cast<double>(seconds - _ahead));
+        _ahead = seconds;
+    }
+
+    // This computer's clock minus the server's.
+    int64_t _ahead = 0;
+};
+
+TEST_F(TwoClocksTest, ComputersWhoseClocksAreWrongCountTheTimeAwayAsRightOnesDo) {
+    constexpr int64_t Hour = 60 * 60;
+    const Pet right = PlayTurns(0, 0);
+    const Pet wrong = PlayTurns(Hour, -24 * Hour);
+    EXPECT_GT(right.happiness, 30) << "the turns themselves leave the pet well";
+    // A second more or less on the way of the server's time may tip a tick of the fastest need.
+    for (const auto& [need, value, expected] : {std::tuple{"happiness", wrong.happiness, right.happiness},
+                                                {"hunger", wrong.hunger, right.hunger},
+                                                {"fatigue", wrong.fatigue, right.fatigue},
+                                                {"purity", wrong.purity, right.purity},
+                                                {"face", wrong.face, right.face}})
+        EXPECT_NEAR(value, expected, 0.1) << need;
+    EXPECT_EQ(wrong.chests, right.chests);
 }
 
 class CloudStoreTest : public AccountTest {

@@ -36,6 +36,34 @@ TEST_F(RuntimeTimerTest, ClockIsLocalTimeLabelledUtcAndIgnoresManualChanges) {
     EXPECT_EQ(timer->CurrentTimeProvider->CurrentTimeUtc().ToIso(), "2026-01-01T15:00:00Z");
 }
 
+using GameClockTest = EngineTest;
+
+// Once the account server has told its time, the game's clock is the server's in this computer's zone, here and in the
+// runs after, which may hear nothing. Setting the clock by hand still moves it by nothing.
+TEST_F(GameClockTest, GoesByTheAccountServerOnceItHasToldItsTime) {
+    using Platform::Time::HearServerTime;
+    const auto now = [] { return CurrentTimeProvider().CurrentTimeUtc().ToIso(); };
+    clock.zoneOffset = TimeSpan::FromHours(3);
+    // This computer is a day behind.
+    const int64_t server = clock.now.ToUnixSeconds() + 24 * 60 * 60;
+    HearServerTime(server);
+    EXPECT_EQ(now(), "2026-01-02T15:00:00Z");
+    // An answer that took a moment to come tells a time a second or two old, and changes nothing.
+    clock.Advance(1.5);
+    HearServerTime(server);
+    EXPECT_EQ(now(), "2026-01-02T15:00:01.5Z");
+
+    Restart();
+    clock.Advance(600);
+    clock.manualChangeSeconds = 600;
+    EXPECT_EQ(now(), "2026-01-02T15:00:01.5Z");
+    // An hour more moves it, as a clock set by hand between runs does.
+    HearServerTime(server + 1 + 3600);
+    EXPECT_EQ(now(), "2026-01-02T16:00:01.5Z");
+    Restart();
+    EXPECT_EQ(now(), "2026-01-02T16:00:01.5Z");
+}
+
 TEST_F(RuntimeTimerTest, EachActionHasOneEntryAndRunsOnceItIsPast) {
     timer->Invoke(Note("a"), 10);
     timer->Invoke(Note("a"), 10);

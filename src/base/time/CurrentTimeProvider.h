@@ -10,13 +10,15 @@ public:
     virtual DateTime CurrentTimeUtc() const = 0;
 };
 
-// The clock of every timestamp and timer of the game. Setting the device's clock by hand doesn't move it.
+// The clock of every timestamp and timer of the game. Setting the device's clock by hand doesn't move it, and once the
+// account server has told its time, it goes by the server's: so a save that comes down from another computer, whose
+// clock is wrong another way, counts the time away as it passed.
 class CurrentTimeProvider : public Object, public ICurrentTimeProvider {
 public:
     // Local time under a UTC label. Saves are in this time base, so don't convert it.
     DateTime CurrentTimeUtc() const override {
-        const TimeSpan manualChange{Time::Clock().ManualChangeSeconds() * TimeSpan::TicksPerSecond};
-        return (Time::LocalNow() - manualChange).WithKind(DateTime::Kind::Utc);
+        const TimeSpan lead{Time::LeadSeconds() * TimeSpan::TicksPerSecond};
+        return (Time::LocalNow() - lead).WithKind(DateTime::Kind::Utc);
     }
 
     // Never raised.

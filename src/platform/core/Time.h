@@ -39,6 +39,15 @@ const IClock& Clock();
 DateTime UtcNow();
 DateTime LocalNow();
 
+// How many seconds the device's calendar clock stands ahead of the game's: what it has been set forward by hand, less
+// what the account server's clock was found to be ahead of it. So the computers of one account keep one clock, and a
+// clock set by hand moves it by nothing. Without a server's time, here or in an earlier run, only the changes by hand
+// count.
+int64_t LeadSeconds();
+// The time that an answer of the account server has just brought, in seconds since 1970. What it tells is kept in the
+// data folder for the runs that hear none.
+void HearServerTime(int64_t unixSeconds);
+
 }
 
 }

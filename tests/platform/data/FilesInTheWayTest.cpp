@@ -81,6 +81,13 @@ TEST_F(FilesInTheWayTest, NothingButAFileIsRead) {
              // Made anew, where a file can be put in its place.
              EXPECT_EQ(fs::is_regular_file(fs::symlink_status(dataFolder / "clock")), !isFolder);
          }},
+        {"the server's clock", dataFolder / "server-clock",
+         [&](bool isFolder) {
+             EXPECT_EQ(Time::LeadSeconds(), 0);
+             Time::HearServerTime(clock.now.ToUnixSeconds() + 60);
+             EXPECT_EQ(Time::LeadSeconds(), -60) << "it serves this run";
+             EXPECT_EQ(fs::is_regular_file(fs::symlink_status(dataFolder / "server-clock")), !isFolder);
+         }},
         {"the downloaded table of texts", dataFolder / "files/ServerLocalization/Localization.txt",
          [&](bool) {
              Restart();
