@@ -44,6 +44,11 @@ protected:
     // Starts, or starts again, and closes the greeting if there is one.
     void Boot() {
         Restart();
+        PastTheBoot();
+    }
+
+    // From a start under way, as Boot.
+    void PastTheBoot() {
         WaitUntil("the boot's end", [&] { return Shows("HelloStart") || !Scenes::Get("Boot"); });
         if (Shows("HelloStart"))
             Tap("HelloStart");

@@ -116,6 +116,17 @@ protected:
         });
     }
 
+    // A parent who signed in and answered the ads' consent at an earlier start.
+    void SignedInBefore() {
+        ChangeComputer();
+        Lines(
+            "given TuttorialComplete true\n given MovieShown true\n given-pref Movie 1\n given Money._money.Soft 321\n"
+            "given-device-pref AdsAgreement 1");
+        Boot();
+        SignIn();
+        Quit();
+    }
+
     std::string PictureOf(const std::string& name) {
         return Find(name)->GetComponent<Platform::Image>()->picture.Name();
     }
@@ -126,13 +137,7 @@ protected:
 // The popups' first fetch is a long chain of requests, which the start doesn't wait for: here its first request goes
 // unanswered until the child is in the room.
 TEST_F(PromotionBootTest, TheRoomDoesNotWaitForThePopupsWhichComeWholeOnTheirSchedule) {
-    ChangeComputer();
-    // A parent who answered the ads' consent at an earlier start.
-    Lines("given TuttorialComplete true\n given MovieShown true\n given-pref Movie 1\n given Money._money.Soft 321\n"
-          "given-device-pref AdsAgreement 1");
-    Boot();
-    SignIn();
-    Quit();
+    SignedInBefore();
 
     const std::string schedule = "/api/adsapp/popup-payed-configs/";
     promo.web.Stall(schedule);
@@ -155,21 +160,13 @@ TEST_F(PromotionBootTest, TheRoomDoesNotWaitForThePopupsWhichComeWholeOnTheirSch
 // The popups' template is asked for before their scheduler starts. A server that says nothing there is given up on,
 // and its loading bar goes with it rather than staying over the room.
 TEST_F(PromotionBootTest, APopupServerThatIsGivenUpOnLeavesNoLoadingBarOverTheRoom) {
-    ChangeComputer();
-    Lines(
-        "given TuttorialComplete true\n given MovieShown true\n given-pref Movie 1\n given-device-pref AdsAgreement 1");
-    Boot();
-    SignIn();
-    Quit();
+    SignedInBefore();
 
     const std::string template_ = "/api/adsapp/ftp-creds/";
     promo.web.Stall(template_);
     Restart();
     WaitUntil("the popups' bar at the logo", [&] { return Shows("PopupLoading"); });
-    WaitUntil("the boot's end", [&] { return Shows("HelloStart") || !Scenes::Get("Boot"); });
-    if (Shows("HelloStart"))
-        Tap("HelloStart");
-    AwaitStartScene();
+    PastTheBoot();
     EXPECT_EQ(CountLogged(CutOff), 1);
     WaitUntil("the game", [&] { return !WhyUnreachable("HungerButton"); });
     EXPECT_FALSE(Shows("PopupLoading")) << "no loading bar of the popups over the room";

@@ -77,10 +77,8 @@ Answer HttpWebClient::PostAnalytics(Request request) const {
 
 Answer HttpWebClient::Exchange(std::string apiName, Platform::Net::HttpRequest request, Callback<float> progress) {
     const Platform::Net::HttpResult answer = co_await Platform::Net::Send(request, progress);
-    if (answer.serverTime) {
-        TokenLifeHelper::HeardServerTime(*answer.serverTime);
+    if (answer.serverTime)
         Time::HearServerTime(*answer.serverTime);
-    }
     const DTO::Response response{.statusCode = answer.result,
                                  .reasonPhrase = EnumName(answer.result),
                                  .body = answer.body,

@@ -26,11 +26,6 @@ std::optional<Claims> ClaimsOf(std::string_view token) {
     return payload ? Web::ReadRecord<Claims>(*payload) : std::nullopt;
 }
 
-struct ServerClock {
-    // The server's clock minus the device's, in seconds.
-    std::optional<int64_t> offset;
-};
-
 }
 
 bool HasTokens() {
@@ -45,19 +40,11 @@ void ClearTokens() {
     Local::Delete(Tokens);
 }
 
-void HeardServerTime(int64_t serverSeconds) {
-    Global<ServerClock>().offset = serverSeconds - Time::UtcNow().ToUnixSeconds();
-}
-
-int64_t ServerNow() {
-    return Time::UtcNow().ToUnixSeconds() + Global<ServerClock>().offset.value_or(0);
-}
-
 bool IsTokenAlive(std::string_view token) {
     const auto claims = ClaimsOf(token);
     if (!claims || !claims->exp)
         throw Platform::DataError("The token is not a web token with an expiry");
-    return *claims->exp > ServerNow();
+    return *claims->exp > Time::ServerUnixSeconds();
 }
 
 Task<Refreshed> IsTokensAlive(std::optional<DTO::Tokens> tokens, bool accessRefused) {

@@ -35,14 +35,8 @@ bool HasTokens();
 std::optional<DTO::Tokens> GetTokens();
 void ClearTokens();
 
-// Lifetimes are judged by the server's clock, which may be any amount away from this device's. Each answer of the
-// account server that tells its time sets the difference for the rest of the run; until one has, the device's clock
-// serves.
-void HeardServerTime(int64_t serverSeconds);
-// In seconds since 1970.
-int64_t ServerNow();
-
-// Reads only the expiry: the signature is the server's to check. Throws DataError for what is no web token.
+// Reads only the expiry, judged by the server's clock (Time::ServerUnixSeconds), which may be any amount away from this
+// device's: the signature is the server's to check. Throws DataError for what is no web token.
 bool IsTokenAlive(std::string_view token);
 
 struct Refreshed {

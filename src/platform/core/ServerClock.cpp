@@ -56,6 +56,10 @@ int64_t LeadSeconds() {
     return Clock().ManualChangeSeconds() - Kept().ahead.value_or(0);
 }
 
+int64_t ServerUnixSeconds() {
+    return UtcNow().ToUnixSeconds() - LeadSeconds();
+}
+
 void HearServerTime(int64_t unixSeconds) {
     // The server cut its time to the second, and the answer took a moment to come: up to the next whole second, two
     // clocks that agree come out the same.

@@ -47,6 +47,9 @@ int64_t LeadSeconds();
 // The time that an answer of the account server has just brought, in seconds since 1970. What it tells is kept in the
 // data folder for the runs that hear none.
 void HearServerTime(int64_t unixSeconds);
+// The account server's time now, in seconds since 1970, as far as it is known: without it, the device's less what was
+// set by hand.
+int64_t ServerUnixSeconds();
 
 }
 
