@@ -1,6 +1,7 @@
 #include "platform/data/Content.h"
 #include "platform/data/Files.h"
 #include "platform/net/AssetBundle.h"
+#include "platform/net/Net.h"
 #include "promo/web/FileUtils.h"
 #include "promo/web/Records.h"
 #include "serve/PromoServices.h"
@@ -205,6 +206,9 @@ TEST_F(PromoFilesTest, NothingButAFileIsReadFromTheCache) {
         else
             EXPECT_EQ(FileUtils::TryLoadFile(file), "fetched anew");
     }
+    // As large as a download may be, it is read back.
+    InTheWay::MakeSparse(file, Platform::Net::LargestDownload);
+    EXPECT_EQ(FileUtils::TryLoadFile(file).value_or("").size(), Platform::Net::LargestDownload);
 }
 
 TEST_F(PromoFilesTest, APictureIsReadBackFromTheCache) {

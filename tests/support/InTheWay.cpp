@@ -115,7 +115,8 @@ std::vector<Obstacle> Obstacles(std::optional<Fifo>& fifo) {
          [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
         {"a folder", [](const std::filesystem::path& file) { std::filesystem::create_directories(file / "inside"); },
          true},
-        {"a file larger than the game reads", [](const std::filesystem::path& file) { MakeSparse(file, 32 << 20); }},
+        // The game reads no file of more than 64 MB.
+        {"a file larger than the game reads", [](const std::filesystem::path& file) { MakeSparse(file, 65 << 20); }},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "platform/data/Content.h"
 #include "platform/data/Files.h"
 #include "platform/data/Numbers.h"
+#include "platform/net/Net.h"
 #include "platform/render/Picture.h"
 
 #include <fmt/core.h>
@@ -13,8 +14,6 @@ namespace Platform {
 namespace {
 
 constexpr std::string_view Signature = "TOFKIN BUNDLE 1\n";
-// A bundle of the servers' takes some hundred kilobytes.
-constexpr size_t MostFileBytes = size_t(16) << 20;
 
 void Vet(const Template& suspect, bool (*isAllowed)(const Component&), std::set<Template>& seen) {
     if (!suspect || !seen.insert(suspect).second)
@@ -43,7 +42,7 @@ std::string AssetBundle::Pack(const Assets& assets) {
 }
 
 std::optional<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file) {
-    const std::string bytes = Files::Read(file, MostFileBytes);
+    const std::string bytes = Files::Read(file, Net::LargestDownload);
     if (!bytes.starts_with(Signature))
         return std::nullopt;
     AssetBundle bundle;

@@ -17,7 +17,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr size_t LargestDownload = 64 << 20;
 constexpr double FtpStallSeconds = 5;
 constexpr std::chrono::seconds QuitWait{3};
 

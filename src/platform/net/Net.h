@@ -53,6 +53,9 @@ struct FtpRequest {
     std::string password;
 };
 
+// The most that an answer or a file may bring; a larger one fails. What is kept of a download is read back within it.
+inline constexpr size_t LargestDownload = size_t(64) << 20;
+
 // Both throw FtpError: for an address that is not "ftp://…", for a line break or NUL that would reach the server
 // as a command, and for a transfer that fails or stalls for a few seconds.
 Task<std::string> Download(FtpRequest request);

@@ -3,14 +3,12 @@
 #include "platform/Platform.h"
 #include "platform/data/Files.h"
 #include "platform/device/App.h"
+#include "platform/net/Net.h"
 #include "platform/render/Texture.h"
 
 namespace CrossPromo::Utility::FileUtils {
 
 namespace {
-
-// A popup's picture or film takes some hundred kilobytes.
-constexpr size_t MostCachedBytes = size_t(16) << 20;
 
 void LogFailure(const std::exception& problem) {
     Log::Error("#FileUtils# Fail to save file: {}", problem.what());
@@ -27,7 +25,7 @@ std::filesystem::path ConstructCacheFilePath(std::string_view filePath) {
 
 std::optional<std::string> TryLoadFile(const std::filesystem::path& filePath) {
     try {
-        return Platform::Files::ReadStored(filePath, MostCachedBytes);
+        return Platform::Files::ReadStored(filePath, Platform::Net::LargestDownload);
     } catch (const std::system_error& problem) {
         Log::Warning("#FileUtils# The cached file is fetched anew: {}", problem.what());
         return std::nullopt;
