@@ -48,20 +48,20 @@ TEST_F(GameClockTest, GoesByTheAccountServerOnceItHasToldItsTime) {
     const int64_t server = clock.now.ToUnixSeconds() + 24 * 60 * 60;
     HearServerTime(server);
     EXPECT_EQ(now(), "2026-01-02T15:00:00Z");
-    // An answer that took a moment to come tells a time a second or two old, and changes nothing.
-    clock.Advance(1.5);
+    // An answer that took long to come, as over a slow network, tells a time some seconds old, and changes nothing.
+    clock.Advance(30);
     HearServerTime(server);
-    EXPECT_EQ(now(), "2026-01-02T15:00:01.5Z");
+    EXPECT_EQ(now(), "2026-01-02T15:00:30Z");
 
     Restart();
     clock.Advance(600);
     clock.manualChangeSeconds = 600;
-    EXPECT_EQ(now(), "2026-01-02T15:00:01.5Z");
+    EXPECT_EQ(now(), "2026-01-02T15:00:30Z");
     // An hour more moves it, as a clock set by hand between runs does.
-    HearServerTime(server + 1 + 3600);
-    EXPECT_EQ(now(), "2026-01-02T16:00:01.5Z");
+    HearServerTime(server + 30 + 3600);
+    EXPECT_EQ(now(), "2026-01-02T16:00:30Z");
     Restart();
-    EXPECT_EQ(now(), "2026-01-02T16:00:01.5Z");
+    EXPECT_EQ(now(), "2026-01-02T16:00:30Z");
 }
 
 TEST_F(RuntimeTimerTest, EachActionHasOneEntryAndRunsOnceItIsPast) {

@@ -16,8 +16,10 @@ constexpr const char* FileName = "server-clock";
 constexpr size_t MostBytes = 64;
 // Ten thousand years: no date of the game lies further off.
 constexpr int64_t MostSeconds = 10'000LL * 366 * 24 * 60 * 60;
-// Answers come a moment after the server wrote its time, which is in whole seconds. Readings this close are one.
-constexpr int64_t SameWithinSeconds = 2;
+// The server writes its time in whole seconds, before an answer that may take many seconds to come, as over a slow
+// network or one that comes slowly but steadily. Readings this close are one: the needs move by the hour, not by the
+// second, and a clock that moved back and forth with the network's pace would only make noise.
+constexpr int64_t SameWithinSeconds = 60;
 
 struct ServerClock {
     bool read = false;
