@@ -1,5 +1,6 @@
 #include "platform/canvas/Font.h"
 
+#include "platform/canvas/Typeface.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/data/Files.h"
@@ -7,7 +8,6 @@
 #include "platform/data/Value.h"
 #include "platform/render/Texture.h"
 
-#include <SDL_ttf.h>
 #include <fmt/core.h>
 
 namespace Platform {
@@ -21,20 +21,8 @@ constexpr size_t PagesKept = 2;
 // Many times a typeface of every European script.
 constexpr size_t MostBytes = 32 << 20;
 
-using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+using Typeface::Face;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-struct Library {
-    Library() { TTF_Init(); }
-    ~Library() { TTF_Quit(); }
-};
-
-// Null where the bytes hold no typeface. They must outlive the face, which reads them as it needs them.
-Face OpenFace(const std::string& bytes, int size) {
-    return {bytes.empty() ? nullptr
-                          : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size),
-            TTF_CloseFont};
-}
 
 ContentError Unopenable(const std::filesystem::path& file, const char* package, const std::string& problem,
                         FaultKind kind) {
@@ -44,7 +32,7 @@ ContentError Unopenable(const std::filesystem::path& file, const char* package, 
 }
 
 Face OpenAtMeasuringSize(const std::string& bytes) {
-    Face face = OpenFace(bytes, MeasuringSize);
+    Face face = Typeface::Open(bytes, MeasuringSize);
     if (!face)
         throw std::runtime_error(std::string("Can't open the typeface: ") + TTF_GetError());
     TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
@@ -60,7 +48,7 @@ uint8_t AlphaAt(const SDL_Surface& surface, glm::ivec2 at) {
 struct Font::Faces {
     explicit Faces(const std::filesystem::path& file) : bytes(Read(file)) {}
 
-    Library library;
+    Typeface::Library library;
     std::string bytes;
     Face measuring = OpenAtMeasuringSize(bytes);
     Face drawing = OpenAtMeasuringSize(bytes);
@@ -93,8 +81,8 @@ std::string Font::Read(const std::filesystem::path& file, const char* package) {
         throw Unopenable(file, package, "it is missing", FaultKind::Missing);
     if (bytes->empty())
         throw Unopenable(file, package, "it is empty", FaultKind::CutShort);
-    const Library library;
-    if (!OpenFace(*bytes, MeasuringSize))
+    const Typeface::Library library;
+    if (!Typeface::Open(*bytes, MeasuringSize))
         throw Unopenable(file, package, fmt::format("it holds no typeface: {}", TTF_GetError()), FaultKind::Damaged);
     return std::move(*bytes);
 }

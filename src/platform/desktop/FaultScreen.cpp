@@ -2,12 +2,12 @@
 
 #include "platform/canvas/Font.h"
 #include "platform/canvas/TextLayout.h"
+#include "platform/canvas/Typeface.h"
 #include "platform/core/Log.h"
 #include "platform/data/Shipped.h"
 #include "platform/desktop/Signals.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -106,7 +106,7 @@ constexpr SDL_Color Paper{0xFF, 0xF4, 0xDC, 0xFF};
 constexpr SDL_Color Ink{0x4A, 0x2C, 0x17, 0xFF};
 constexpr SDL_Color Button{0xF9, 0xC5, 0x52, 0xFF};
 
-using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+using Typeface::Face;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 struct Video {
@@ -130,11 +130,6 @@ struct Video {
 constexpr const char* FallbackTypeface = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* FallbackPackage = "fonts-dejavu-core";
 
-struct Typefaces {
-    Typefaces() { TTF_Init(); }
-    ~Typefaces() { TTF_Quit(); }
-};
-
 // The bytes of the game's typeface, or else of the fallback. Throws why neither can be read.
 std::string ReadTypeface() {
     std::string problems;
@@ -147,10 +142,6 @@ std::string ReadTypeface() {
         }
     }
     throw std::runtime_error(problems);
-}
-
-Face OpenFace(const std::string& bytes, int size) {
-    return {TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size), TTF_CloseFont};
 }
 
 class Screen {
@@ -166,7 +157,7 @@ public:
         // SDL falls back on a window that nobody can see.
         if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))
             return Fail("there is no display, only a window that nobody can see");
-        const Typefaces typefaces;
+        const Typeface::Library library;
         try {
             _typeface = ReadTypeface();
         } catch (const std::runtime_error& problem) {
@@ -213,9 +204,9 @@ private:
             return fmt::format("the window can't be drawn in: {}", SDL_GetError());
         const float scale = static_cast<float>(surface->h) / 960;
         const auto pixels = [scale](float length) { return static_cast<int>(length * scale); };
-        const Face heading = OpenFace(_typeface, pixels(38));
-        const Face body = OpenFace(_typeface, pixels(20));
-        const Face label = OpenFace(_typeface, pixels(32));
+        const Face heading = Typeface::Open(_typeface, pixels(38));
+        const Face body = Typeface::Open(_typeface, pixels(20));
+        const Face label = Typeface::Open(_typeface, pixels(32));
         if (!heading || !body || !label)
             return fmt::format("the font can't be opened: {}", TTF_GetError());
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, Paper.r, Paper.g, Paper.b));
