@@ -72,7 +72,7 @@ std::shared_ptr<AudioClip> OpenAs(std::string name, const std::filesystem::path&
         failure = "it is damaged or cut short";
     if (!failure.empty())
         throw DataError(fmt::format("Can't read the sound file '{}': {}", file.string(), failure),
-                        std::filesystem::exists(file) ? FaultKind::Damaged : FaultKind::Missing);
+                        std::filesystem::exists(file) ? FaultKind::Damaged : FaultKind::Absent);
     return std::make_shared<AudioClip>(std::move(name), static_cast<int>(sound.frames()), sound.samplerate(),
                                        [file] { return std::make_unique<FileStream>(file); });
 }

@@ -1,7 +1,6 @@
 #include "platform/canvas/Font.h"
 
 #include "platform/canvas/Typeface.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/data/Files.h"
 #include "platform/data/Utf8.h"
@@ -54,10 +53,7 @@ struct Font::Faces {
     Face drawing = OpenAtMeasuringSize(bytes);
 };
 
-Font::Font()
-    : _faces(std::make_unique<Faces>(Engine::IsRunning() && !Engine::Current().GetOptions().typeface.empty()
-                                         ? Engine::Current().GetOptions().typeface
-                                         : std::filesystem::path(File))) {
+Font::Font() : _faces(std::make_unique<Faces>(File)) {
     _ascent = static_cast<float>(TTF_FontAscent(_faces->measuring.get())) / MeasuringSize;
     _lineHeight = static_cast<float>(TTF_FontHeight(_faces->measuring.get())) / MeasuringSize;
 }
@@ -75,10 +71,10 @@ std::string Font::Read(const std::filesystem::path& file, const char* package) {
         const bool noFile = code == std::errc::is_a_directory || code == std::errc::invalid_argument;
         throw Unopenable(file, package,
                          fmt::format("it can't be read: {}", noFile ? "it is not a file" : code.message()),
-                         FaultKind::Missing);
+                         FaultKind::Unreadable);
     }
     if (!bytes)
-        throw Unopenable(file, package, "it is missing", FaultKind::Missing);
+        throw Unopenable(file, package, "it is missing", FaultKind::Absent);
     if (bytes->empty())
         throw Unopenable(file, package, "it is empty", FaultKind::CutShort);
     const Typeface::Library library;

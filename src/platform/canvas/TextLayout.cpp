@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace Platform {
 
@@ -36,9 +37,47 @@ struct OpenTags {
     }
 };
 
+// How readily a line may end after word[at], besides at a space. After a word's last character comes a space, a line
+// break or the text's end, so there it is never.
+enum class BreakKind {
+    Freely,
+    WithinASegment,
+    // A path is read as it is, so the text keeps its size.
+    WithinAPath,
+    // A text shrinks rather than do this.
+    WithinAWord,
+    Never,
+};
+
+BreakKind BreakAfter(std::u32string_view word, size_t at) {
+    if (at + 1 >= word.size())
+        return BreakKind::Never;
+    const char32_t code = word[at], next = word[at + 1];
+    const bool isPath = word.find(U'/') != word.npos;
+    if (isPath && code == U'/')
+        return at > 0 && next != U'/' ? BreakKind::Freely : BreakKind::Never;
+    if (!isPath && code == U'-' && at > 0)
+        return BreakKind::Freely;
+    // No line starts with a slash or a hyphen, but at the start of a word.
+    if (next == U'/' || next == U'-')
+        return BreakKind::Never;
+    if (!isPath)
+        return BreakKind::WithinAWord;
+    return code == U'-' && at > 0 && word[at - 1] != U'/' ? BreakKind::WithinASegment : BreakKind::WithinAPath;
 }
 
-TextLayout::TextLayout(std::string_view text, bool readTags) {
+// The segment of a path around word[at], with the slash that ends it; the whole of any other word.
+std::pair<size_t, size_t> SegmentAround(std::u32string_view word, size_t at) {
+    const size_t slash = at == 0 ? word.npos : word.rfind(U'/', at - 1);
+    return {slash == word.npos ? 0 : slash + 1, std::min(word.find(U'/', at), word.size() - 1) + 1};
+}
+
+}
+
+TextLayout::TextLayout(std::string_view text, bool readTags)
+    : TextLayout(text, readTags, [](char32_t code, char32_t next) { return Global<Font>().Advance(code, next); }) {}
+
+TextLayout::TextLayout(std::string_view text, bool readTags, const Measure& advance) {
     const std::u32string codes = Utf8::Decode(text);
     OpenTags open;
     for (size_t i = 0; i < codes.size(); ++i) {
@@ -52,7 +91,7 @@ TextLayout::TextLayout(std::string_view text, bool readTags) {
     for (size_t i = 0; i < characters.size(); ++i) {
         const char32_t next = i + 1 < characters.size() ? characters[i + 1].code : 0;
         if (characters[i].code != '\n')
-            characters[i].advance = Global<Font>().Advance(characters[i].code, next == '\n' ? 0 : next);
+            characters[i].advance = advance(characters[i].code, next == '\n' ? 0 : next);
     }
 }
 

@@ -2,7 +2,8 @@
 
 #include "platform/core/Math.h"
 
-#include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,52 +11,13 @@
 
 namespace Platform {
 
-// How readily a line may end after word[at], besides at a space. A path ("…/kept/…") breaks after a slash within it,
-// any other word after a hyphen within it. Only where a line holds no such place: a segment of a path that is longer
-// than a line breaks after a hyphen within it, else anywhere; any other word anywhere. No line starts with a slash or
-// a hyphen but where the word does, and no character is parted, in UTF-8 bytes either. After a word's last character
-// comes a space, a line break or the text's end, so there it is never.
-enum class BreakKind {
-    Freely,
-    WithinASegment,
-    // A path is read as it is, so the text keeps its size.
-    WithinAPath,
-    // A text shrinks rather than do this.
-    WithinAWord,
-    Never,
-};
-
-template <class Char> BreakKind BreakAfter(std::basic_string_view<Char> word, size_t at) {
-    const auto continues = [](Char code) {
-        return sizeof(Char) == 1 && (static_cast<unsigned char>(code) & 0xC0) == 0x80;
-    };
-    if (at + 1 >= word.size() || continues(word[at + 1]))
-        return BreakKind::Never;
-    const Char code = word[at], next = word[at + 1];
-    const bool isPath = word.find(Char('/')) != word.npos;
-    if (isPath && code == Char('/'))
-        return at > 0 && next != Char('/') ? BreakKind::Freely : BreakKind::Never;
-    if (!isPath && code == Char('-') && at > 0)
-        return BreakKind::Freely;
-    // No line starts with a slash or a hyphen, but at the start of a word.
-    if (next == Char('/') || next == Char('-'))
-        return BreakKind::Never;
-    if (!isPath)
-        return BreakKind::WithinAWord;
-    return code == Char('-') && at > 0 && word[at - 1] != Char('/') ? BreakKind::WithinASegment
-                                                                    : BreakKind::WithinAPath;
-}
-
-// The segment of a path around word[at], with the slash that ends it; the whole of any other word. A segment longer
-// than a line, which has to be broken anyway, begins on the line before where that line has room up to a hyphen of it.
-template <class Char> std::pair<size_t, size_t> SegmentAround(std::basic_string_view<Char> word, size_t at) {
-    const size_t slash = at == 0 ? word.npos : word.rfind(Char('/'), at - 1);
-    return {slash == word.npos ? 0 : slash + 1, std::min(word.find(Char('/'), at), word.size() - 1) + 1};
-}
-
-// A text as characters with their widths, ready to be broken into lines. Lengths are in ems.
+// A text as characters with their widths, ready to be broken into lines: the one rule for where a line ends, for the
+// canvas's texts and the fault window's alike. Lengths are in ems, or in whatever the measure counts.
 class TextLayout {
 public:
+    // How far the pen moves from one character to the next, which is 0 at the end of the text.
+    using Measure = std::function<float(char32_t character, char32_t next)>;
+
     struct Character {
         char32_t code = 0;
         float advance = 0;
@@ -77,9 +39,15 @@ public:
     };
 
     TextLayout() = default;
+    // Measured by the game's typeface.
     TextLayout(std::string_view text, bool readTags);
+    TextLayout(std::string_view text, bool readTags, const Measure& advance);
 
-    // Always at least one line.
+    // At a space or a line break; a path ("…/kept/…") also after a slash within it, any other word after a hyphen
+    // within it. Only where a line holds no such place: a segment of a path that is longer than a line breaks after a
+    // hyphen within it, else anywhere, and begins on the line before where that line has room up to a hyphen of it;
+    // any other word breaks anywhere. No line starts with a slash or a hyphen but where the word does, and no
+    // character is parted. Always at least one line.
     Lines Break(float maxWidth) const;
 
     std::vector<Character> characters;

@@ -38,8 +38,6 @@ public:
         uint64_t seed = 1;
         // Where secrets are kept; without one they stay in the preferences. Must outlive the engine.
         IKeyring* keyring = nullptr;
-        // The file of the typeface; by default the one that the system provides (Font::File).
-        std::filesystem::path typeface;
     };
 
     // Throws the ContentError of a typeface that can't be opened, found here rather than by the first text.

@@ -9,8 +9,21 @@
 namespace Platform {
 
 // What kind of fault bad data has, so that a parent can be told in their own language; the message says exactly what
-// and where, in English. Damaged is for a file that differs from the one that came with the game.
-enum class FaultKind { Malformed, CutShort, NotANumber, BrokenQuote, UnknownName, Missing, Damaged, TooLarge };
+// and where, in English. Absent is for a file that isn't there at all, Unreadable for one that is but can't be read,
+// Missing for one that lacks something that the game needs, Damaged for one that differs from the one that came with
+// the game.
+enum class FaultKind {
+    Malformed,
+    CutShort,
+    NotANumber,
+    BrokenQuote,
+    UnknownName,
+    Missing,
+    Damaged,
+    TooLarge,
+    Absent,
+    Unreadable,
+};
 
 // Data that is not what its reader expected. The message names the place.
 struct DataError : std::runtime_error {

@@ -5,6 +5,7 @@
 #include "platform/canvas/Typeface.h"
 #include "platform/core/Log.h"
 #include "platform/data/Shipped.h"
+#include "platform/data/Utf8.h"
 #include "platform/desktop/Signals.h"
 
 #include <SDL.h>
@@ -30,7 +31,7 @@ constexpr FaultWords English{
     {"it is not written as the game reads it", "it has been cut short", "a number in it is wrong",
      "a quotation mark in it is missing or misplaced", "it names something that the game doesn't know",
      "something that the game needs is missing", "it has been changed or damaged",
-     "it is far larger than the game can read"},
+     "it is far larger than the game can read", "it can't be found", "it can't be read"},
     "For support: {}",
     "The game couldn't start on this computer.\n\nWhat is wrong: {}",
     "Close",
@@ -49,57 +50,36 @@ constexpr FaultWords Russian{
     "Что в нём не так: {}",
     {"он записан не так, как его читает игра", "он обрезан", "в нём неверное число",
      "в нём пропущена или лишняя кавычка", "в нём названо то, чего игра не знает", "в нём нет того, что нужно игре",
-     "он изменён или повреждён", "он намного больше, чем может прочитать игра"},
+     "он изменён или повреждён", "он намного больше, чем может прочитать игра", "его не удаётся найти",
+     "его не удаётся прочитать"},
     "Для службы поддержки: {}",
     "Игра не смогла запуститься на этом компьютере.\n\nЧто не так: {}",
     "Закрыть",
     "Игра {} уже открыта",
     "Игра уже идёт в другом окне. Играйте там: это окно закроется, а сохранённая игра не изменится."};
 
-static_assert(std::size(English.kinds) == static_cast<size_t>(FaultKind::TooLarge) + 1);
+// The system's bound on a path, which no real one reaches.
+constexpr size_t MostPathBytes = 4096;
 
-// The bytes of the first character of a UTF-8 text.
-size_t FirstCharacter(std::string_view text) {
-    size_t end = 1;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        ++end;
-    return end;
+// The whole path up to the bound; past it, its end with the file's name, from a folder's start, marked as cut.
+std::string Bounded(const std::string& path) {
+    constexpr std::string_view cut = "…";
+    if (path.size() <= MostPathBytes)
+        return path;
+    size_t from = path.size() - (MostPathBytes - cut.size());
+    if (const size_t slash = path.find('/', from); slash != path.npos)
+        from = slash;
+    // Never within a character.
+    while (from < path.size() && (static_cast<unsigned char>(path[from]) & 0xC0) == 0x80)
+        ++from;
+    return std::string(cut) + path.substr(from);
 }
 
-// Where the piece of a word from `from` ends when it goes after `lead`: at the most ready place to break it that fits,
-// as the game's own texts have it (after a slash within a path; where a segment is longer than a line, after a hyphen
-// within it, or else anywhere on a line of its own); or, when `anywhere`, after as many characters as fit and at
-// least one. At `from` when nothing may go there.
-size_t FittingEnd(std::string_view lead, std::string_view word, size_t from, int width, bool anywhere,
-                  const std::function<int(std::string_view)>& measure) {
-    std::array<size_t, static_cast<size_t>(BreakKind::Never)> places{};
-    size_t fits = from;
-    std::string line(lead);
-    for (size_t end = from; end < word.size();) {
-        const size_t next = end + FirstCharacter(word.substr(end));
-        line.append(word.substr(end, next - end));
-        if (measure(line) > width)
-            break;
-        fits = end = next;
-        // Not after a hyphen or a slash that starts the line, which would be left alone there.
-        const BreakKind kind = BreakAfter(word, end - 1);
-        if (kind != BreakKind::Never && (!lead.empty() || end - 1 > from || kind >= BreakKind::WithinAPath))
-            places[static_cast<size_t>(kind)] = end;
-    }
-    const size_t inSegment = places[static_cast<size_t>(BreakKind::WithinASegment)];
-    if (fits < word.size()) {
-        const auto [first, last] = SegmentAround(word, fits);
-        if (inSegment > first && measure(word.substr(first, last - first)) > width)
-            return inSegment;
-    }
-    if (places[0] > 0 || !anywhere)
-        return std::max(places[0], from);
-    if (const auto found = std::ranges::find_if(places, [](size_t place) { return place > 0; }); found != places.end())
-        return *found;
-    return std::max(fits, from + FirstCharacter(word.substr(from)));
-}
+static_assert(std::size(English.kinds) == static_cast<size_t>(FaultKind::Unreadable) + 1);
 
 constexpr int SignalWakeMilliseconds = 250;
+// The least size in pixels at which the words are drawn, however small the window.
+constexpr int LeastBodyPixels = 6;
 
 // The game's paper, ink and button, as on its own screens.
 constexpr SDL_Color Paper{0xFF, 0xF4, 0xDC, 0xFF};
@@ -205,9 +185,8 @@ private:
         const float scale = static_cast<float>(surface->h) / 960;
         const auto pixels = [scale](float length) { return static_cast<int>(length * scale); };
         const Face heading = Typeface::Open(_typeface, pixels(38));
-        const Face body = Typeface::Open(_typeface, pixels(20));
         const Face label = Typeface::Open(_typeface, pixels(32));
-        if (!heading || !body || !label)
+        if (!heading || !label)
             return fmt::format("the font can't be opened: {}", TTF_GetError());
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, Paper.r, Paper.g, Paper.b));
 
@@ -219,18 +198,17 @@ private:
             SDL_FreeSurface);
         Put(*surface, headingWords, surface->w / 2, pixels(80), true);
         const int bodyTop = std::max(pixels(170), pixels(80) + (headingWords ? headingWords->h : 0) + pixels(30));
+        _button = {surface->w / 2 - pixels(120), surface->h - pixels(185), pixels(240), pixels(85)};
+        if (_body.window.x != surface->w || _body.window.y != surface->h)
+            _body = LaidOut({surface->w, surface->h}, surface->w - 2 * margin, _button.y - pixels(30) - bodyTop,
+                            pixels(20), std::max(LeastBodyPixels, pixels(10)));
+        const Face body = Typeface::Open(_typeface, _body.size);
+        if (!body)
+            return fmt::format("the font can't be opened: {}", TTF_GetError());
         TTF_SetFontWrappedAlign(body.get(), TTF_WRAPPED_ALIGN_LEFT);
-        const auto measure = [&body](std::string_view words) {
-            int width = 0;
-            TTF_SizeUTF8(body.get(), std::string(words).c_str(), &width, nullptr);
-            return width;
-        };
-        // Broken here rather than by the typeface's library, which breaks a long path anywhere.
-        const std::string lines = BreakLines(_text, surface->w - 2 * margin, measure);
-        Put(*surface, Surface(TTF_RenderUTF8_Blended_Wrapped(body.get(), lines.c_str(), Ink, 0), SDL_FreeSurface),
+        Put(*surface, Surface(TTF_RenderUTF8_Blended_Wrapped(body.get(), _body.lines.c_str(), Ink, 0), SDL_FreeSurface),
             margin, bodyTop, false);
 
-        _button = {surface->w / 2 - pixels(120), surface->h - pixels(185), pixels(240), pixels(85)};
         // A rounded button with a rim of ink, as the game's own are.
         const int rim = std::max(2, pixels(4));
         FillRounded(*surface, _button, _button.h / 2, Ink);
@@ -243,6 +221,36 @@ private:
         if (SDL_UpdateWindowSurface(&window) != 0)
             return fmt::format("the window can't be shown: {}", SDL_GetError());
         return {};
+    }
+
+    // The words broken into lines, at the size at which they were.
+    struct Body {
+        glm::ivec2 window{0};
+        int size = 0;
+        std::string lines;
+    };
+
+    // Broken by the canvas's rule, rather than by the typeface's library, which breaks a long path anywhere. At `size`,
+    // or where the words would run under the button, as a path near the system's bound does, at the largest size
+    // down to `least` at which they fit in `room`.
+    Body LaidOut(glm::ivec2 window, int width, int room, int size, int least) const {
+        for (;;) {
+            const Face body = Typeface::Open(_typeface, size);
+            if (!body)
+                return {window, size, {}};
+            const auto measure = [&body](std::string_view words) {
+                int measured = 0;
+                TTF_SizeUTF8(body.get(), std::string(words).c_str(), &measured, nullptr);
+                return measured;
+            };
+            std::string lines = BreakLines(_text, width, measure);
+            const int height = TTF_FontLineSkip(body.get()) * static_cast<int>(std::ranges::count(lines, '\n') + 1);
+            if (height <= room || size <= least)
+                return {window, size, std::move(lines)};
+            // Nearly as much smaller as the words are too tall, which a step or two more makes fit.
+            size = std::max(least,
+                            std::min(size - 1, static_cast<int>(size * std::sqrt(static_cast<float>(room) / height))));
+        }
     }
 
     // Row by row, each row as wide as the corners' circles allow there.
@@ -273,6 +281,8 @@ private:
     std::string _close;
     // Read once, and opened at the window's size whenever it is drawn.
     std::string _typeface;
+    // Laid out again only for a window of another size.
+    Body _body;
     SDL_Rect _button{};
 };
 
@@ -286,7 +296,7 @@ std::string DescribeFault(const ContentError& fault, const std::filesystem::path
                           const FaultWords& words) {
     const bool provided = !fault.package.empty();
     std::string place = fmt::format(fmt::runtime(words.file),
-                                    provided ? fault.file : Shipped::PathOf(shareFolder, fault.file).string());
+                                    Bounded(provided ? fault.file : Shipped::PathOf(shareFolder, fault.file).string()));
     if (fault.line > 0)
         place += "\n" + fmt::format(fmt::runtime(words.line), fault.line);
     return fmt::format("{}\n\n{}\n{}\n\n{}",
@@ -296,47 +306,22 @@ std::string DescribeFault(const ContentError& fault, const std::filesystem::path
 }
 
 std::string BreakLines(std::string_view text, int width, const std::function<int(std::string_view)>& measure) {
-    std::string broken;
-    for (size_t start = 0; start <= text.size();) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        std::string line;
-        const auto flush = [&] {
-            broken += line + "\n";
-            line.clear();
-        };
-        std::string_view rest = text.substr(start, end - start);
-        while (!rest.empty()) {
-            const size_t space = std::min(rest.find(' '), rest.size());
-            std::string_view word = rest.substr(0, space);
-            rest.remove_prefix(std::min(space + 1, rest.size()));
-            const std::string joined = line.empty() ? std::string(word) : line + " " + std::string(word);
-            if (measure(joined) <= width) {
-                line = joined;
-                continue;
-            }
-            // A word longer than a line goes on in pieces, the first after what the line holds.
-            size_t from = 0;
-            if (!line.empty() && measure(word) > width) {
-                from = FittingEnd(line + " ", word, 0, width, false, measure);
-                line += from > 0 ? " " + std::string(word.substr(0, from)) : "";
-            }
-            if (!line.empty())
-                flush();
-            while (measure(word.substr(from)) > width) {
-                const size_t end = FittingEnd({}, word, from, width, true, measure);
-                line = word.substr(from, end - from);
-                flush();
-                from = end;
-            }
-            word.remove_prefix(from);
-            line = word;
-        }
-        broken += line;
-        if (end < text.size())
-            broken += "\n";
-        start = end + 1;
+    // Between bars, so that ink that overhangs its character doesn't count, and with the next character, so that the
+    // pair's kerning does.
+    const auto advance = [&measure](char32_t code, char32_t next) {
+        const std::string rest = next ? Utf8::Encode(std::u32string(1, next)) : "";
+        return static_cast<float>(measure("|" + Utf8::Encode(std::u32string(1, code)) + rest + "|") -
+                                  measure("|" + rest + "|"));
+    };
+    const TextLayout layout(text, false, advance);
+    std::u32string broken;
+    for (const TextLayout::Line& line : layout.Break(static_cast<float>(width)).lines) {
+        if (line.begin > 0)
+            broken += U'\n';
+        for (size_t i = line.begin; i < line.end; ++i)
+            broken += layout.characters[i].code;
     }
-    return broken;
+    return Utf8::Encode(broken);
 }
 
 bool ShowFaultScreen(const std::string& heading, const std::string& text, const std::string& close,

@@ -24,7 +24,7 @@ struct FaultWords {
     const char* line;
     const char* wrongThere;
     // One for each FaultKind, in its order.
-    const char* kinds[8];
+    const char* kinds[10];
     const char* forSupport;
     const char* notHere;
     const char* close;

@@ -268,7 +268,7 @@ TEST_F(AudioTest, AFileCutShortIsCalledDamaged) {
     EXPECT_THAT(fault("AudioSource: {clip: effects/Cut}"),
                 Pair(HasSubstr(fmt::format("Can't read the sound file '{}': it is damaged or cut short", cut.string())),
                      FaultKind::Damaged));
-    EXPECT_THAT(fault("AudioSource: {clip: effects/Gone}"), Pair(HasSubstr("No such file"), FaultKind::Missing));
+    EXPECT_THAT(fault("AudioSource: {clip: effects/Gone}"), Pair(HasSubstr("No such file"), FaultKind::Absent));
 }
 
 // An empty configuration stands in for a computer without a card, whatever this one has.

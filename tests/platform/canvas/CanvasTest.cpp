@@ -137,9 +137,9 @@ TEST_F(CanvasTest, ALinkIsFoundUnderItsOwnWords) {
 }
 
 // The game can't show a word without its typeface, which the system provides: one that can't be opened is a fault of
-// the installation, found as the engine starts rather than by each text, that names the file and the package. Nothing
-// in its place makes the start wait or fills memory.
-TEST_F(EngineTest, ATypefaceThatCantBeOpenedStopsTheStartAndNamesItsPackage) {
+// the installation, found as the engine starts rather than by each text (the engine reads it as Font::Read does), that
+// names the file and the package. Nothing in its place makes the start wait or fills memory.
+TEST_F(EngineTest, ATypefaceThatCantBeOpenedNamesItsPackage) {
     namespace fs = std::filesystem;
     const fs::path folder = dataFolder / "typefaces";
     fs::create_directories(folder / "folder.ttf");
@@ -149,19 +149,18 @@ TEST_F(EngineTest, ATypefaceThatCantBeOpenedStopsTheStartAndNamesItsPackage) {
     InTheWay::MakeSparse(folder / "huge.ttf", 64 << 20);
     const InTheWay::Fifo fifo(folder / "fifo.ttf");
     const std::tuple<const char*, FaultKind, const char*> cases[] = {
-        {"missing.ttf", FaultKind::Missing, "it is missing"},
-        {"folder.ttf", FaultKind::Missing, "it can't be read: it is not a file"},
-        {"fifo.ttf", FaultKind::Missing, "it can't be read: it is not a file"},
-        {"endless.ttf", FaultKind::Missing, "it can't be read: it is not a file"},
+        {"missing.ttf", FaultKind::Absent, "it is missing"},
+        {"folder.ttf", FaultKind::Unreadable, "it can't be read: it is not a file"},
+        {"fifo.ttf", FaultKind::Unreadable, "it can't be read: it is not a file"},
+        {"endless.ttf", FaultKind::Unreadable, "it can't be read: it is not a file"},
         {"huge.ttf", FaultKind::TooLarge, "it holds more than"},
         {"empty.ttf", FaultKind::CutShort, "it is empty"},
         {"garbage.ttf", FaultKind::Damaged, "it holds no typeface"},
     };
     for (const auto& [name, kind, problem] : cases) {
-        engine.reset();
         const fs::path file = folder / name;
         try {
-            engine.emplace(Engine::Options{.dataFolder = dataFolder, .clock = &clock, .typeface = file});
+            Font::Read(file);
             ADD_FAILURE() << name << " was opened";
         } catch (const ContentError& fault) {
             EXPECT_EQ(fault.file, file.string()) << name;
@@ -171,11 +170,10 @@ TEST_F(EngineTest, ATypefaceThatCantBeOpenedStopsTheStartAndNamesItsPackage) {
             EXPECT_EQ(fault.package, Font::Package) << name;
             EXPECT_THAT(fault.what(), testing::HasSubstr("the package fonts-comfortaa")) << name;
         }
-        EXPECT_FALSE(Engine::IsRunning()) << name;
     }
     EXPECT_FALSE(fifo.WasOpened());
-    // And the next start, with the typeface, plays.
-    Restart();
+    // And the system's own is read, as the engine's start has it.
+    EXPECT_FALSE(Font::Read(Font::File).empty());
     EXPECT_GT(Global<Font>().LineHeight(), 0);
 }
 

@@ -1,7 +1,13 @@
 #include "platform/desktop/FaultScreen.h"
 
+#include "platform/canvas/Font.h"
+#include "platform/canvas/TextLayout.h"
+#include "platform/data/Utf8.h"
+
+#include <filesystem>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,10 +42,78 @@ TEST(FaultScreenTest, AParentReadsTheKindOfFaultInTheirLanguageAndSupportTheExac
             EXPECT_TRUE(kind && *kind);
 }
 
-TEST(FaultScreenTest, LinesBreakAtSpacesAndAPathAfterASlashOrWithinANameLongerThanALine) {
+// A typeface that isn't there, one that can't be read and a file that lacks what the game needs are each told apart.
+TEST(FaultScreenTest, TheWordsFitATypefaceThatIsMissingOrUnreadableAndAFileThatLacksSomething) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / fmt::format("fault-words-{}", getpid());
+    fs::create_directories(folder / "folder.ttf");
+    const auto described = [&](const char* name, SystemLanguage language) {
+        try {
+            Font::Read(folder / name);
+        } catch (const ContentError& fault) {
+            return DescribeFault(fault, "/share", FaultWordsIn(language));
+        }
+        return std::string("opened");
+    };
+    EXPECT_THAT(described("missing.ttf", SystemLanguage::English),
+                HasSubstr("What is wrong there: it can't be found\n"));
+    EXPECT_THAT(described("missing.ttf", SystemLanguage::Russian),
+                HasSubstr("Что в нём не так: его не удаётся найти\n"));
+    EXPECT_THAT(described("folder.ttf", SystemLanguage::English), HasSubstr("What is wrong there: it can't be read\n"));
+    EXPECT_THAT(described("folder.ttf", SystemLanguage::Russian),
+                HasSubstr("Что в нём не так: его не удаётся прочитать\n"));
+    const ContentError lacking("config/foods.yaml", 3, "'Price' is missing", FaultKind::Missing);
+    EXPECT_THAT(DescribeFault(lacking, "/share", FaultWordsIn(SystemLanguage::English)),
+                HasSubstr("What is wrong there: something that the game needs is missing\n"));
+    EXPECT_THAT(DescribeFault(lacking, "/share", FaultWordsIn(SystemLanguage::Russian)),
+                HasSubstr("Что в нём не так: в нём нет того, что нужно игре\n"));
+    fs::remove_all(folder);
+}
+
+// A path is shown whole up to the system's bound, which no real one reaches; past it, its end with the file's name.
+TEST(FaultScreenTest, ALongPathIsShownWholeAndOnePastTheSystemsBoundKeepsItsEnd) {
+    const auto folders = [](size_t bytes) {
+        std::string path;
+        for (int i = 0; path.size() < bytes; ++i)
+            path += fmt::format("/folder-{:03}", i);
+        return path.substr(0, bytes);
+    };
+    const ContentError fault("pictures/manifest.txt", 0, "it is missing", FaultKind::Absent);
+    const std::string words = DescribeFault(fault, folders(300), FaultWordsIn(SystemLanguage::English));
+    EXPECT_THAT(words, HasSubstr(fmt::format("File: {}/pictures/manifest.txt\n", folders(300))));
+
+    const std::string share = folders(5000);
+    const std::string cut = DescribeFault(fault, share, FaultWordsIn(SystemLanguage::English));
+    const size_t from = cut.find("File: ") + 6, to = cut.find('\n', from);
+    const std::string shown = cut.substr(from, to - from);
+    EXPECT_LE(shown.size(), 4096u);
+    EXPECT_GT(shown.size(), 4000u);
+    // Marked as cut, from a folder's start, and with the file's name.
+    EXPECT_THAT(shown, testing::StartsWith("…/folder-"));
+    EXPECT_THAT(shown, testing::EndsWith("/pictures/manifest.txt"));
+    EXPECT_THAT(share + "/pictures/manifest.txt", testing::EndsWith(shown.substr(std::string("…").size())));
+    // A typeface, named by its whole path, is bounded alike.
+    ContentError typeface(share + "/a.ttf", 0, "it is missing", FaultKind::Absent);
+    typeface.package = "fonts-a";
+    const std::string russian = DescribeFault(typeface, "/share", FaultWordsIn(SystemLanguage::Russian));
+    EXPECT_THAT(russian, HasSubstr("\nФайл: …/folder-"));
+    EXPECT_THAT(russian, HasSubstr("/a.ttf\n"));
+    EXPECT_LT(russian.size(), 4096u + 1024u);
+}
+
+// The fault window breaks its lines by the canvas's rule, measured by its own typeface.
+TEST(FaultScreenTest, LinesBreakAsTheCanvasBreaksThemAtSpacesAndAPathAfterASlashOrWithinANameLongerThanALine) {
     // Each character as wide as any other.
     const auto characters = [](std::string_view text) {
         return static_cast<int>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+    };
+    const auto inTheCanvas = [](std::string_view text, int width) {
+        const TextLayout layout(text, false, [](char32_t, char32_t) { return 1.0f; });
+        std::string broken;
+        for (const TextLayout::Line& line : layout.Break(static_cast<float>(width)).lines)
+            broken += (line.begin > 0 ? "\n" : "") +
+                      Utf8::Encode(std::u32string(Utf8::Decode(text)).substr(line.begin, line.end - line.begin));
+        return broken;
     };
     const std::tuple<const char*, int, const char*> cases[] = {
         {"File: /usr/share/tofkin/content/config/foods.yaml", 20,
@@ -57,9 +131,16 @@ TEST(FaultScreenTest, LinesBreakAtSpacesAndAPathAfterASlashOrWithinANameLongerTh
         {"ёжикёжик", 3, "ёжи\nкёж\nик"},
         {"One line.\n\nAnother, and more.", 12, "One line.\n\nAnother, and\nmore."},
         {"", 5, ""},
+        // A word breaks after a hyphen as readily as at a space, and a path after a slash.
+        {"so well-fed", 8, "so well-\nfed"},
+        {"see /a/bb/ccc", 10, "see /a/bb/\nccc"},
+        // Spaces at the end of a line take no room.
+        {"one two   three", 7, "one two\nthree"},
     };
-    for (const auto& [text, width, broken] : cases)
+    for (const auto& [text, width, broken] : cases) {
         EXPECT_EQ(BreakLines(text, width, characters), broken) << text;
+        EXPECT_EQ(inTheCanvas(text, width), broken) << text;
+    }
 }
 
 }
