@@ -194,14 +194,15 @@ private:
         // A heading that takes two lines pushes the words down.
         TTF_SetFontWrappedAlign(heading.get(), TTF_WRAPPED_ALIGN_CENTER);
         const Surface headingWords(
-            TTF_RenderUTF8_Blended_Wrapped(heading.get(), _heading.c_str(), Ink, surface->w - 2 * margin),
+            TTF_RenderUTF8_Blended_Wrapped(
+                heading.get(), BreakLines(_heading, surface->w - 2 * margin, Measure(heading)).c_str(), Ink, 0),
             SDL_FreeSurface);
         Put(*surface, headingWords, surface->w / 2, pixels(80), true);
         const int bodyTop = std::max(pixels(170), pixels(80) + (headingWords ? headingWords->h : 0) + pixels(30));
         _button = {surface->w / 2 - pixels(120), surface->h - pixels(185), pixels(240), pixels(85)};
         if (_body.window.x != surface->w || _body.window.y != surface->h)
             _body = LaidOut({surface->w, surface->h}, surface->w - 2 * margin, _button.y - pixels(30) - bodyTop,
-                            pixels(20), std::max(LeastBodyPixels, pixels(10)));
+                            pixels(20), std::max(LeastBodyPixels, pixels(7)));
         const Face body = Typeface::Open(_typeface, _body.size);
         if (!body)
             return fmt::format("the font can't be opened: {}", TTF_GetError());
@@ -223,6 +224,15 @@ private:
         return {};
     }
 
+    // How wide words are in that face, in pixels.
+    static std::function<int(std::string_view)> Measure(const Face& face) {
+        return [&face](std::string_view words) {
+            int width = 0;
+            TTF_SizeUTF8(face.get(), std::string(words).c_str(), &width, nullptr);
+            return width;
+        };
+    }
+
     // The words broken into lines, at the size at which they were.
     struct Body {
         glm::ivec2 window{0};
@@ -230,20 +240,15 @@ private:
         std::string lines;
     };
 
-    // Broken by the canvas's rule, rather than by the typeface's library, which breaks a long path anywhere. At `size`,
-    // or where the words would run under the button, as a path near the system's bound does, at the largest size
-    // down to `least` at which they fit in `room`.
+    // Broken by the canvas's rule, as the heading is, rather than by the typeface's library, which breaks a long path
+    // anywhere. At `size`, or where the words would run under the button, as a path near the system's bound does, at
+    // the largest size down to `least` at which they fit in `room`.
     Body LaidOut(glm::ivec2 window, int width, int room, int size, int least) const {
         for (;;) {
             const Face body = Typeface::Open(_typeface, size);
             if (!body)
                 return {window, size, {}};
-            const auto measure = [&body](std::string_view words) {
-                int measured = 0;
-                TTF_SizeUTF8(body.get(), std::string(words).c_str(), &measured, nullptr);
-                return measured;
-            };
-            std::string lines = BreakLines(_text, width, measure);
+            std::string lines = BreakLines(_text, width, Measure(body));
             const int height = TTF_FontLineSkip(body.get()) * static_cast<int>(std::ranges::count(lines, '\n') + 1);
             if (height <= room || size <= least)
                 return {window, size, std::move(lines)};

@@ -35,11 +35,12 @@ struct FaultWords {
 
 const FaultWords& FaultWordsIn(SystemLanguage language);
 
-// In words for a parent: what kind of fault is where, then the fault exactly, in English, for whoever mends it.
+// In words for a parent: what kind of fault is where, then the fault exactly, in English, for whoever mends it. The
+// file's path is whole up to the system's bound on a path; past it, its end with the file's name, marked as cut.
 std::string DescribeFault(const ContentError& fault, const std::filesystem::path& shareFolder, const FaultWords& words);
 
-// Breaks the text into lines no wider than `width` as `measure` counts it: at spaces, and within a word too long for a
-// line, such as a path, after a slash, or else between two characters.
+// Breaks the text into lines no wider than `width` as `measure` counts it, by the rule of the canvas's texts
+// (TextLayout::Break): at spaces, and within a path after a slash.
 std::string BreakLines(std::string_view text, int width, const std::function<int(std::string_view)>& measure);
 
 // A window of its own that tells the player why the game ends, until it is closed or its button is pressed. It needs
