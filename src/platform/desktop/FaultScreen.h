@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+struct xcb_connection_t;
+
 namespace Platform {
 
 // What the window that tells why the game ends says, in the computer's language where the game speaks it. The words
@@ -50,5 +52,37 @@ std::string BreakLines(std::string_view text, int width, const std::function<int
 // signal closes it too.
 bool ShowFaultScreen(const std::string& heading, const std::string& text, const std::string& close,
                      const std::optional<WindowPlace>& place = std::nullopt);
+
+// A connection to the X display that sends nothing, kept from before the game's window opens until the window that
+// tells why the game ends has its own. An X server that loses its last client resets, and drops whoever connects
+// meanwhile: the fault window would connect just as the game's window has closed, and where the server has no other
+// client, as on a busy machine where the reset takes longer, it would often be dropped. Holds nothing where there is
+// no X display.
+class DisplayHold {
+public:
+    DisplayHold();
+    ~DisplayHold();
+    DisplayHold(const DisplayHold&) = delete;
+    DisplayHold& operator=(const DisplayHold&) = delete;
+
+private:
+    xcb_connection_t* _connection;
+};
+
+// Whether the system's plain message box can write more than ASCII. It takes up the locale that the environment
+// names, or the C locale where that one isn't on the computer, and then draws nothing of a text that the locale's
+// encoding can't hold. `locale` is named as setlocale takes it: empty for the environment's.
+bool PlainBoxWritesUnicode(const char* locale = "");
+
+// How many characters a line of the plain box holds. It breaks none itself, so a long one runs off the screen.
+constexpr int PlainBoxLine = 76;
+
+// The text as the plain box can write it: broken into lines of `PlainBoxLine`, and where it writes only ASCII, with a
+// question mark for each other character.
+std::string PlainBoxText(std::string_view text, bool unicode);
+
+// The system's plain message box, the last resort where the fault window can't be shown. The caller gives it English
+// words where it writes only ASCII.
+void ShowPlainBox(const std::string& heading, const std::string& text);
 
 }

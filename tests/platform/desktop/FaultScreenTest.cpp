@@ -62,4 +62,34 @@ TEST(FaultScreenTest, LinesBreakAtSpacesAndAPathAfterASlashOrWithinANameLongerTh
         EXPECT_EQ(BreakLines(text, width, characters), broken) << text;
 }
 
+TEST(FaultScreenTest, ThePlainBoxWritesOnlyWhatItsLocaleCanHoldInLinesThatFitTheScreen) {
+    // It takes up the locale as setlocale would: one that isn't on the computer leaves it in C.
+    EXPECT_TRUE(PlainBoxWritesUnicode("C.UTF-8"));
+    for (const char* locale : {"C", "POSIX", "xx_XX.UTF-8"})
+        EXPECT_FALSE(PlainBoxWritesUnicode(locale)) << locale;
+    // From the environment, all of it or none.
+    const std::string lcAll = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "";
+    for (const auto& [locale, unicode] : {std::pair("C.UTF-8", true), std::pair("xx_XX.UTF-8", false)}) {
+        setenv("LC_ALL", locale, 1);
+        EXPECT_EQ(PlainBoxWritesUnicode(), unicode) << locale;
+    }
+    lcAll.empty() ? unsetenv("LC_ALL") : setenv("LC_ALL", lcAll.c_str(), 1);
+
+    const std::string text =
+        DescribeFault(ContentError("/home/Маша/.local/share/fonts/a-typeface-whose-name-is-long.ttf", 0,
+                                   "it is missing", FaultKind::Missing),
+                      "/share", FaultWordsIn(SystemLanguage::Russian));
+    const std::string written = PlainBoxText(text, true);
+    EXPECT_THAT(written, HasSubstr("/home/Маша/"));
+    std::string_view rest = written;
+    for (size_t end; !rest.empty(); rest.remove_prefix(std::min(end + 1, rest.size()))) {
+        end = std::min(rest.find('\n'), rest.size());
+        const std::string_view line = rest.substr(0, end);
+        EXPECT_LE(std::ranges::count_if(line, [](char byte) { return (byte & 0xC0) != 0x80; }), PlainBoxLine) << line;
+    }
+    // Where it can hold only ASCII, each other character is a question mark, so that the rest still shows.
+    EXPECT_EQ(PlainBoxText("File: /home/Ёж1/a.ttf", false), "File: /home/??1/a.ttf");
+    EXPECT_EQ(PlainBoxText("Close", false), "Close");
+}
+
 }
