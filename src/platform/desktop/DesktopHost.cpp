@@ -6,6 +6,7 @@
 #include "platform/data/Preferences.h"
 #include "platform/desktop/DesktopShell.h"
 #include "platform/desktop/FaultScreen.h"
+#include "platform/desktop/PlainBox.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SecretServiceKeyring.h"
 #include "platform/desktop/Signals.h"

@@ -12,8 +12,6 @@
 #include <array>
 #include <cmath>
 #include <fmt/core.h>
-#include <langinfo.h>
-#include <locale.h>
 #include <memory>
 #include <xcb/xcb.h>
 
@@ -352,36 +350,6 @@ DisplayHold::DisplayHold() : _connection(xcb_connect(nullptr, nullptr)) {}
 DisplayHold::~DisplayHold() {
     // One that failed is freed the same way.
     xcb_disconnect(_connection);
-}
-
-bool PlainBoxWritesUnicode(const char* locale) {
-    // As setlocale would take it up: all of it, or none where any part is missing.
-    const locale_t taken = newlocale(LC_ALL_MASK, locale, nullptr);
-    if (!taken)
-        return false;
-    const bool unicode = std::string_view(nl_langinfo_l(CODESET, taken)) == "UTF-8";
-    freelocale(taken);
-    return unicode;
-}
-
-std::string PlainBoxText(std::string_view text, bool unicode) {
-    std::string written;
-    for (size_t at = 0; at < text.size();) {
-        const size_t length = FirstCharacter(text.substr(at));
-        written += unicode || static_cast<unsigned char>(text[at]) < 0x80 ? text.substr(at, length) : "?";
-        at += length;
-    }
-    const auto characters = [](std::string_view line) {
-        return static_cast<int>(std::ranges::count_if(line, [](char byte) { return (byte & 0xC0) != 0x80; }));
-    };
-    return BreakLines(written, PlainBoxLine, characters);
-}
-
-void ShowPlainBox(const std::string& heading, const std::string& text) {
-    const bool unicode = PlainBoxWritesUnicode();
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, PlainBoxText(heading, unicode).c_str(),
-                                 PlainBoxText(text, unicode).c_str(), nullptr) != 0)
-        Log::Warning("Can't show why the game ends: {}", SDL_GetError());
 }
 
 }

@@ -69,20 +69,4 @@ private:
     xcb_connection_t* _connection;
 };
 
-// Whether the system's plain message box can write more than ASCII. It takes up the locale that the environment
-// names, or the C locale where that one isn't on the computer, and then draws nothing of a text that the locale's
-// encoding can't hold. `locale` is named as setlocale takes it: empty for the environment's.
-bool PlainBoxWritesUnicode(const char* locale = "");
-
-// How many characters a line of the plain box holds. It breaks none itself, so a long one runs off the screen.
-constexpr int PlainBoxLine = 76;
-
-// The text as the plain box can write it: broken into lines of `PlainBoxLine`, and where it writes only ASCII, with a
-// question mark for each other character.
-std::string PlainBoxText(std::string_view text, bool unicode);
-
-// The system's plain message box, the last resort where the fault window can't be shown. The caller gives it English
-// words where it writes only ASCII.
-void ShowPlainBox(const std::string& heading, const std::string& text);
-
 }

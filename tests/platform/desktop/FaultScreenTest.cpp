@@ -1,7 +1,12 @@
 #include "platform/desktop/FaultScreen.h"
 
+#include "platform/desktop/PlainBox.h"
+
+#include <array>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -64,16 +69,30 @@ TEST(FaultScreenTest, LinesBreakAtSpacesAndAPathAfterASlashOrWithinANameLongerTh
 
 TEST(FaultScreenTest, ThePlainBoxWritesOnlyWhatItsLocaleCanHoldInLinesThatFitTheScreen) {
     // It takes up the locale as setlocale would: one that isn't on the computer leaves it in C.
-    EXPECT_TRUE(PlainBoxWritesUnicode("C.UTF-8"));
+    EXPECT_TRUE(IsUnicodeLocale("C.UTF-8"));
     for (const char* locale : {"C", "POSIX", "xx_XX.UTF-8"})
-        EXPECT_FALSE(PlainBoxWritesUnicode(locale)) << locale;
-    // From the environment, all of it or none.
-    const std::string lcAll = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "";
-    for (const auto& [locale, unicode] : {std::pair("C.UTF-8", true), std::pair("xx_XX.UTF-8", false)}) {
-        setenv("LC_ALL", locale, 1);
-        EXPECT_EQ(PlainBoxWritesUnicode(), unicode) << locale;
+        EXPECT_FALSE(IsUnicodeLocale(locale)) << locale;
+    // From the environment: all of it, or none where a part is missing, as when only the messages are in a language
+    // whose locale this computer lacks.
+    const std::array<const char*, 3> variables{"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::array<std::optional<std::string>, 3> kept;
+    for (size_t index = 0; index < variables.size(); ++index)
+        if (const char* value = std::getenv(variables[index]))
+            kept[index] = value;
+    const std::tuple<const char*, const char*, const char*, bool> environments[] = {
+        {"", "", "C.UTF-8", true},
+        {"C.UTF-8", "", "xx_XX.UTF-8", true},
+        {"", "xx_XX.UTF-8", "C.UTF-8", false},
+        {"", "", "xx_XX.UTF-8", false},
+        {"", "", "C", false}};
+    for (const auto& [all, messages, lang, unicode] : environments) {
+        const std::array values{all, messages, lang};
+        for (size_t index = 0; index < variables.size(); ++index)
+            *values[index] ? setenv(variables[index], values[index], 1) : unsetenv(variables[index]);
+        EXPECT_EQ(IsUnicodeLocale(""), unicode) << all << " " << messages << " " << lang;
     }
-    lcAll.empty() ? unsetenv("LC_ALL") : setenv("LC_ALL", lcAll.c_str(), 1);
+    for (size_t index = 0; index < variables.size(); ++index)
+        kept[index] ? setenv(variables[index], kept[index]->c_str(), 1) : unsetenv(variables[index]);
 
     const std::string text =
         DescribeFault(ContentError("/home/Маша/.local/share/fonts/a-typeface-whose-name-is-long.ttf", 0,
