@@ -5,7 +5,7 @@ find_package(nlohmann_json REQUIRED)
 
 pkg_check_modules(THIRD_PARTY REQUIRED IMPORTED_TARGET
     sdl2 alsa SDL2_image SDL2_ttf glesv2 libutf8proc sndfile kissfft-float pugixml yaml-cpp libcurl libcrypto libnotify x11
-    libsecret-1)
+    xcb libsecret-1)
 
 # FFmpeg is loaded only while a video needs it, so it is not linked.
 pkg_check_modules(FFMPEG REQUIRED libavformat libavcodec libavutil libswscale)

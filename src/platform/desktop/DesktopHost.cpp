@@ -6,6 +6,7 @@
 #include "platform/data/Preferences.h"
 #include "platform/desktop/DesktopShell.h"
 #include "platform/desktop/FaultScreen.h"
+#include "platform/desktop/PlainBox.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SecretServiceKeyring.h"
 #include "platform/desktop/Signals.h"
@@ -244,15 +245,17 @@ std::filesystem::path MakeDataFolder(const char* name) {
 
 int RunOnDesktop(const char* folderName, const char* title, void (*launch)()) {
     Signals::Handle();
+    // Until the window that tells why the game ends has a connection of its own, after the game's has closed.
+    const DisplayHold display;
     const FaultWords& words = WordsOfThisComputer();
     // The log says it in English whatever the window says.
     const FaultWords& english = FaultWordsIn(SystemLanguage::English);
-    std::string logged = fmt::format(fmt::runtime(english.cantStart), title);
-    std::string heading = fmt::format(fmt::runtime(words.cantStart), title);
-    std::string text;
+    // What went wrong: in a file, or else anywhere.
+    std::optional<ContentError> fault;
+    std::string problem;
+    bool began = false;
     std::optional<WindowPlace> place;
     try {
-        std::optional<ContentError> fault;
         bool displayWentAway = false;
         {
             const std::filesystem::path folder = MakeDataFolder(folderName);
@@ -275,24 +278,28 @@ int RunOnDesktop(const char* folderName, const char* title, void (*launch)()) {
         }
         if (!fault)
             return displayWentAway ? EXIT_FAILURE : EXIT_SUCCESS;
-        logged = fmt::format(fmt::runtime(english.cantGoOn), title);
-        heading = fmt::format(fmt::runtime(words.cantGoOn), title);
-        text = DescribeFault(*fault, Engine::DefaultShareFolder(), words);
-        Log::Error("{}: {}", logged, fault->what());
-    } catch (const ContentError& fault) {
-        text = DescribeFault(fault, Engine::DefaultShareFolder(), words);
-        Log::Error("{}: {}", logged, fault.what());
-    } catch (const std::exception& problem) {
-        text = fmt::format(fmt::runtime(words.notHere), problem.what());
-        Log::Error("{}: {}", logged, problem.what());
+        began = true;
+    } catch (const ContentError& caught) {
+        fault = caught;
+    } catch (const std::exception& caught) {
+        problem = caught.what();
     }
+    const auto heading = [&](const FaultWords& in) {
+        return fmt::format(fmt::runtime(began ? in.cantGoOn : in.cantStart), title);
+    };
+    const auto text = [&](const FaultWords& in) {
+        return fault ? DescribeFault(*fault, Engine::DefaultShareFolder(), in)
+                     : fmt::format(fmt::runtime(in.notHere), problem);
+    };
+    Log::Error("{}: {}", heading(english), fault ? fault->what() : problem.c_str());
     // The game's window is closed by now, so a new one tells why: where it was, and as large.
-    if (ShowFaultScreen(heading, text, words.close, place))
+    if (ShowFaultScreen(heading(words), text(words), words.close, place))
         return EXIT_FAILURE;
     // The box waits for its child, which a signal wouldn't end; nothing is left to save.
     Signals::Release();
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, heading.c_str(), text.c_str(), nullptr) != 0)
-        Log::Warning("Can't show why the game ends: {}", SDL_GetError());
+    // Where it can't write the player's language, it writes English.
+    const FaultWords& plain = PlainBoxWritesUnicode() ? words : english;
+    ShowPlainBox(heading(plain), text(plain));
     return EXIT_FAILURE;
 }
 

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <fmt/core.h>
 #include <memory>
+#include <xcb/xcb.h>
 
 namespace Platform {
 
@@ -332,6 +333,13 @@ std::string BreakLines(std::string_view text, int width, const std::function<int
 bool ShowFaultScreen(const std::string& heading, const std::string& text, const std::string& close,
                      const std::optional<WindowPlace>& place) {
     return Screen(heading, text, close).Show(place);
+}
+
+DisplayHold::DisplayHold() : _connection(xcb_connect(nullptr, nullptr)) {}
+
+DisplayHold::~DisplayHold() {
+    // One that failed is freed the same way.
+    xcb_disconnect(_connection);
 }
 
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+struct xcb_connection_t;
+
 namespace Platform {
 
 // What the window that tells why the game ends says, in the computer's language where the game speaks it. The words
@@ -51,5 +53,21 @@ std::string BreakLines(std::string_view text, int width, const std::function<int
 // signal closes it too.
 bool ShowFaultScreen(const std::string& heading, const std::string& text, const std::string& close,
                      const std::optional<WindowPlace>& place = std::nullopt);
+
+// A connection to the X display that sends nothing, kept from before the game's window opens until the window that
+// tells why the game ends has its own. An X server that loses its last client resets, and drops whoever connects
+// meanwhile: the fault window would connect just as the game's window has closed, and where the server has no other
+// client, as on a busy machine where the reset takes longer, it would often be dropped. Holds nothing where there is
+// no X display.
+class DisplayHold {
+public:
+    DisplayHold();
+    ~DisplayHold();
+    DisplayHold(const DisplayHold&) = delete;
+    DisplayHold& operator=(const DisplayHold&) = delete;
+
+private:
+    xcb_connection_t* _connection;
+};
 
 }

@@ -3,10 +3,14 @@
 #include "platform/canvas/Font.h"
 #include "platform/canvas/TextLayout.h"
 #include "platform/data/Utf8.h"
+#include "platform/desktop/PlainBox.h"
 
+#include <array>
 #include <filesystem>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <optional>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -141,6 +145,50 @@ TEST(FaultScreenTest, LinesBreakAsTheCanvasBreaksThemAtSpacesAndAPathAfterASlash
         EXPECT_EQ(BreakLines(text, width, characters), broken) << text;
         EXPECT_EQ(inTheCanvas(text, width), broken) << text;
     }
+}
+
+TEST(FaultScreenTest, ThePlainBoxWritesOnlyWhatItsLocaleCanHoldInLinesThatFitTheScreen) {
+    // It takes up the locale as setlocale would: one that isn't on the computer leaves it in C.
+    EXPECT_TRUE(IsUnicodeLocale("C.UTF-8"));
+    for (const char* locale : {"C", "POSIX", "xx_XX.UTF-8"})
+        EXPECT_FALSE(IsUnicodeLocale(locale)) << locale;
+    // From the environment: all of it, or none where a part is missing, as when only the messages are in a language
+    // whose locale this computer lacks.
+    const std::array<const char*, 3> variables{"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::array<std::optional<std::string>, 3> kept;
+    for (size_t index = 0; index < variables.size(); ++index)
+        if (const char* value = std::getenv(variables[index]))
+            kept[index] = value;
+    const std::tuple<const char*, const char*, const char*, bool> environments[] = {
+        {"", "", "C.UTF-8", true},
+        {"C.UTF-8", "", "xx_XX.UTF-8", true},
+        {"", "xx_XX.UTF-8", "C.UTF-8", false},
+        {"", "", "xx_XX.UTF-8", false},
+        {"", "", "C", false}};
+    for (const auto& [all, messages, lang, unicode] : environments) {
+        const std::array values{all, messages, lang};
+        for (size_t index = 0; index < variables.size(); ++index)
+            *values[index] ? setenv(variables[index], values[index], 1) : unsetenv(variables[index]);
+        EXPECT_EQ(IsUnicodeLocale(""), unicode) << all << " " << messages << " " << lang;
+    }
+    for (size_t index = 0; index < variables.size(); ++index)
+        kept[index] ? setenv(variables[index], kept[index]->c_str(), 1) : unsetenv(variables[index]);
+
+    const std::string text =
+        DescribeFault(ContentError("/home/Маша/.local/share/fonts/a-typeface-whose-name-is-long.ttf", 0,
+                                   "it is missing", FaultKind::Missing),
+                      "/share", FaultWordsIn(SystemLanguage::Russian));
+    const std::string written = PlainBoxText(text, true);
+    EXPECT_THAT(written, HasSubstr("/home/Маша/"));
+    std::string_view rest = written;
+    for (size_t end; !rest.empty(); rest.remove_prefix(std::min(end + 1, rest.size()))) {
+        end = std::min(rest.find('\n'), rest.size());
+        const std::string_view line = rest.substr(0, end);
+        EXPECT_LE(std::ranges::count_if(line, [](char byte) { return (byte & 0xC0) != 0x80; }), PlainBoxLine) << line;
+    }
+    // Where it can hold only ASCII, each other character is a question mark, so that the rest still shows.
+    EXPECT_EQ(PlainBoxText("File: /home/Ёж1/a.ttf", false), "File: /home/??1/a.ttf");
+    EXPECT_EQ(PlainBoxText("Close", false), "Close");
 }
 
 }
