@@ -21,6 +21,16 @@ using testing::HasSubstr;
 // 1×1 in the baked format: the header, one pixel, and the end.
 const std::string Dot("qoif\0\0\0\1\0\0\0\1\4\0\xFF\x10\x20\x30\xFF\0\0\0\0\0\0\0\1", 27);
 
+// A record that may name an entry of another file.
+struct Shelf {
+    static void Describe(Fields<Shelf>& fields) {
+        fields.Add("Next", &Shelf::next);
+        fields.Add("Size", &Shelf::size);
+    }
+    std::shared_ptr<Shelf> next;
+    int size = 0;
+};
+
 // A share folder as the build leaves it: a few files of different kinds, and the list of them.
 class ShippedTest : public EngineTest {
 protected:
@@ -156,6 +166,47 @@ TEST_F(ShippedTest, AReaderNamesTheFaultItFindsAndTheEngineHaltsForTheRest) {
     EXPECT_EQ(TakeErrors().size(), 1);
 }
 
+// A file that came whole and fails only through another that it includes, which was emptied or cut short, names that
+// one; so does a record whose entry the damaged file lost.
+TEST_F(ShippedTest, AFaultThatComesOfAnotherFilesDamageNamesThatFile) {
+    auto withBox = files;
+    withBox.emplace("content/templates/box.yaml", "needs: [Toy/Drum]\nchildren:\n  Toy: {template: toy}\n");
+    const std::pair<std::string, std::string> damages[] = {
+        {"", "templates/toy.yaml: it is damaged: 32 of its 32 bytes are missing"},
+        {"children:\n  Ball: {}\n", "templates/toy.yaml: it is damaged: 11 of its 32 bytes are missing"},
+    };
+    for (const auto& [toy, fault] : damages) {
+        SCOPED_TRACE(toy);
+        MakeShare(share / "content");
+        WriteFile(share / "content/templates/box.yaml", withBox.at("content/templates/box.yaml"));
+        WriteFile(share / Shipped::ListFile, ShippedListOf(withBox));
+        StartOn(share);
+        EXPECT_TRUE(Template("box").Instantiate()->Find("Toy/Drum"));
+
+        WriteFile(share / "content/templates/toy.yaml", toy);
+        StartOn(share);
+        EXPECT_EQ(ErrorOf([] { Template("box").Instantiate(); }), fault);
+    }
+
+    auto withShelves = files;
+    withShelves.emplace("content/config/shelves.yaml", "low: {Size: 1}\nhigh: {Size: 2}\n");
+    withShelves.emplace("content/config/room.yaml", "Next: 'config/shelves#high'\n");
+    MakeShare(share / "content");
+    std::filesystem::create_directories(share / "content/config");
+    for (const auto& [file, bytes] : withShelves)
+        WriteFile(share / file, bytes);
+    WriteFile(share / Shipped::ListFile, ShippedListOf(withShelves));
+    StartOn(share);
+    RegisterTypes<Shelf>();
+    EXPECT_EQ(Content::Load<Shelf>("config/room")->next->size, 2);
+
+    WriteFile(share / "content/config/shelves.yaml", "low: {Size: 1}\n");
+    StartOn(share);
+    RegisterTypes<Shelf>();
+    EXPECT_EQ(ErrorOf([] { Content::Load<Shelf>("config/room"); }),
+              "config/shelves.yaml: it is damaged: 16 of its 31 bytes are missing");
+}
+
 // The build folder is a developer's, whose content is linked from the source tree.
 TEST_F(ShippedTest, ContentLinkedFromTheSourceTreeIsReadAsEditedWhileTheBuildsOwnFilesAreChecked) {
     MakeShare(dataFolder / "source", true);
@@ -243,6 +294,7 @@ TEST_F(ShippedTest, AMissingOrDamagedFileIsNamedItselfTheListIncluded) {
 
     for (const auto& [file, name] :
          std::map<std::string, std::string>{{"content/templates/toy.yaml", "templates/toy.yaml"},
+                                            {"content/sounds/effects/Tap.ogg", "sounds/effects/Tap.ogg"},
                                             {"pictures/manifest.txt", "pictures/manifest.txt"},
                                             {"pictures/dot.qoi", "pictures/dot.qoi"}}) {
         SCOPED_TRACE(file);
