@@ -225,7 +225,7 @@ TEST_F(PromoFilesTest, ABundleThatIsCutShortIsNone) {
     const AssetBundle::Assets assets{{"a b.png", std::string("\n\0 1", 4)}, {"c.yaml", "name: C"}};
     const std::string packed = AssetBundle::Pack(assets);
     const auto load = [&](const std::string& bytes) {
-        Platform::Files::Replace(dataFolder / "bundle", bytes);
+        WriteFile(dataFolder / "bundle", bytes);
         return AssetBundle::LoadFromFile(dataFolder / "bundle");
     };
     EXPECT_EQ(load(packed)->assets, assets);

@@ -4,6 +4,7 @@
 #include "platform/data/Crypto.h"
 #include "platform/data/Files.h"
 #include "platform/data/Shipped.h"
+#include "support/ReadFile.h"
 
 #include <cstdlib>
 
@@ -57,7 +58,7 @@ Ref<Node> EngineTest::Build(const std::string& yaml, Ref<Node> parent) {
 
 void MarkAsTests(const std::filesystem::path& share) {
     std::filesystem::create_directories(share);
-    Platform::Files::Replace(share / Platform::Shipped::DeveloperMark, "A test's share folder.\n");
+    WriteFile(share / Platform::Shipped::DeveloperMark, "A test's share folder.\n");
 }
 
 std::string ShippedListOf(const std::map<std::string, std::string>& files) {

@@ -5,6 +5,7 @@
 #include "platform/data/Files.h"
 #include "platform/device/SystemInfo.h"
 #include "support/EngineTest.h"
+#include "support/ReadFile.h"
 
 using namespace Tofkin;
 using testing::ElementsAre;
@@ -63,7 +64,7 @@ TEST_F(LocalizersTest, AStoredTableTakesOverAtTheNextStart) {
     EXPECT_EQ(Localization::Get("SETTINGS_MUSIC"), "Tunes");
 
     // An empty one doesn't fall back, but neither does it keep content from loading.
-    Platform::Files::Replace(Localization::PathToPersistentFile(), "");
+    WriteFile(Localization::PathToPersistentFile(), "");
     Restart();
     EXPECT_EQ(
         Build("{Text: {}, UiTextLocalizer: {_localizedKey: SETTINGS_MUSIC}}")->GetComponent<Platform::Text>()->text,

@@ -89,7 +89,7 @@ bool PlayThrough(const Request& request, Play::Driver& driver) {
         if (driver.IsRunning())
             driver.Quit();
         if (!request.statsFile.empty())
-            Files::Replace(request.statsFile, driver.statistics.ToJson(Play::Driver::FrameRate));
+            Files::Replace(request.statsFile, driver.statistics.ToJson(Play::Driver::FrameRate), Play::MostFileBytes);
         return true;
     } catch (const std::exception& problem) {
         std::fflush(stdout);

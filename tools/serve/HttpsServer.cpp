@@ -14,6 +14,8 @@ namespace Services {
 namespace {
 
 constexpr const char* Loopback = "127.0.0.1";
+// A key or a certificate takes a few kB.
+constexpr size_t MostPemBytes = 64 << 10;
 
 template <class Write> std::string Pem(Write write) {
     const std::unique_ptr<BIO, int (*)(BIO*)> memory(BIO_new(BIO_s_mem()), BIO_free);
@@ -69,8 +71,8 @@ Certificate::Certificate(const std::filesystem::path& folder)
     Platform::Files::Replace(keyFile, Pem([&](BIO* out) {
                                  return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
                              }),
-                             Platform::Files::Access::OwnerOnly);
-    Platform::Files::Replace(file, Pem([&](BIO* out) { return PEM_write_bio_X509(out, made); }));
+                             MostPemBytes, Platform::Files::Access::OwnerOnly);
+    Platform::Files::Replace(file, Pem([&](BIO* out) { return PEM_write_bio_X509(out, made); }), MostPemBytes);
 }
 
 struct HttpsServer::State {

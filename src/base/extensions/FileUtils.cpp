@@ -118,7 +118,7 @@ void XmlUtils::Detail::Save(const std::string& path, const std::string& filename
     // A map's key may be no XML name, and an unreadable file must not replace a good one.
     XmlElement::Parse(document, filename);
     fs::create_directories(path);
-    Platform::Files::Replace(FileOf(path, filename), document);
+    Platform::Files::Replace(FileOf(path, filename), document, MostDocumentBytes);
 }
 
 std::unique_ptr<std::istream> XmlUtils::Detail::Open(const std::string& path, const std::string& filename) {

@@ -207,7 +207,7 @@ std::optional<std::filesystem::path> KeepReplaced(const std::string& stored, boo
         for (int number = 2; Platform::Files::ReadStored(file, Preferences::MostFileBytes).value_or(stored) != stored;
              ++number)
             file = folder / fmt::format("{}-{}", first, number);
-        Platform::Files::Replace(file, stored, Platform::Files::Access::OwnerOnly);
+        Platform::Files::Replace(file, stored, Preferences::MostFileBytes, Platform::Files::Access::OwnerOnly);
         Log::Warning("The cloud copy of the saved preferences differs from the local record and didn't grow from it: "
                      "it wins, and the local record is kept as \"{}\"",
                      file.filename().string());

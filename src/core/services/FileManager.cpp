@@ -64,7 +64,7 @@ void CreateFile(const std::string& fileName) {
     ValidateFileDoesNotExist(fileName);
     const fs::path file = fs::absolute(fileName);
     CreateDirectory(file.parent_path());
-    Platform::Files::Replace(file, "");
+    Platform::Files::Replace(file, "", MostFileBytes);
 }
 
 void DeleteFile(const std::string& fileName) {
@@ -79,7 +79,7 @@ std::string GetFileContents(const std::string& fileName) {
 
 void SetFileContents(const std::string& fileName, const std::string& fileContentsNew) {
     ValidateFileExists(fileName);
-    Platform::Files::Replace(fs::absolute(fileName), fileContentsNew);
+    Platform::Files::Replace(fs::absolute(fileName), fileContentsNew, MostFileBytes);
 }
 
 void AppendFileContents(const std::string& fileName, const std::string& fileContentsNew) {

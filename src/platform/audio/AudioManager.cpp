@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/data/Content.h"
+#include "platform/data/Shipped.h"
 
 #include <algorithm>
 #include <set>
@@ -93,8 +94,11 @@ private:
         if (clips.empty())
             entry.Fail("expected at least one clip", FaultKind::Missing);
         for (const std::string& clip : clips)
-            if (!std::filesystem::exists(Content::PathOf("sounds/" + clip + ".ogg")))
+            if (const auto file = Content::PathOf("sounds/" + clip + ".ogg"); !std::filesystem::exists(file)) {
+                // One that came with the game is missing itself.
+                Shipped::Check(file);
                 entry.Fail(fmt::format("there is no sound '{}'", clip), FaultKind::UnknownName);
+            }
     }
 
     static Group& DropEnded(Group& group) {

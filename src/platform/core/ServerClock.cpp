@@ -73,7 +73,7 @@ void HearServerTime(int64_t unixSeconds) {
         return;
     kept.ahead = ahead;
     try {
-        Files::Replace(File(), fmt::format("{}\n", ahead));
+        Files::Replace(File(), fmt::format("{}\n", ahead), MostBytes);
     } catch (const std::system_error& problem) {
         Log::Warning("The server's clock can't be kept, and serves this run only: {}", problem.what());
     }

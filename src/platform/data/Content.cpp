@@ -89,7 +89,13 @@ Detail::Record LoadRecord(const TypeInfo& wanted, const Value& name) {
         // Listed before it is read, so that records may name each other.
         found = records.emplace(text, Detail::Record{&type, type.Create(*value)}).first;
         try {
-            type.Read(found->second.object.get(), *value, {});
+            try {
+                type.Read(found->second.object.get(), *value, {});
+            } catch (const ContentError& fault) {
+                // A record that names an entry of a file that was cut short fails in the file that is whole.
+                Shipped::RaiseDamageBehind(fault);
+                throw;
+            }
             Shipped::RaiseDamage(FileOf(text.substr(0, hash)));
         } catch (...) {
             records.erase(found);

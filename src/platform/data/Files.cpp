@@ -130,6 +130,11 @@ Unreadable::Unreadable(const std::filesystem::path& file, std::errc code, std::s
     : std::system_error(std::make_error_code(code), fmt::format("Can't read {}: {}", file.string(), why)),
       why(std::move(why)) {}
 
+PastTheBound::PastTheBound(const std::filesystem::path& file, size_t size, size_t most)
+    : std::system_error(std::make_error_code(std::errc::file_too_large),
+                        fmt::format("Can't write {}: its {} bytes would pass the {} that it is read back with",
+                                    file.string(), size, most)) {}
+
 std::string Read(const std::filesystem::path& file, size_t most) {
     if (auto bytes = ReadStored(file, most))
         return std::move(*bytes);
@@ -163,7 +168,9 @@ std::optional<std::string> ReadStored(const std::filesystem::path& file, size_t 
     return bytes;
 }
 
-void Replace(const std::filesystem::path& file, std::string_view bytes, Access access) {
+void Replace(const std::filesystem::path& file, std::string_view bytes, size_t most, Access access) {
+    if (bytes.size() > most)
+        throw PastTheBound(file, bytes.size(), most);
     const auto [temporary, number] = MakeFresh(file, access == Access::OwnerOnly ? 0600 : 0666);
     try {
         const Descriptor output(temporary, Descriptor::Opened{number});

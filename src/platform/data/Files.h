@@ -23,6 +23,11 @@ struct Unreadable : std::system_error {
     std::string why;
 };
 
+// Bytes that Replace refuses, since they would pass the bound that their file is read back with.
+struct PastTheBound : std::system_error {
+    PastTheBound(const std::filesystem::path& file, size_t size, size_t most);
+};
+
 std::string Read(const std::filesystem::path& file, size_t most);
 // A file that the game keeps in the player's data folder, or nothing when none is there.
 std::optional<std::string> ReadStored(const std::filesystem::path& file, size_t most);
@@ -32,7 +37,10 @@ enum class Access { Everyone, OwnerOnly };
 // Replaces the file atomically and syncs it: after a crash or on a full disk it holds the old bytes or the new. The new
 // bytes are written under a fresh name beside it, so that nothing left there by a crash stands in the way, and those
 // that a crash left are removed where they can be.
-void Replace(const std::filesystem::path& file, std::string_view bytes, Access access = Access::Everyone);
+//
+// `most` is the bound that the file is read back with: bytes that pass it are never written, since they would read as
+// unreadable, and the old file stays as it was: that throws PastTheBound.
+void Replace(const std::filesystem::path& file, std::string_view bytes, size_t most, Access access = Access::Everyone);
 
 // Whether files can be made in the folder, which is made if it is missing: a file of a new name is made there and
 // removed again.

@@ -118,7 +118,7 @@ void UpdateLocalizationFile(std::string_view newFile) {
         }
         if (const auto rows = ParseCsv(newFile, "the new table of texts"); rows.empty() || rows[0].size() < 2)
             return Log::Error("Wrong CSV file");
-        Files::Replace(stored, newFile);
+        Files::Replace(stored, newFile, MostStoredBytes);
         Log::Info("Successful update localization file");
     } catch (const std::exception&) {
         Log::Error("Can not update persistent localization file!");

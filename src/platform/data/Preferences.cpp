@@ -54,14 +54,17 @@ public:
             if (_fileIsInTheWay)
                 throw std::runtime_error("an unreadable file is in the way");
             std::filesystem::create_directories(_file.parent_path());
-            Files::Replace(_file, _values.ToJson(true) + "\n", Files::Access::OwnerOnly);
+            Files::Replace(_file, _values.ToJson(true) + "\n", MostFileBytes, Files::Access::OwnerOnly);
             _changed = false;
         } catch (const std::exception& problem) {
             Log::Error("The preferences were not saved: {}", problem.what());
-            // Written beside the file but not put in its place: the file itself is what can't be written, as one that
-            // is immutable or mounted read-only, and the folder may take everything else.
+            // Written beside the file but not put in its place, or more than the file may hold: the file itself is
+            // what can't be written, as one that is immutable or mounted read-only, and the folder may take everything
+            // else. The old file stays as it was.
             if (const auto* failure = dynamic_cast<const std::filesystem::filesystem_error*>(&problem);
                 failure && failure->path2() == _file)
+                _unwritable = _file;
+            if (dynamic_cast<const Files::PastTheBound*>(&problem))
                 _unwritable = _file;
             CantSave();
         }

@@ -18,7 +18,8 @@ class Value;
 namespace Platform::Preferences {
 
 // The most that preferences.json may hold, and a file of the same content: a late game takes some 50 kB. A larger
-// file is not one that the game wrote, and reads as unreadable.
+// file is not one that the game wrote, and reads as unreadable. A save that would pass it is never written: the old
+// file stays, and a data notice names it.
 constexpr size_t MostFileBytes = size_t(16) << 20;
 
 bool HasKey(std::string_view key);

@@ -206,11 +206,21 @@ std::optional<Pending> Judge(const std::filesystem::path& file) {
     return Judge(Global<State>(), file);
 }
 
-// A checked file that can't be read is named as missing, not as the error of the library that would read it. It is
-// read only up to its listed size: one that is longer is damaged, however long it is. With `forItsReader`, a little
-// more is read, so that the reader of a file with a few lines added may name the line at fault; the list still finds
-// the file damaged after that.
-std::string ReadBytes(const std::filesystem::path& file, bool forItsReader = false) {
+// How much of a checked file is read. A file is read only up to its listed size: one that is longer is damaged,
+// however long it is. The reader of a file with a few lines added may name the line at fault, so for it a little more
+// is read; the list still finds the file damaged after that.
+enum class Bound { Listed, ForItsReader };
+
+size_t MostBytes(std::optional<uint64_t> listedSize, Bound bound) {
+    if (!listedSize)
+        return MostUnlistedBytes;
+    if (bound == Bound::ForItsReader)
+        return 2 * *listedSize + ReadersMoreBytes;
+    return *listedSize;
+}
+
+// A checked file that can't be read is named as missing, not as the error of the library that would read it.
+std::string ReadBytes(const std::filesystem::path& file, Bound bound) {
     std::optional<std::string> name;
     std::optional<uint64_t> listedSize;
     {
@@ -221,9 +231,7 @@ std::string ReadBytes(const std::filesystem::path& file, bool forItsReader = fal
             listedSize = listed->second.size;
     }
     try {
-        return Files::Read(file, !listedSize    ? MostUnlistedBytes
-                                 : forItsReader ? 2 * *listedSize + ReadersMoreBytes
-                                                : *listedSize);
+        return Files::Read(file, MostBytes(listedSize, bound));
     } catch (const std::system_error& problem) {
         if (!name)
             throw;
@@ -255,14 +263,14 @@ void Settle(const Pending& pending, std::string_view bytes) {
 }
 
 std::string Read(const std::filesystem::path& file) {
-    std::string bytes = ReadBytes(file);
+    std::string bytes = ReadBytes(file, Bound::Listed);
     if (const auto pending = Judge(file))
         Settle(*pending, bytes);
     return bytes;
 }
 
 std::string ReadDeferring(const std::filesystem::path& file) {
-    std::string bytes = ReadBytes(file, true);
+    std::string bytes = ReadBytes(file, Bound::ForItsReader);
     try {
         if (const auto pending = Judge(file))
             Settle(*pending, bytes);
@@ -295,6 +303,21 @@ void RaiseDamage(std::string_view file) {
     throw *fault;
 }
 
+void RaiseDamageBehind(const ContentError& fault) {
+    if (Engine::IsRunning() && Engine::Current().Fault())
+        return;
+    std::optional<ContentError> damage;
+    {
+        const std::lock_guard lock(Lock());
+        auto& damaged = Global<State>().damage;
+        if (damaged.empty() || std::ranges::find(damaged, fault.file, &ContentError::file) != damaged.end())
+            return;
+        damage = std::move(damaged.front());
+        damaged.erase(damaged.begin());
+    }
+    throw *damage;
+}
+
 std::optional<ContentError> TakeDamage() {
     try {
         RaiseDamage();
@@ -305,13 +328,11 @@ std::optional<ContentError> TakeDamage() {
 }
 
 void Check(const std::filesystem::path& file) {
+    // One that came with the game is named when it is missing; the library reports any other.
     std::error_code unknown;
-    if (!std::filesystem::exists(file, unknown))
-        return;
-    // Read even when it needs no hashing, so that the library meets nothing but a file of a size that fits.
-    const std::string bytes = ReadBytes(file);
-    if (const auto pending = Judge(file))
-        Settle(*pending, bytes);
+    if (std::filesystem::exists(file, unknown) || Expected(file))
+        // Read even when it needs no hashing, so that the library meets nothing but a file of a size that fits.
+        Read(file);
 }
 
 bool Expected(const std::filesystem::path& file) {

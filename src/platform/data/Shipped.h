@@ -38,10 +38,15 @@ std::string ReadDeferring(const std::filesystem::path& file);
 // path under content/ or else under the share folder), or of the first such file when none is named. Nothing once the
 // engine has halted.
 void RaiseDamage(std::string_view file = {});
+// For a fault that a reader found while a file that ReadDeferring read lies damaged: throws that damage instead, once,
+// unless the fault is in a damaged file itself, whose reader tells its line. A file that came whole fails only through
+// the damage of one that it builds on, as a link into a template that was emptied, so the damaged one is named.
+void RaiseDamageBehind(const ContentError& fault);
 // The fault that RaiseDamage would throw, taken. The engine asks between its phases.
 std::optional<ContentError> TakeDamage();
 // Checks a file that a library is about to open by its path: it is read as Read reads it, so that the library meets
-// nothing but a file of a size that fits, and throws as Read does. A missing file is left for that library to report.
+// nothing but a file of a size that fits, and throws as Read does, for a missing file that came with the game too. Any
+// other missing file is left for that library to report.
 void Check(const std::filesystem::path& file);
 // Whether the file came with the game and is checked, so that its absence is a fault of its own, not of the file that
 // asks for it.

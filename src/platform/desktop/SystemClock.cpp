@@ -43,7 +43,7 @@ SystemClock::SystemClock(const std::filesystem::path& memoryFile) : _bootMoment(
         if (moment && std::isfinite(*moment))
             _bootMoment = *moment;
         else
-            Files::Replace(memoryFile, fmt::format("{}{:.3f}\n", bootId, _bootMoment));
+            Files::Replace(memoryFile, fmt::format("{}{:.3f}\n", bootId, _bootMoment), MostMemoryBytes);
     } catch (const std::exception& problem) {
         Log::Warning("Changes of the clock between runs won't be noticed: {}", problem.what());
     }

@@ -10,6 +10,13 @@
 
 namespace Platform {
 
+namespace {
+
+// The id is 32 letters.
+constexpr size_t MostIdBytes = 1024;
+
+}
+
 SystemLanguage LanguageOfLocale(std::string_view locale) {
     using enum SystemLanguage;
     static constexpr std::pair<std::string_view, SystemLanguage> Codes[] = {
@@ -29,9 +36,9 @@ SystemInfo& SystemInfo::Current() {
 std::string SystemInfo::DeviceId() {
     const Engine::Options& options = Engine::Current().GetOptions();
     const auto file = options.dataFolder / "device-id";
-    // The id is 32 letters. One that can't be read is lost already.
+    // One that can't be read is lost already.
     try {
-        if (auto kept = Files::ReadStored(file, 1024))
+        if (auto kept = Files::ReadStored(file, MostIdBytes))
             return std::move(*kept);
     } catch (const std::system_error& problem) {
         Log::Warning("The device's id can't be read, and is made anew: {}", problem.what());
@@ -42,7 +49,7 @@ std::string SystemInfo::DeviceId() {
     // Where it can't be kept, as in a data folder that can't be written, it serves this run, which saves nothing
     // either.
     try {
-        Files::Replace(file, made, Files::Access::OwnerOnly);
+        Files::Replace(file, made, MostIdBytes, Files::Access::OwnerOnly);
     } catch (const std::system_error& problem) {
         Log::Error("The device's id can't be kept, and serves this run only: {}", problem.what());
     }

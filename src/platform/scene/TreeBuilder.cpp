@@ -124,21 +124,28 @@ void CollectByTail(Node& node, std::string_view tail, std::vector<Node*>& found)
 
 std::unique_ptr<Node> TreeBuilder::Build(const std::string& document) {
     TreeBuilder builder;
-    auto root = builder.BuildNode(PlanOf(document));
-    for (const auto& [component, part] : builder._unfilled) {
-        Node& node = component->GetNode();
-        const Reading reading{DataFormat::Content, [&](const Value& link, std::string_view path) -> Node& {
-                                  return builder.FindLink(node, link, path);
-                              }};
-        component->GetType().Read(dynamic_cast<void*>(component), part->fields, reading);
+    std::unique_ptr<Node> root;
+    try {
+        root = builder.BuildNode(PlanOf(document));
+        for (const auto& [component, part] : builder._unfilled) {
+            Node& node = component->GetNode();
+            const Reading reading{DataFormat::Content, [&](const Value& link, std::string_view path) -> Node& {
+                                      return builder.FindLink(node, link, path);
+                                  }};
+            component->GetType().Read(dynamic_cast<void*>(component), part->fields, reading);
+        }
+        // What the file says it can't do without; a file cut short still parses, but lacks some of it.
+        if (const Value* needs = Content::Document(document).Find("needs"))
+            for (const Value& path : needs->Items())
+                if (!root->Find(path.AsText()))
+                    path.Fail(
+                        fmt::format("there is no {}, which the file needs: it may have been cut short", path.AsText()),
+                        FaultKind::CutShort);
+    } catch (const ContentError& fault) {
+        // A link into an included file that was emptied fails in the file that is whole.
+        Shipped::RaiseDamageBehind(fault);
+        throw;
     }
-    // What the file says it can't do without; a file cut short still parses, but lacks some of it.
-    if (const Value* needs = Content::Document(document).Find("needs"))
-        for (const Value& path : needs->Items())
-            if (!root->Find(path.AsText()))
-                path.Fail(
-                    fmt::format("there is no {}, which the file needs: it may have been cut short", path.AsText()),
-                    FaultKind::CutShort);
     // A file that differs from the one shipped, though nothing above found fault with it, before any of it wakes.
     Shipped::RaiseDamage();
     return root;

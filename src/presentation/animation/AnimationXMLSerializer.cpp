@@ -217,7 +217,7 @@ std::optional<Document> AnimationXMLSerializer::LoadFile(const std::string& path
 
 void AnimationXMLSerializer::SaveFile(const std::string& path, const std::string& filename, const Document& document) {
     std::filesystem::create_directories(path);
-    Platform::Files::Replace(path + "/" + filename + ".xml", ToText(document));
+    Platform::Files::Replace(path + "/" + filename + ".xml", ToText(document), MostFileBytes);
 }
 
 }

@@ -103,7 +103,7 @@ std::optional<AssetBundle> AssetsBundlesLoader::DownloadAndSave(const Platform::
     Log::Info("#AssetsBundlesLoader# {}: {}", create_directory(folder) ? "Created folder" : "Folder exist",
               folder.string());
     // A name that means a folder fails here.
-    Platform::Files::Replace(folder / name, bytes);
+    Platform::Files::Replace(folder / name, bytes, Platform::Net::LargestDownload);
     _filePath = folder / name;
 
     Log::Info("#AssetsBundlesLoader# Try load resource {} from: {}", name, folder.string());

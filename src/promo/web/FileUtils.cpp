@@ -34,7 +34,7 @@ std::optional<std::string> TryLoadFile(const std::filesystem::path& filePath) {
 
 void TrySaveFile(const std::filesystem::path& filePath, std::string_view bytes) {
     try {
-        Platform::Files::Replace(filePath, bytes);
+        Platform::Files::Replace(filePath, bytes, Platform::Net::LargestDownload);
     } catch (const std::system_error& problem) {
         LogFailure(problem);
     }
@@ -54,7 +54,7 @@ void TrySaveTexture(const std::filesystem::path& filePath, const Platform::Pictu
         throw std::invalid_argument("There is no picture to save");
     // Replaced as every other file is, so that nothing a crash left beside it stands in the way.
     try {
-        Platform::Files::Replace(filePath, texture.GetTexture()->Read().EncodePng());
+        Platform::Files::Replace(filePath, texture.GetTexture()->Read().EncodePng(), Platform::Net::LargestDownload);
     } catch (const std::runtime_error& problem) {
         LogFailure(problem);
     }

@@ -59,7 +59,7 @@ Task<std::optional<std::string>> WebClient<P>::DownloadWithFTP(std::string ftpUr
     if (savePath.empty())
         co_return bytes;
     create_directories(absolute(savePath).parent_path());
-    Platform::Files::Replace(savePath, bytes);
+    Platform::Files::Replace(savePath, bytes, Net::LargestDownload);
     co_return std::nullopt;
 }
 

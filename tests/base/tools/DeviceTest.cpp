@@ -21,7 +21,7 @@ struct DeviceTest : EngineTest {
     void Ship(const std::string& resource, std::string_view text) {
         const auto file = dataFolder / "content/resources" / resource;
         std::filesystem::create_directories(file.parent_path());
-        Files::Replace(file, text);
+        WriteFile(file, text);
         MarkAsTests(dataFolder);
         engine.emplace(Engine::Options{.shareFolder = dataFolder, .dataFolder = dataFolder, .clock = &clock});
         Content::Provide("config/quality", "levels: [{Name: Low}, {Name: High, AntiAliasing: 4}]");
@@ -95,7 +95,7 @@ TEST_F(DeviceTest, BundlesAreNamedEvenInAFolderWithADot) {
     const auto folder = dataFolder / "v1.2";
     std::filesystem::create_directory(folder);
     for (const char* name : {"toys", "toys.vendra3d", "notes.txt"})
-        Files::Replace(folder / name, name);
+        WriteFile(folder / name, name);
     BundlesUtils::AddFileExtensionToAssetBundles(folder);
     EXPECT_EQ(ReadFile(folder / "toys.vendra3d"), "toys");
     EXPECT_TRUE(exists(folder / "notes.txt"));

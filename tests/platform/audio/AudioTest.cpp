@@ -218,7 +218,7 @@ TEST_F(AudioTest, ADamagedFileIsReportedOnceAndNotOpenedAgain) {
     const std::string whole = ReadFile(Content::PathOf("sounds/effects/Tap.ogg"));
     std::filesystem::create_directories(broken.parent_path());
     // Cut off within its headers, which the sound library takes for a file it can read.
-    Files::Replace(broken, std::string_view(whole).substr(0, 100));
+    WriteFile(broken, std::string_view(whole).substr(0, 100));
     engine.reset();
     MarkAsTests(share);
     engine.emplace(Engine::Options{.shareFolder = share, .dataFolder = dataFolder, .clock = &clock});
@@ -239,7 +239,7 @@ TEST_F(AudioTest, ADamagedFileIsReportedOnceAndNotOpenedAgain) {
     EXPECT_THAT(heard.played, IsEmpty());
 
     // Mended on disk, it stays as it was: the file is not opened again.
-    Files::Replace(broken, whole);
+    WriteFile(broken, whole);
     AudioManager::Play("Broken");
     player->GetComponent<PlaylistController>()->StartPlaylist("Tunes");
     EXPECT_THAT(heard.played, IsEmpty());
@@ -253,7 +253,7 @@ TEST_F(AudioTest, AFileCutShortIsCalledDamaged) {
     const std::string whole = ReadFile(Content::PathOf("sounds/effects/Tap.ogg"));
     std::filesystem::create_directories(cut.parent_path());
     // Past its headers, which take most of so short a sound.
-    Files::Replace(cut, std::string_view(whole).substr(0, whole.size() * 9 / 10));
+    WriteFile(cut, std::string_view(whole).substr(0, whole.size() * 9 / 10));
     engine.reset();
     MarkAsTests(share);
     engine.emplace(Engine::Options{.shareFolder = share, .dataFolder = dataFolder, .clock = &clock});
@@ -274,7 +274,7 @@ TEST_F(AudioTest, AFileCutShortIsCalledDamaged) {
 // An empty configuration stands in for a computer without a card, whatever this one has.
 TEST_F(AudioTest, WithoutACardOnlyTheGameSaysSo) {
     const auto config = dataFolder / "alsa.conf", captured = dataFolder / "stderr";
-    Files::Replace(config, "");
+    WriteFile(config, "");
     setenv("SDL_AUDIODRIVER", "alsa", 1);
     setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
     std::fflush(stderr);
@@ -298,7 +298,7 @@ TEST_F(AudioTest, WithoutACardOnlyTheGameSaysSo) {
 TEST_F(AudioTest, TheDesktopCardPlaysWhatTheDesktopMicrophoneHears) {
     const std::vector<float> voice = SineSamples(441, 0.25f, 10 * Mixer::Rate);
     const auto in = dataFolder / "in.raw", out = dataFolder / "out.raw";
-    Files::Replace(in, {reinterpret_cast<const char*>(voice.data()), voice.size() * sizeof(float)});
+    WriteFile(in, {reinterpret_cast<const char*>(voice.data()), voice.size() * sizeof(float)});
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILEIN", in.c_str(), 1);
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);

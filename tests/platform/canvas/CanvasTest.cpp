@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "support/InTheWay.h"
+#include "support/ReadFile.h"
 
 using namespace Platform;
 using testing::ElementsAre;
@@ -143,8 +144,8 @@ TEST_F(EngineTest, ATypefaceThatCantBeOpenedNamesItsPackage) {
     namespace fs = std::filesystem;
     const fs::path folder = dataFolder / "typefaces";
     fs::create_directories(folder / "folder.ttf");
-    Files::Replace(folder / "empty.ttf", "");
-    Files::Replace(folder / "garbage.ttf", std::string(4096, 'x'));
+    WriteFile(folder / "empty.ttf", "");
+    WriteFile(folder / "garbage.ttf", std::string(4096, 'x'));
     fs::create_symlink("/dev/zero", folder / "endless.ttf");
     InTheWay::MakeSparse(folder / "huge.ttf", 64 << 20);
     const InTheWay::Fifo fifo(folder / "fifo.ttf");

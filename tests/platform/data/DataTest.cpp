@@ -264,13 +264,25 @@ TEST_F(DataTest, DatesReadBackAsWritten) {
 
 TEST_F(DataTest, AFailedReplaceLeavesTheOldFile) {
     const auto file = dataFolder / "save";
-    Files::Replace(file, "old", Files::Access::OwnerOnly);
+    Files::Replace(file, "old", 3, Files::Access::OwnerOnly);
     EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0600));
     {
         const InTheWay::DiskFull full;
-        EXPECT_THROW(Files::Replace(file, "new"), std::system_error);
+        EXPECT_THROW(Files::Replace(file, "new", 3), std::system_error);
     }
     EXPECT_EQ(ReadFile(file), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder), {}), 1);
+
+    // What would pass the bound that the file is read back with is never written.
+    try {
+        Files::Replace(file, "newer", 4);
+        ADD_FAILURE() << "five bytes were written within a bound of four";
+    } catch (const Files::PastTheBound& problem) {
+        EXPECT_THAT(problem.what(), HasSubstr(file.string()));
+    }
+    EXPECT_EQ(Files::Read(file, 4), "old");
+    Files::Replace(file, "news", 4);
+    EXPECT_EQ(Files::Read(file, 4), "news");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder), {}), 1);
 }
 
@@ -282,18 +294,18 @@ TEST_F(DataTest, WhatACrashLeftOfAReplaceIsNeverInTheWay) {
         {"a folder with a file in it", "save.part", [](const fs::path& at) { fs::create_directories(at / "in"); }},
         {"a read-only file", "save.part",
          [](const fs::path& at) {
-             Files::Replace(at, "cut");
+             WriteFile(at, "cut");
              fs::permissions(at, fs::perms::owner_read);
          }},
         {"a link to a file outside", "save.part", [&](const fs::path& at) { fs::create_symlink(outside, at); }},
-        {"a file of this build", "save.part-3kq9zx", [](const fs::path& at) { Files::Replace(at, "cut"); }},
+        {"a file of this build", "save.part-3kq9zx", [](const fs::path& at) { WriteFile(at, "cut"); }},
     };
     for (const auto& [name, leftover, lay] : leftovers) {
         fs::remove_all(dataFolder);
         fs::create_directories(dataFolder);
-        Files::Replace(outside, "keep");
+        WriteFile(outside, "keep");
         lay(dataFolder / leftover);
-        EXPECT_NO_THROW(Files::Replace(file, "new", Files::Access::OwnerOnly)) << name;
+        EXPECT_NO_THROW(Files::Replace(file, "new", 3, Files::Access::OwnerOnly)) << name;
         EXPECT_EQ(ReadFile(file), "new") << name;
         EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600)) << name;
         EXPECT_EQ(ReadFile(outside), "keep") << name;
@@ -315,14 +327,14 @@ TEST_F(DataTest, TheWritableCheckTouchesNothingThatIsThere) {
         {"a folder", [](const fs::path& probe) { fs::create_directories(probe / "inside"); }},
         {"a read-only file",
          [](const fs::path& probe) {
-             Files::Replace(probe, "mine");
+             WriteFile(probe, "mine");
              fs::permissions(probe, fs::perms::owner_read);
          }},
     };
     for (const auto& [name, lay] : cases) {
         fs::remove_all(folder);
         fs::create_directories(folder);
-        Files::Replace(outside, "keep");
+        WriteFile(outside, "keep");
         lay(folder / ".writable");
         EXPECT_EQ(Files::WhyNotWritable(folder), "") << name;
         EXPECT_EQ(ReadFile(outside), "keep") << name;
@@ -338,7 +350,7 @@ TEST_F(DataTest, TheWritableCheckTouchesNothingThatIsThere) {
     }
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_THAT(Files::WhyNotWritable("/proc/self"), HasSubstr("/proc/self"));
-    Files::Replace(outside, "in the way");
+    WriteFile(outside, "in the way");
     EXPECT_THAT(Files::WhyNotWritable(outside / "tofkin"), HasSubstr("outside"));
 }
 

@@ -99,7 +99,7 @@ TEST_F(FilesInTheWayTest, NothingButAFileIsRead) {
          [&](bool) {
              const fs::path share = dataFolder / "share";
              fs::create_directories(share / "generated");
-             Files::Replace(share / Shipped::ListFile, ShippedListOf({{"content/templates/toy.yaml", Toy}}));
+             WriteFile(share / Shipped::ListFile, ShippedListOf({{"content/templates/toy.yaml", Toy}}));
              engine.reset();
              engine.emplace(Engine::Options{.shareFolder = share, .dataFolder = dataFolder, .clock = &clock});
              EXPECT_THAT(ErrorOf([] { Template("toy").Instantiate(); }),
@@ -135,7 +135,7 @@ TEST_F(FilesInTheWayTest, NothingButAFileIsRead) {
 // A file or folder that can't be changed, renamed or removed.
 TEST_F(FilesInTheWayTest, AFileThatCantBeMoved) {
     const fs::path preferences = dataFolder / "preferences.json";
-    Files::Replace(preferences, "not a save");
+    WriteFile(preferences, "not a save");
     if (const InTheWay::Immutable fixed(preferences); fixed) {
         // Nothing can be saved over it, so a parent is told so at the start, and not only when the child leaves.
         Restart();
@@ -157,7 +157,7 @@ TEST_F(FilesInTheWayTest, AFileThatCantBeMoved) {
 
     // What a crash left of a save stands in the way of none that come later.
     const fs::path leftover = dataFolder / "preferences.json.part";
-    Files::Replace(leftover, "cut sh");
+    WriteFile(leftover, "cut sh");
     const InTheWay::Immutable fixed(leftover);
     Restart();
     Preferences::All();
@@ -190,7 +190,7 @@ TEST_F(FilesInTheWayTest, ADataFolderThatCantBeReached) {
     std::string tooLong = own.string();
     while (tooLong.size() <= PATH_MAX)
         tooLong += "/" + std::string(200, 'd');
-    Files::Replace(own / "file", "in the way");
+    WriteFile(own / "file", "in the way");
     for (const fs::path& folder : {fs::path(tooLong), own / "file/tofkin"}) {
         SCOPED_TRACE(folder.string().substr(0, 100));
         dataFolder = folder;

@@ -54,7 +54,7 @@ TEST_F(PreferencesTest, EveryUnreadableFileIsKeptAside) {
         return number ? fmt::format("{}-{}", first, number + 1) : first;
     };
     for (size_t number = 0; number < std::size(broken); ++number) {
-        Files::Replace(dataFolder / "preferences.json", broken[number]);
+        WriteFile(dataFolder / "preferences.json", broken[number]);
         Restart();
         EXPECT_FALSE(Preferences::HasKey("PlayerPrefsSaveKey"));
         Preferences::SetInt("fresh", 1);
@@ -81,4 +81,27 @@ TEST_F(PreferencesTest, AFailedSaveIsReportedAndCanBeTriedAgain) {
     EXPECT_TRUE(Preferences::Save());
     Restart();
     EXPECT_EQ(Preferences::GetInt("count"), 8);
+}
+
+// A file of the most that is read plays, as a hand-made one may; written back, indented, it would pass that bound and
+// read as unreadable at the next start. The old file stays, and the parent is told that it can't be written.
+TEST_F(PreferencesTest, ASaveThatWouldPassTheBoundKeepsTheOldFile) {
+    const auto file = dataFolder / "preferences.json";
+    const std::string head = "{\"PlayerPrefsSaveKey\":\"", tail = "\",\"count\":7}\n";
+    const std::string whole = head + std::string(Preferences::MostFileBytes - head.size() - tail.size(), 'x') + tail;
+    WriteFile(file, whole);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 7);
+    Preferences::SetInt("count", 8);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
+    EXPECT_THAT(DataNotices::Take(), ElementsAre(Notice{DataNotices::Kind::CantSave, file.string()}));
+    engine->Quit();
+    TakeErrors();
+    EXPECT_EQ(ReadFile(file), whole);
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 7);
+    EXPECT_FALSE(std::filesystem::exists(dataFolder / "preferences.json.unreadable"));
+    EXPECT_THAT(DataNotices::Take(), testing::IsEmpty());
 }

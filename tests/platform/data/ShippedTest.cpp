@@ -21,6 +21,16 @@ using testing::HasSubstr;
 // 1×1 in the baked format: the header, one pixel, and the end.
 const std::string Dot("qoif\0\0\0\1\0\0\0\1\4\0\xFF\x10\x20\x30\xFF\0\0\0\0\0\0\0\1", 27);
 
+// A record that may name an entry of another file.
+struct Shelf {
+    static void Describe(Fields<Shelf>& fields) {
+        fields.Add("Next", &Shelf::next);
+        fields.Add("Size", &Shelf::size);
+    }
+    std::shared_ptr<Shelf> next;
+    int size = 0;
+};
+
 // A share folder as the build leaves it: a few files of different kinds, and the list of them.
 class ShippedTest : public EngineTest {
 protected:
@@ -39,9 +49,9 @@ protected:
         for (const auto& [file, bytes] : files) {
             const auto path = file.starts_with("content/") ? contentFolder / file.substr(8) : share / file;
             std::filesystem::create_directories(path.parent_path());
-            Files::Replace(path, bytes);
+            WriteFile(path, bytes);
         }
-        Files::Replace(share / Shipped::ListFile, ListOf());
+        WriteFile(share / Shipped::ListFile, ListOf());
         if (marked)
             MarkAsTests(share);
         StartOn(share);
@@ -102,17 +112,17 @@ TEST_F(ShippedTest, AFileCutShortAlteredOrNotListedIsNamedWhereverItIsRead) {
 
         MakeShare(share / "content");
         const std::string whole = ReadFile(share / file);
-        Files::Replace(share / file, withoutLastLine(whole));
+        WriteFile(share / file, withoutLastLine(whole));
         const std::string missing = fmt::format("{}: it is damaged: {} of its {} bytes are missing", name,
                                                 whole.size() - withoutLastLine(whole).size(), whole.size());
         EXPECT_EQ(Fault(file), missing);
 
         MakeShare(share / "content");
-        Files::Replace(share / file, altered(ReadFile(share / file)));
+        WriteFile(share / file, altered(ReadFile(share / file)));
         EXPECT_EQ(Fault(file), name + ": it is damaged: it is not as it came with the game");
 
         MakeShare(share / "content");
-        Files::Replace(share / Shipped::ListFile, ListOf(file));
+        WriteFile(share / Shipped::ListFile, ListOf(file));
         StartOn(share);
         EXPECT_EQ(Fault(file), name + ": it is not among the files that came with the game");
     }
@@ -142,11 +152,11 @@ TEST_F(ShippedTest, AnythingButAFileInItsPlaceIsNamed) {
 // engine at its next phase.
 TEST_F(ShippedTest, AReaderNamesTheFaultItFindsAndTheEngineHaltsForTheRest) {
     MakeShare(share / "content");
-    Files::Replace(share / "content/templates/toy.yaml", "children:\n  Ball: {Nothing: {}}\n");
+    WriteFile(share / "content/templates/toy.yaml", "children:\n  Ball: {Nothing: {}}\n");
     EXPECT_THAT(Fault("content/templates/toy.yaml"), HasSubstr("templates/toy.yaml:2: "));
 
     MakeShare(share / "content");
-    Files::Replace(share / "content/templates/toy.yaml", "children:\n  Ball: {}\n");
+    WriteFile(share / "content/templates/toy.yaml", "children:\n  Ball: {}\n");
     EXPECT_EQ(Content::ReadText("templates/toy.yaml"), "children:\n  Ball: {}\n");
     EXPECT_FALSE(engine->Fault());
     Step();
@@ -156,17 +166,58 @@ TEST_F(ShippedTest, AReaderNamesTheFaultItFindsAndTheEngineHaltsForTheRest) {
     EXPECT_EQ(TakeErrors().size(), 1);
 }
 
+// A file that came whole and fails only through another that it includes, which was emptied or cut short, names that
+// one; so does a record whose entry the damaged file lost.
+TEST_F(ShippedTest, AFaultThatComesOfAnotherFilesDamageNamesThatFile) {
+    auto withBox = files;
+    withBox.emplace("content/templates/box.yaml", "needs: [Toy/Drum]\nchildren:\n  Toy: {template: toy}\n");
+    const std::pair<std::string, std::string> damages[] = {
+        {"", "templates/toy.yaml: it is damaged: 32 of its 32 bytes are missing"},
+        {"children:\n  Ball: {}\n", "templates/toy.yaml: it is damaged: 11 of its 32 bytes are missing"},
+    };
+    for (const auto& [toy, fault] : damages) {
+        SCOPED_TRACE(toy);
+        MakeShare(share / "content");
+        WriteFile(share / "content/templates/box.yaml", withBox.at("content/templates/box.yaml"));
+        WriteFile(share / Shipped::ListFile, ShippedListOf(withBox));
+        StartOn(share);
+        EXPECT_TRUE(Template("box").Instantiate()->Find("Toy/Drum"));
+
+        WriteFile(share / "content/templates/toy.yaml", toy);
+        StartOn(share);
+        EXPECT_EQ(ErrorOf([] { Template("box").Instantiate(); }), fault);
+    }
+
+    auto withShelves = files;
+    withShelves.emplace("content/config/shelves.yaml", "low: {Size: 1}\nhigh: {Size: 2}\n");
+    withShelves.emplace("content/config/room.yaml", "Next: 'config/shelves#high'\n");
+    MakeShare(share / "content");
+    std::filesystem::create_directories(share / "content/config");
+    for (const auto& [file, bytes] : withShelves)
+        WriteFile(share / file, bytes);
+    WriteFile(share / Shipped::ListFile, ShippedListOf(withShelves));
+    StartOn(share);
+    RegisterTypes<Shelf>();
+    EXPECT_EQ(Content::Load<Shelf>("config/room")->next->size, 2);
+
+    WriteFile(share / "content/config/shelves.yaml", "low: {Size: 1}\n");
+    StartOn(share);
+    RegisterTypes<Shelf>();
+    EXPECT_EQ(ErrorOf([] { Content::Load<Shelf>("config/room"); }),
+              "config/shelves.yaml: it is damaged: 16 of its 31 bytes are missing");
+}
+
 // The build folder is a developer's, whose content is linked from the source tree.
 TEST_F(ShippedTest, ContentLinkedFromTheSourceTreeIsReadAsEditedWhileTheBuildsOwnFilesAreChecked) {
     MakeShare(dataFolder / "source", true);
-    Files::Replace(dataFolder / "source/templates/toy.yaml", "children:\n  Kite: {}\n");
-    Files::Replace(dataFolder / "source/templates/new.yaml", "children:\n  Cart: {}\n");
+    WriteFile(dataFolder / "source/templates/toy.yaml", "children:\n  Kite: {}\n");
+    WriteFile(dataFolder / "source/templates/new.yaml", "children:\n  Cart: {}\n");
     EXPECT_TRUE(Template("toy").Instantiate()->Find("Kite"));
     EXPECT_TRUE(Template("new").Instantiate()->Find("Cart"));
     Step();
     EXPECT_FALSE(engine->Fault());
 
-    Files::Replace(share / "pictures/manifest.txt", "dot 1 1 0.5 0.5 0 0 0 0 1 0\n");
+    WriteFile(share / "pictures/manifest.txt", "dot 1 1 0.5 0.5 0 0 0 0 1 0\n");
     EXPECT_THAT(Fault("pictures/manifest.txt"), HasSubstr("pictures/manifest.txt: it is damaged"));
 
     // A file that the source tree no longer has is the concern of what asks for it.
@@ -178,14 +229,14 @@ TEST_F(ShippedTest, ContentLinkedFromTheSourceTreeIsReadAsEditedWhileTheBuildsOw
 // As a packager may lay the folder out: a link is followed and checked like any other folder, and is no mark.
 TEST_F(ShippedTest, ALinkedFolderIsCheckedUnlessTheShareFolderIsMarked) {
     MakeShare(dataFolder / "source");
-    Files::Replace(dataFolder / "source/templates/toy.yaml", "children:\n  Ball: {}\n  Kite: {}\n");
+    WriteFile(dataFolder / "source/templates/toy.yaml", "children:\n  Ball: {}\n  Kite: {}\n");
     EXPECT_EQ(Fault("content/templates/toy.yaml"),
               "templates/toy.yaml: it is damaged: it is not as it came with the game");
 
     MakeShare(share / "content");
     std::filesystem::rename(share / "pictures", dataFolder / "pictures");
     std::filesystem::create_directory_symlink(dataFolder / "pictures", share / "pictures");
-    Files::Replace(dataFolder / "pictures/manifest.txt", "dot 1 1 0.5 0.5 0 0 0 0 1 0\n");
+    WriteFile(dataFolder / "pictures/manifest.txt", "dot 1 1 0.5 0.5 0 0 0 0 1 0\n");
     StartOn(share);
     EXPECT_THAT(Fault("pictures/manifest.txt"), HasSubstr("pictures/manifest.txt: it is damaged"));
 
@@ -215,7 +266,7 @@ TEST_F(ShippedTest, AMissingOrDamagedFileIsNamedItselfTheListIncluded) {
     std::string altered = list;
     altered[0] = altered[0] == '0' ? '1' : '0';
     const auto replace = [&](const std::string& bytes) {
-        return [&, bytes] { Files::Replace(share / Shipped::ListFile, bytes); };
+        return [&, bytes] { WriteFile(share / Shipped::ListFile, bytes); };
     };
     const std::vector<std::tuple<std::string, std::function<void()>, std::string>> cases{
         {"removed", [&] { std::filesystem::remove(share / Shipped::ListFile); }, "it is missing"},
@@ -243,6 +294,7 @@ TEST_F(ShippedTest, AMissingOrDamagedFileIsNamedItselfTheListIncluded) {
 
     for (const auto& [file, name] :
          std::map<std::string, std::string>{{"content/templates/toy.yaml", "templates/toy.yaml"},
+                                            {"content/sounds/effects/Tap.ogg", "sounds/effects/Tap.ogg"},
                                             {"pictures/manifest.txt", "pictures/manifest.txt"},
                                             {"pictures/dot.qoi", "pictures/dot.qoi"}}) {
         SCOPED_TRACE(file);
@@ -255,7 +307,7 @@ TEST_F(ShippedTest, AMissingOrDamagedFileIsNamedItselfTheListIncluded) {
 // A test's own folder, marked as such, is read as it stands without a list.
 TEST_F(ShippedTest, AMarkedFolderWithoutTheListIsReadUnchecked) {
     MakeShare(share / "content", true);
-    Files::Replace(share / "content/templates/toy.yaml", "children:\n  Kite: {}\n");
+    WriteFile(share / "content/templates/toy.yaml", "children:\n  Kite: {}\n");
     std::filesystem::remove(share / Shipped::ListFile);
     StartOn(share);
     EXPECT_TRUE(Template("toy").Instantiate()->Find("Kite"));

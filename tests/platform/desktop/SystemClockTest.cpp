@@ -16,9 +16,9 @@ TEST_F(SystemClockTest, NoticesAClockSetBetweenRunsOfOneBoot) {
     const std::string kept = ReadFile(file);
     const size_t secondLine = kept.find('\n') + 1;
     const std::string anHourEarlier = fmt::format("{}", std::stod(kept.substr(secondLine)) - 3600);
-    Files::Replace(file, kept.substr(0, secondLine) + anHourEarlier);
+    WriteFile(file, kept.substr(0, secondLine) + anHourEarlier);
     EXPECT_EQ(SystemClock(file).ManualChangeSeconds(), 3600);
 
-    Files::Replace(file, "another boot\n" + anHourEarlier);
+    WriteFile(file, "another boot\n" + anHourEarlier);
     EXPECT_EQ(SystemClock(file).ManualChangeSeconds(), 0);
 }

@@ -131,9 +131,8 @@ TEST_F(RenderTest, TheBakerFramesTrimsAndReducesPictures) {
     const auto art = dataFolder / "art";
     std::filesystem::create_directory(art);
     const auto write = [&](const char* file, const char* viewBox, const char* body) {
-        Files::Replace(
-            art / file,
-            fmt::format("<svg xmlns='http://www.w3.org/2000/svg' viewBox='{}' fill='blue'>{}</svg>", viewBox, body));
+        WriteFile(art / file, fmt::format("<svg xmlns='http://www.w3.org/2000/svg' viewBox='{}' fill='blue'>{}</svg>",
+                                          viewBox, body));
     };
     const auto bake = [&] {
         return std::system(fmt::format("XDG_CACHE_HOME='{0}' '{1}' '{0}/art' '{0}/pictures' 2>'{0}/errors'",

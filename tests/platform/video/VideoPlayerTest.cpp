@@ -72,8 +72,8 @@ TEST_F(VideoPlayerTest, LoopsUntilItIsDestroyedAtItsOwnEnd) {
 
 TEST_F(VideoPlayerTest, RefusesWhatIsNotAVideo) {
     std::filesystem::copy_file(player->file, dataFolder / "other.mp4");
-    Files::Replace(dataFolder / "playlist", "ffconcat version 1.0\nfile other.mp4\nduration 2\n");
-    Files::Replace(dataFolder / "cut.mp4", ReadFile(player->file).substr(0, 100));
+    WriteFile(dataFolder / "playlist", "ffconcat version 1.0\nfile other.mp4\nduration 2\n");
+    WriteFile(dataFolder / "cut.mp4", ReadFile(player->file).substr(0, 100));
     for (const char* name : {"missing.mp4", "playlist", "cut.mp4"}) {
         player->file = dataFolder / name;
         player->Play();

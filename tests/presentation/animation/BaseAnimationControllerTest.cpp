@@ -9,6 +9,7 @@
 #include "presentation/effects/StretchFX.h"
 #include "presentation/sound/SoundExtensions.h"
 #include "support/EngineTest.h"
+#include "support/ReadFile.h"
 
 using namespace Qel::Animation;
 using namespace Tofkin;
@@ -43,8 +44,7 @@ protected:
     }
 
     void WriteEvents(const std::string& events) {
-        Platform::Files::Replace(documents / "Owl.xml",
-                                 fmt::format("<{0}>{1}</{0}>", "CharacterAnimationControllerXmlProxy", events));
+        WriteFile(documents / "Owl.xml", fmt::format("<{0}>{1}</{0}>", "CharacterAnimationControllerXmlProxy", events));
     }
 
     void BuildOwl() {

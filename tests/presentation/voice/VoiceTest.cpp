@@ -149,7 +149,7 @@ protected:
         const std::filesystem::path folder = testing::TempDir();
         const auto in = folder / fmt::format("voice-in-{}.raw", getpid());
         const auto out = folder / fmt::format("voice-out-{}.raw", getpid());
-        Platform::Files::Replace(in, {reinterpret_cast<const char*>(room.data()), room.size() * sizeof(float)});
+        WriteFile(in, {reinterpret_cast<const char*>(room.data()), room.size() * sizeof(float)});
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILEIN", in.c_str(), 1);
         setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
