@@ -129,14 +129,14 @@ void Load(State& state) {
         return;
     try {
         if (type == std::filesystem::file_type::not_found)
-            throw ListFault("it is missing", FaultKind::Missing);
+            throw ListFault("it is missing", FaultKind::Absent);
         if (type != std::filesystem::file_type::regular)
-            throw ListFault("it can't be read: it is not a file", FaultKind::Missing);
+            throw ListFault("it can't be read: it is not a file", FaultKind::Unreadable);
         std::string text;
         try {
             text = Files::Read(list, MostUnlistedBytes);
         } catch (const std::system_error& problem) {
-            throw ListFault(fmt::format("it can't be read: {}", WhyUnreadable(problem)), FaultKind::Missing);
+            throw ListFault(fmt::format("it can't be read: {}", WhyUnreadable(problem)), FaultKind::Unreadable);
         }
         int number = 0;
         for (std::string_view rest = ListedLines(text); !rest.empty();) {
@@ -239,8 +239,8 @@ std::string ReadBytes(const std::filesystem::path& file, Bound bound) {
             throw Fault(*name, fmt::format("it is damaged: it holds more than its {} bytes", *listedSize));
         std::error_code unknown;
         if (!std::filesystem::exists(file, unknown))
-            throw Fault(*name, "it is missing", FaultKind::Missing);
-        throw Fault(*name, fmt::format("it can't be read: {}", WhyUnreadable(problem)), FaultKind::Missing);
+            throw Fault(*name, "it is missing", FaultKind::Absent);
+        throw Fault(*name, fmt::format("it can't be read: {}", WhyUnreadable(problem)), FaultKind::Unreadable);
     }
 }
 

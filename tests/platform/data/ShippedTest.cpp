@@ -70,7 +70,7 @@ protected:
     }
 
     // What reading the file the way the game does throws, or "" when it reads.
-    static std::string Fault(std::string_view file) {
+    static std::string Fault(std::string_view file, FaultKind* kind = nullptr) {
         try {
             if (file == "content/templates/toy.yaml")
                 Template("toy").Instantiate();
@@ -81,6 +81,8 @@ protected:
             else
                 Picture::Find("dot");
         } catch (const ContentError& fault) {
+            if (kind)
+                *kind = fault.kind;
             return fault.what();
         }
         return "";
@@ -300,7 +302,10 @@ TEST_F(ShippedTest, AMissingOrDamagedFileIsNamedItselfTheListIncluded) {
         SCOPED_TRACE(file);
         MakeShare(share / "content");
         std::filesystem::remove(share / file);
-        EXPECT_EQ(Fault(file), name + ": it is missing");
+        // So that the window tells a parent that it can't be found, not that something in it is.
+        FaultKind kind = FaultKind::Malformed;
+        EXPECT_EQ(Fault(file, &kind), name + ": it is missing");
+        EXPECT_EQ(kind, FaultKind::Absent);
     }
 }
 
