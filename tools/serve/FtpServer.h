@@ -20,6 +20,7 @@ public:
 
     // "ftp://127.0.0.1:port".
     std::string Url() const { return "ftp://127.0.0.1:" + std::to_string(_port); }
+    int Port() const { return _port; }
     // Adds or replaces a file.
     void Put(const std::string& path, const std::string& bytes) const;
     // The paths that were asked for since the last call.
