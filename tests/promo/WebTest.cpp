@@ -243,8 +243,8 @@ TEST_F(PromoFilesTest, AFailedSaveLeavesTheOldFile) {
     EXPECT_EQ(FileUtils::TryLoadFile(file), "old");
 }
 
-// Whatever stands in place of a cached file, it is fetched anew and kept where a file can be put in its place, and the
-// game neither waits on what stands there nor reads it without end.
+// Whatever stands in place of a cached file, it is fetched anew and kept in its place, and the game neither waits on
+// what stands there nor reads it without end. A folder, which no file can replace, is moved aside whole.
 TEST_F(PromoFilesTest, NothingButAFileIsReadFromTheCache) {
     const auto file = FileUtils::ConstructCacheFilePath("apps/rocket-hop.png");
     std::optional<InTheWay::Fifo> fifo;
@@ -258,11 +258,13 @@ TEST_F(PromoFilesTest, NothingButAFileIsReadFromTheCache) {
         EXPECT_FALSE(fifo && fifo->WasOpened()) << "the FIFO was opened";
         fifo.reset();
         FileUtils::TrySaveFile(file, "fetched anew");
-        if (isFolder)
-            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("#FileUtils# Fail to save file: ")));
-        else
-            EXPECT_EQ(FileUtils::TryLoadFile(file), "fetched anew");
+        EXPECT_EQ(FileUtils::TryLoadFile(file), "fetched anew");
+        EXPECT_EQ(std::filesystem::is_directory(file.string() + ".unreadable/inside"), isFolder);
     }
+    // A path that ends in no file's name is the folder itself, which stays.
+    for (const char* name : {".", ".."})
+        FileUtils::ClearPlaceFor(file.parent_path() / name);
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
     // As large as a download may be, it is read back.
     InTheWay::MakeSparse(file, Platform::Net::LargestDownload);
     EXPECT_EQ(FileUtils::TryLoadFile(file).value_or("").size(), Platform::Net::LargestDownload);
