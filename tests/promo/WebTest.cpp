@@ -133,16 +133,18 @@ TEST_F(PromoWebTest, AnFtpServerThatKeepsReplyingIsWaitedForAndOnlySilenceIsCutO
     std::string got;
     EXPECT_EQ(ErrorOf([&] { got = download.Result(); }), "");
     EXPECT_EQ(got, "a picture");
+    EXPECT_EQ(ftp.TakeDownloads().size(), 1u);
 
-    // On a connection of its own, which logs in anew.
+    // One that holds the game, on a connection of its own, which logs in anew, is given up after a few seconds in all.
     const Services::SlowLink other(ftp.Port(), delay, Services::SlowLink::Speaks::Ftp);
-    got.clear();
-    EXPECT_EQ(ErrorOf([&] {
-                  got = Net::DownloadBlocking({"ftp://" + other.Host() + "/apps/slow.png", ftp.login, ftp.password});
-              }),
-              "");
-    EXPECT_EQ(got, "a picture");
-    EXPECT_EQ(ftp.TakeDownloads().size(), 2u);
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_THAT(ErrorOf([&] {
+                    Net::DownloadBlocking({"ftp://" + other.Host() + "/apps/slow.png", ftp.login, ftp.password});
+                }),
+                HasSubstr("Timeout was reached"));
+    const double held = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    EXPECT_GE(held, Net::FtpBlockingSeconds);
+    EXPECT_LT(held, Net::FtpBlockingSeconds + 0.5);
 
     // One that never says a word, not even its greeting, is cut off at the limit.
     Services::SilentPort silent;

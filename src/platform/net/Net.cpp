@@ -9,6 +9,7 @@
 #include <chrono>
 #include <curl/curl.h>
 #include <fmt/core.h>
+#include <limits>
 #include <set>
 
 namespace Platform::Net {
@@ -91,13 +92,18 @@ public:
         return code.has_value();
     }
 
-    // Blocks until the transfer has ended (true), or the server has not been heard for that long.
-    bool Finish(double stallSeconds) {
-        auto lastMoved = Clock::now();
+    // Blocks until the transfer has ended (true), the server has not been heard for `stallSeconds`, or it has blocked
+    // for `mostSeconds`.
+    bool Finish(double stallSeconds, double mostSeconds = std::numeric_limits<double>::infinity()) {
+        const auto began = Clock::now();
+        auto lastMoved = began;
         for (uint64_t heard = this->heard; Pump(), !code; curl_multi_poll(_multi.get(), nullptr, 0, 5, nullptr)) {
+            const auto now = Clock::now();
             if (std::exchange(heard, this->heard) != this->heard)
-                lastMoved = Clock::now();
-            else if (std::chrono::duration<double>(Clock::now() - lastMoved).count() > stallSeconds)
+                lastMoved = now;
+            else if (std::chrono::duration<double>(now - lastMoved).count() > stallSeconds)
+                return false;
+            if (std::chrono::duration<double>(now - began).count() > mostSeconds)
                 return false;
         }
         return true;
@@ -315,7 +321,7 @@ Task<std::string> Download(FtpRequest request) {
 std::string DownloadBlocking(const FtpRequest& request) {
     const auto transfer = BeginFtp(request);
     const double patience = Global<Connections>().patienceSeconds;
-    transfer->Finish(patience > 0 ? patience : FtpSilenceSeconds);
+    transfer->Finish(patience > 0 ? patience : FtpSilenceSeconds, FtpBlockingSeconds);
     return FileOf(*transfer);
 }
 

@@ -60,8 +60,13 @@ inline constexpr size_t LargestDownload = size_t(64) << 20;
 // the file, so one that keeps replying is waited for, however long they take together.
 inline constexpr double FtpSilenceSeconds = 5;
 
+// A download that blocks the game holds it for at most this long, however its server goes on: meanwhile no frame is
+// drawn, and the game answers nothing.
+inline constexpr double FtpBlockingSeconds = 5;
+
 // Both throw FtpError: for an address that is not "ftp://…", for a line break or NUL that would reach the server
-// as a command, and for a transfer that fails or whose server is silent for FtpSilenceSeconds.
+// as a command, and for a transfer that fails or whose server is silent for FtpSilenceSeconds. DownloadBlocking also
+// gives up after FtpBlockingSeconds.
 Task<std::string> Download(FtpRequest request);
 std::string DownloadBlocking(const FtpRequest& request);
 
