@@ -173,6 +173,26 @@ TEST_F(PopupsTest, CachedFilesAreNotDownloadedAgain) {
     }
 }
 
+// It would stand in the way of every save there, at every start.
+TEST_F(PopupsTest, AFolderInPlaceOfACachedFileIsMovedAsideOnceAndTheFileIsKeptInItsPlace) {
+    Author("{CrossPromo: {CrossPromo.Program.Boot: {_useAssetBundles: false}}}");
+    const Services::TemporaryFolder folder("tofkin-cache");
+    options.dataFolder = folder.path;
+    const auto cached = folder.path / "files/pond-band.png";
+    std::filesystem::create_directories(cached / "kept");
+    for (const size_t downloads : {3u, 0u}) {
+        StartPaid(true);
+        WaitFor("Popup/LinkButton");
+        EXPECT_EQ(services.ftp.TakeDownloads().size(), downloads);
+        EXPECT_TRUE(PictureOf("Poster/Picture"));
+    }
+    const std::string aside = "kept as " + cached.string() + ".unreadable";
+    EXPECT_EQ(std::ranges::count_if(record.log, [&](auto& line) { return line.ends_with(aside); }), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(cached.string() + ".unreadable/kept"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(cached));
+    Quit();
+}
+
 TEST_F(PopupsTest, MissingOptionalPicturesLeaveThoseOfTheTemplate) {
     remove(services.ftp.root / "apps/pond-band-button.png");
     StartPaid(true);

@@ -5,9 +5,13 @@
 #include "promo/web/FileUtils.h"
 #include "promo/web/Records.h"
 #include "serve/PromoServices.h"
+#include "serve/SlowLink.h"
 #include "support/EngineTest.h"
 #include "support/InTheWay.h"
 #include "support/ReadFile.h"
+
+#include <chrono>
+#include <thread>
 
 using namespace CrossPromo::DTO;
 using namespace CrossPromo::Utility;
@@ -29,6 +33,23 @@ protected:
     template <class T> T Finish(const Task<T>& task) {
         Step();
         return task.Result();
+    }
+
+    // Frames as a player has them, until the task is done: none is held for a transfer, and the game's clock goes no
+    // faster than the wall's. Gives the seconds that passed, and the longest that a transfer under way went without
+    // moving as the advertising start sees it.
+    template <class T> std::pair<double, double> InRealTime(const Task<T>& task) {
+        Net::HoldTimeForTransfers(0);
+        const auto began = std::chrono::steady_clock::now();
+        const double start = Time::RealNow();
+        double stillest = 0;
+        while (!task.IsDone() && Time::RealNow() - start < 120) {
+            std::this_thread::sleep_until(began + std::chrono::duration<double>(Time::RealNow() - start));
+            Step();
+            for (const auto& pending : Net::PendingTransfers())
+                stillest = std::max(stillest, Time::RealNow() - pending.movedAt);
+        }
+        return {Time::RealNow() - start, stillest};
     }
 
     Services::PromoServices services{Services::Certificate(dataFolder / "trusted")};
@@ -94,6 +115,44 @@ TEST_F(PromoWebTest, ASilentServerTimesOutAndARefusingOneFailsAtOnce) {
     Net::HoldTimeForTransfers();
     EXPECT_EQ(Finish(silent.GetRemoteConfig("key")).statusCode, RequestResult::ConnectionError);
     EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+// Over a slow link each reply comes well within the silence that is allowed, but the login and the commands before the
+// file take several times that. The game waits for them as for the file's bytes, and gives up only on silence.
+TEST_F(PromoWebTest, AnFtpServerThatKeepsReplyingIsWaitedForAndOnlySilenceIsCutOff) {
+    Services::FtpServer& ftp = services.ftp;
+    ftp.Put("apps/slow.png", "a picture");
+    constexpr double delay = 0.75;
+    static_assert(2 * delay < Net::FtpSilenceSeconds / 2);
+    const Services::SlowLink slow(ftp.Port(), delay, Services::SlowLink::Speaks::Ftp);
+    const auto download = Net::Download({"ftp://" + slow.Host() + "/apps/slow.png", ftp.login, ftp.password});
+    const auto [took, stillest] = InRealTime(download);
+    fmt::print("An FTP download over a link {} s slow each way: {:.1f} s\n", delay, took);
+    EXPECT_GT(took, 2 * Net::FtpSilenceSeconds);
+    EXPECT_LT(stillest, Net::FtpSilenceSeconds / 2) << "each reply is the server moving";
+    std::string got;
+    EXPECT_EQ(ErrorOf([&] { got = download.Result(); }), "");
+    EXPECT_EQ(got, "a picture");
+    EXPECT_EQ(ftp.TakeDownloads().size(), 1u);
+
+    // One that holds the game, on a connection of its own, which logs in anew, is given up after a few seconds in all.
+    const Services::SlowLink other(ftp.Port(), delay, Services::SlowLink::Speaks::Ftp);
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_THAT(ErrorOf([&] {
+                    Net::DownloadBlocking({"ftp://" + other.Host() + "/apps/slow.png", ftp.login, ftp.password});
+                }),
+                HasSubstr("Timeout was reached"));
+    const double held = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    EXPECT_GE(held, Net::FtpBlockingSeconds);
+    EXPECT_LT(held, Net::FtpBlockingSeconds + 0.5);
+
+    // One that never says a word, not even its greeting, is cut off at the limit.
+    Services::SilentPort silent;
+    const auto cut = Net::Download({"ftp://" + silent.Host() + "/file"});
+    const double waited = InRealTime(cut).first;
+    EXPECT_THAT(ErrorOf([&] { cut.Result(); }), HasSubstr("Timeout was reached"));
+    EXPECT_GE(waited, Net::FtpSilenceSeconds);
+    EXPECT_LT(waited, Net::FtpSilenceSeconds + 1);
 }
 
 TEST_F(PromoWebTest, FtpDownloadsFilesAndRefusesWhatWouldBecomeACommand) {
@@ -186,8 +245,8 @@ TEST_F(PromoFilesTest, AFailedSaveLeavesTheOldFile) {
     EXPECT_EQ(FileUtils::TryLoadFile(file), "old");
 }
 
-// Whatever stands in place of a cached file, it is fetched anew and kept where a file can be put in its place, and the
-// game neither waits on what stands there nor reads it without end.
+// Whatever stands in place of a cached file, it is fetched anew and kept in its place, and the game neither waits on
+// what stands there nor reads it without end. A folder, which no file can replace, is moved aside whole.
 TEST_F(PromoFilesTest, NothingButAFileIsReadFromTheCache) {
     const auto file = FileUtils::ConstructCacheFilePath("apps/rocket-hop.png");
     std::optional<InTheWay::Fifo> fifo;
@@ -201,11 +260,13 @@ TEST_F(PromoFilesTest, NothingButAFileIsReadFromTheCache) {
         EXPECT_FALSE(fifo && fifo->WasOpened()) << "the FIFO was opened";
         fifo.reset();
         FileUtils::TrySaveFile(file, "fetched anew");
-        if (isFolder)
-            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("#FileUtils# Fail to save file: ")));
-        else
-            EXPECT_EQ(FileUtils::TryLoadFile(file), "fetched anew");
+        EXPECT_EQ(FileUtils::TryLoadFile(file), "fetched anew");
+        EXPECT_EQ(std::filesystem::is_directory(file.string() + ".unreadable/inside"), isFolder);
     }
+    // A path that ends in no file's name is the folder itself, which stays.
+    for (const char* name : {".", ".."})
+        FileUtils::ClearPlaceFor(file.parent_path() / name);
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
     // As large as a download may be, it is read back.
     InTheWay::MakeSparse(file, Platform::Net::LargestDownload);
     EXPECT_EQ(FileUtils::TryLoadFile(file).value_or("").size(), Platform::Net::LargestDownload);

@@ -165,4 +165,26 @@ TEST_F(SlowServerTest, WithPopupsTheRoomWaitsForTheCloudAndTheyComeAfterwardsOnT
     EXPECT_NE(Find("Popup/Backdrop")->GetComponent<Platform::Image>()->picture.Name(), "promo/popup/backdrop-day");
 }
 
+// Over a network that passes every byte a second and a half late, each reply of the FTP server comes well within the
+// silence allowed, but a popup's file and pictures, each after a login and several commands, take far longer.
+TEST_F(SlowServerTest, WithPopupsOverASlowNetworkTheirFilesComeAllTheSame) {
+    // Before popups are on, so that none of their files is kept yet.
+    SignedIn();
+    promo.Change("adsapp/get-ads-sdk-settings", R"({"released_state": true})");
+    promo.Change("adsapp/popup-payed-settings", R"({"released_state": true})");
+    promo.SlowFtp(1.5);
+    const DateTime started = clock.now;
+    const auto wall = std::chrono::steady_clock::now();
+    const double took = SecondsToTheRoom();
+    EXPECT_EQ(CountLogged(CutOff), 0);
+    WaitFor("Popup/LinkButton", 240);
+    const double popup = static_cast<double>(clock.now.ticks - started.ticks) / TimeSpan::TicksPerSecond;
+    const double walled = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+    fmt::print("With popups over FTP 1.5 s slow each way: the playroom at {:.1f} s, the first popup at {:.1f} s, "
+               "{:.1f} s on the wall\n",
+               took, popup, walled);
+    EXPECT_NE(Find("Popup/LinkButton")->GetComponent<Platform::Image>()->picture.Name(), "promo/popup/play-green");
+    EXPECT_NE(Find("Popup/Backdrop")->GetComponent<Platform::Image>()->picture.Name(), "promo/popup/backdrop-day");
+}
+
 }

@@ -45,6 +45,7 @@ FtpServer::FtpServer(std::filesystem::path folder, int port) : root(std::move(fo
         Stop();
         throw std::runtime_error("Can't start the FTP server: is python3-pyftpdlib installed, and its port free?");
     }
+    _reachedAt = _port;
 }
 
 FtpServer::~FtpServer() {

@@ -18,8 +18,11 @@ public:
     FtpServer(const FtpServer&) = delete;
     ~FtpServer();
 
-    // "ftp://127.0.0.1:port".
-    std::string Url() const { return "ftp://127.0.0.1:" + std::to_string(_port); }
+    // "ftp://127.0.0.1:port", by the port that clients reach it at.
+    std::string Url() const { return "ftp://127.0.0.1:" + std::to_string(_reachedAt); }
+    // From now on its address names that port, as that of a slow link in front of it.
+    void ReachAt(int port) { _reachedAt = port; }
+    int Port() const { return _port; }
     // Adds or replaces a file.
     void Put(const std::string& path, const std::string& bytes) const;
     // The paths that were asked for since the last call.
@@ -37,6 +40,7 @@ private:
     // The child's standard input and output.
     int _channel = -1;
     int _port = 0;
+    int _reachedAt = 0;
 };
 
 }

@@ -67,6 +67,10 @@ void PromoServices::StockFiles() const {
     for (const auto& file : std::filesystem::directory_iterator(DataFolder() / "bundle"))
         assets[file.path().filename()] = Files::Read(file, MostFileBytes);
     ftp.Put(BundlePath, Platform::AssetBundle::Pack(assets));
+    StockCatalog();
+}
+
+void PromoServices::StockCatalog() const {
     // Catalogs list web addresses, which the game turns into FTP ones.
     const std::string address = "http" + ftp.Url().substr(3) + "/" + BundlePath;
     ftp.Put("AssetsBundles/Android/catalog_1_1.json", Json{{"m_InternalIds", Json::array({"popups", address})}}.dump());
@@ -77,6 +81,13 @@ std::string PromoServices::SettingsYaml() const {
     return Json{{"network", {{"trustedCertificate", _certificateFile.string()}}},
                 {"promo", {{"_serverPath", web.Host()}, {"_catalogPath", assets}, {"assetFolderPrefix", assets + "/"}}}}
         .dump();
+}
+
+void PromoServices::SlowFtp(double seconds, int port) {
+    _slowFtp.reset();
+    _slowFtp = std::make_unique<SlowLink>(ftp.Port(), seconds, SlowLink::Speaks::Ftp, port);
+    web.Locked([&] { ftp.ReachAt(_slowFtp->Port()); });
+    StockCatalog();
 }
 
 void PromoServices::Change(const std::string& answer, const std::string& json) {

@@ -2,6 +2,7 @@
 
 #include "serve/FtpServer.h"
 #include "serve/HttpsServer.h"
+#include "serve/SlowLink.h"
 
 #include <map>
 #include <string_view>
@@ -27,6 +28,9 @@ public:
 
     // Points the game at these servers, when laid over config/settings.
     std::string SettingsYaml() const;
+    // From now on the FTP server is reached through a slow link on that port (0 takes a free one), which passes every
+    // byte that long after it was sent.
+    void SlowFtp(double seconds, int port = 0);
     // Merges JSON into an answer, named as in data/promo.json. Null removes the answer.
     void Change(const std::string& answer, const std::string& json);
 
@@ -35,6 +39,7 @@ public:
 
 private:
     void StockFiles() const;
+    void StockCatalog() const;
     HttpsServer::Reply Answer(const HttpsServer::Call& call) const;
     HttpsServer::Reply AnswerFilePath(const std::string& app) const;
 
@@ -42,6 +47,7 @@ private:
     TemporaryFolder _files;
     // As JSON.
     std::map<std::string, std::string> _answers;
+    std::unique_ptr<SlowLink> _slowFtp;
 
 public:
     FtpServer ftp;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <curl/curl.h>
 #include <fmt/core.h>
+#include <limits>
 #include <set>
 
 namespace Platform::Net {
@@ -17,7 +18,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr double FtpStallSeconds = 5;
 constexpr std::chrono::seconds QuitWait{3};
 
 struct NetworkSettings {
@@ -92,13 +92,18 @@ public:
         return code.has_value();
     }
 
-    // Blocks until the transfer has ended (true), or nothing has arrived for that long.
-    bool Finish(double stallSeconds) {
-        auto lastMoved = Clock::now();
-        for (size_t received = bytes.size(); Pump(), !code; curl_multi_poll(_multi.get(), nullptr, 0, 5, nullptr)) {
-            if (std::exchange(received, bytes.size()) != bytes.size())
-                lastMoved = Clock::now();
-            else if (std::chrono::duration<double>(Clock::now() - lastMoved).count() > stallSeconds)
+    // Blocks until the transfer has ended (true), the server has not been heard for `stallSeconds`, or it has blocked
+    // for `mostSeconds`.
+    bool Finish(double stallSeconds, double mostSeconds = std::numeric_limits<double>::infinity()) {
+        const auto began = Clock::now();
+        auto lastMoved = began;
+        for (uint64_t heard = this->heard; Pump(), !code; curl_multi_poll(_multi.get(), nullptr, 0, 5, nullptr)) {
+            const auto now = Clock::now();
+            if (std::exchange(heard, this->heard) != this->heard)
+                lastMoved = now;
+            else if (std::chrono::duration<double>(now - lastMoved).count() > stallSeconds)
+                return false;
+            if (std::chrono::duration<double>(now - began).count() > mostSeconds)
                 return false;
         }
         return true;
@@ -123,8 +128,17 @@ public:
     // "host:port", or the host alone.
     std::string server;
     double sentAt = 0;
-    // When it last had moved MovingBytes more, either way, since the time before.
+    // When it last had moved MovingBytes more, either way, since the time before, or an FTP server last replied.
     double movedAt = 0;
+    // Grows whenever the server is heard: with each piece of the answer, and each reply of an FTP server.
+    uint64_t heard = 0;
+
+    // The replies of an FTP server come to curl's header callback, line by line: each is the server moving, though
+    // none brings a byte of the file.
+    void HearReplies() {
+        Set(CURLOPT_HEADERDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, &Transfer::Replied);
+    }
 
 private:
     static int Moved(void* data, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
@@ -137,10 +151,18 @@ private:
     }
 
     static size_t Receive(char* data, size_t, size_t size, void* transfer) {
-        std::string& bytes = static_cast<Transfer*>(transfer)->bytes;
-        if (bytes.size() + size > LargestDownload)
+        auto& receiving = *static_cast<Transfer*>(transfer);
+        if (receiving.bytes.size() + size > LargestDownload)
             return 0;
-        bytes.append(data, size);
+        receiving.bytes.append(data, size);
+        ++receiving.heard;
+        return size;
+    }
+
+    static size_t Replied(char*, size_t, size_t size, void* data) {
+        auto& transfer = *static_cast<Transfer*>(data);
+        ++transfer.heard;
+        transfer.movedAt = Time::RealNow();
         return size;
     }
 
@@ -254,7 +276,8 @@ std::unique_ptr<Transfer> BeginFtp(const FtpRequest& request) {
     }
     transfer->Set(CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
     // Bounds the farewell to a server that has gone silent, for which curl blocks.
-    transfer->Set(CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(FtpStallSeconds));
+    transfer->Set(CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(FtpSilenceSeconds));
+    transfer->HearReplies();
     transfer->Begin();
     return transfer;
 }
@@ -285,11 +308,11 @@ Task<HttpResult> Send(HttpRequest request, Callback<float> progress) {
 Task<std::string> Download(FtpRequest request) {
     const auto transfer = BeginFtp(request);
     double lastMoved = Time::RealNow();
-    for (size_t received = 0; Time::RealNow() - lastMoved < FtpStallSeconds;) {
+    for (uint64_t heard = 0; Time::RealNow() - lastMoved < FtpSilenceSeconds;) {
         co_await Wait::Frame();
         if (transfer->Advance())
             break;
-        if (std::exchange(received, transfer->bytes.size()) != transfer->bytes.size())
+        if (std::exchange(heard, transfer->heard) != transfer->heard)
             lastMoved = Time::RealNow();
     }
     co_return FileOf(*transfer);
@@ -298,7 +321,7 @@ Task<std::string> Download(FtpRequest request) {
 std::string DownloadBlocking(const FtpRequest& request) {
     const auto transfer = BeginFtp(request);
     const double patience = Global<Connections>().patienceSeconds;
-    transfer->Finish(patience > 0 ? patience : FtpStallSeconds);
+    transfer->Finish(patience > 0 ? patience : FtpSilenceSeconds, FtpBlockingSeconds);
     return FileOf(*transfer);
 }
 

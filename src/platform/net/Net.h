@@ -56,14 +56,23 @@ struct FtpRequest {
 // The most that an answer or a file may bring; a larger one fails. What is kept of a download is read back within it.
 inline constexpr size_t LargestDownload = size_t(64) << 20;
 
+// How long an FTP server may be silent. Each of its replies to the login and the commands counts as much as a piece of
+// the file, so one that keeps replying is waited for, however long they take together.
+inline constexpr double FtpSilenceSeconds = 5;
+
+// A download that blocks the game holds it for at most this long, however its server goes on: meanwhile no frame is
+// drawn, and the game answers nothing.
+inline constexpr double FtpBlockingSeconds = 5;
+
 // Both throw FtpError: for an address that is not "ftp://…", for a line break or NUL that would reach the server
-// as a command, and for a transfer that fails or stalls for a few seconds.
+// as a command, and for a transfer that fails or whose server is silent for FtpSilenceSeconds. DownloadBlocking also
+// gives up after FtpBlockingSeconds.
 Task<std::string> Download(FtpRequest request);
 std::string DownloadBlocking(const FtpRequest& request);
 
 // A transfer under way: its server ("host:port"), when it was sent, and when it last moved another MovingBytes either
-// way, on Time::RealNow(). One whose server drips its answer byte by byte is still under way, but hardly moves; one
-// that comes slowly and steadily, as over a weak connection, moves all the time.
+// way, or its FTP server last replied, on Time::RealNow(). One whose server drips its answer byte by byte is still
+// under way, but hardly moves; one that comes slowly and steadily, as over a weak connection, moves all the time.
 struct PendingTransfer {
     static constexpr int64_t MovingBytes = 512;
 

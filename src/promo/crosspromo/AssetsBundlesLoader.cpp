@@ -8,6 +8,7 @@
 #include "platform/video/VideoPlayer.h"
 #include "promo/PromoSettings.h"
 #include "promo/crosspromo/PopupManager.h"
+#include "promo/web/FileUtils.h"
 
 #include <algorithm>
 
@@ -102,7 +103,8 @@ std::optional<AssetBundle> AssetsBundlesLoader::DownloadAndSave(const Platform::
     const std::filesystem::path folder = Platform::App::FilesFolder() / "Assets";
     Log::Info("#AssetsBundlesLoader# {}: {}", create_directory(folder) ? "Created folder" : "Folder exist",
               folder.string());
-    // A name that means a folder fails here.
+    // A name that means a folder fails here; a folder that stands in the file's place is moved aside.
+    Utility::FileUtils::ClearPlaceFor(folder / name);
     Platform::Files::Replace(folder / name, bytes, Platform::Net::LargestDownload);
     _filePath = folder / name;
 

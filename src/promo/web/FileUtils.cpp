@@ -32,8 +32,27 @@ std::optional<std::string> TryLoadFile(const std::filesystem::path& filePath) {
     }
 }
 
+void ClearPlaceFor(const std::filesystem::path& filePath) {
+    // A path that ends in no file's name means the folder itself.
+    const std::filesystem::path name = filePath.filename();
+    std::error_code failure;
+    if (name.empty() || name == "." || name == ".." ||
+        !std::filesystem::is_directory(std::filesystem::symlink_status(filePath, failure)))
+        return;
+    std::string aside = filePath.string() + ".unreadable";
+    for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, failure)); ++number)
+        aside = fmt::format("{}.unreadable-{}", filePath.string(), number);
+    std::filesystem::rename(filePath, aside, failure);
+    if (failure)
+        Log::Error("#FileUtils# A folder stands in place of the file {}, and can't be moved aside: {}",
+                   filePath.string(), failure.message());
+    else
+        Log::Warning("#FileUtils# A folder stood in place of the file {}; it is kept as {}", filePath.string(), aside);
+}
+
 void TrySaveFile(const std::filesystem::path& filePath, std::string_view bytes) {
     try {
+        ClearPlaceFor(filePath);
         Platform::Files::Replace(filePath, bytes, Platform::Net::LargestDownload);
     } catch (const std::system_error& problem) {
         LogFailure(problem);
@@ -54,6 +73,7 @@ void TrySaveTexture(const std::filesystem::path& filePath, const Platform::Pictu
         throw std::invalid_argument("There is no picture to save");
     // Replaced as every other file is, so that nothing a crash left beside it stands in the way.
     try {
+        ClearPlaceFor(filePath);
         Platform::Files::Replace(filePath, texture.GetTexture()->Read().EncodePng(), Platform::Net::LargestDownload);
     } catch (const std::runtime_error& problem) {
         LogFailure(problem);
