@@ -76,9 +76,8 @@ void SignInWindowPresenter::Clear() {
 }
 
 std::string SignInWindowPresenter::Typed(const std::string& text, std::string digit) const {
-    // The mask shows the 7 already, so a 9 first is the number's own first digit: the 9 that follows the 7.
     if (text.empty())
-        return digit == "9" ? "79" : "7";
+        return PhoneNumber::WithCountry(std::move(digit));
     return text.size() == GuaranteedNineIndex ? "9" : digit;
 }
 
