@@ -226,9 +226,11 @@ void UiController::Update() {
         _parentWindow->Hide();
     else if (const auto panel = OpenPanel(window ? Ref<Node>(window->GetNode()) : _mainUi))
         panel->Close();
-    else if (!window)
+    else if (!window) {
+        // A start that follows must not look like one that came by itself.
+        Log::Info("The back key closes the game: no window is open");
         Platform::App::Quit();
-    else if (const auto handler = window->GetComponent<IEscButtonHandler>())
+    } else if (const auto handler = window->GetComponent<IEscButtonHandler>())
         handler->OnEscButtonClick();
     else
         HideCurrentWindow();

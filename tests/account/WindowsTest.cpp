@@ -22,7 +22,10 @@ TEST(AccountTexts, PhoneNumbersAndCodes) {
                                                            {"79", "+7 (9"},
                                                            {"7916", "+7 (916"},
                                                            {"79161", "+7 (916) 1"},
-                                                           {"89161234567", "+7 (916) 123-45-67"}};
+                                                           {"89161234567", "+7 (916) 123-45-67"},
+                                                           // Typed on after the mask's 7.
+                                                           {"9161234567", "+7 (916) 123-45-67"},
+                                                           {"916123456789", "+7 (916) 123-45-67"}};
     for (const auto& [digits, formatted] : numbers)
         EXPECT_EQ(PhoneNumber::FormatNumber(digits), formatted);
 

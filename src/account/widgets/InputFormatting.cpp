@@ -34,9 +34,18 @@ constexpr int MaxNumbersCount = std::ranges::count_if(PlaceholderText, IsDigit);
 
 }
 
+std::string PhoneNumber::WithCountry(std::string digits) {
+    if (digits.starts_with('9'))
+        digits.insert(0, 1, '7');
+    else if (!digits.empty())
+        digits.front() = '7';
+    if (std::ssize(digits) > MaxNumbersCount)
+        digits.resize(MaxNumbersCount);
+    return digits;
+}
+
 std::string PhoneNumber::FormatNumber(std::string number) {
-    if (!number.empty())
-        number.front() = '7';
+    number = WithCountry(std::move(number));
     for (size_t index = 0; index < std::min(PlaceholderText.size(), number.size()); ++index)
         if (!IsDigit(PlaceholderText[index]) && number[index] != PlaceholderText[index])
             number.insert(index, 1, PlaceholderText[index]);
@@ -72,10 +81,10 @@ void PhoneNumberFormatting::Clear() {
 }
 
 void PhoneNumberFormatting::OnValueChanged(const std::string& digits) {
-    InputDone = digits.size() == MaxNumbersCount;
     const std::string formatted = PhoneNumber::FormatNumber(digits);
     Number = formatted;
     std::erase_if(Number, std::not_fn(IsDigit));
+    InputDone = std::ssize(Number) == MaxNumbersCount;
     _visibleText->text = formatted + ColorText(_colorCode, PlaceholderText.substr(formatted.size()));
     _visibleText->SetEnabled(_usePlaceholder || !formatted.empty());
 }

@@ -28,7 +28,11 @@ namespace PhoneNumber {
 
 inline constexpr std::string_view PlaceholderText = "+7 (999) 000-00-00";
 
-// Puts the mask's symbols between the digits, as far as they go. The first digit becomes 7.
+// The digits as the number is kept, no more than the mask holds. The first one stands for the country and becomes 7,
+// unless it is a 9: that is the number's own first digit, typed after the 7 that the mask shows, and the 7 goes before
+// it.
+std::string WithCountry(std::string digits);
+// Puts the mask's symbols between the digits of WithCountry, as far as they go.
 std::string FormatNumber(std::string number);
 
 }

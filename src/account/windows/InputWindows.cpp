@@ -76,7 +76,9 @@ void SignInWindowPresenter::Clear() {
 }
 
 std::string SignInWindowPresenter::Typed(const std::string& text, std::string digit) const {
-    return text.empty() ? "7" : text.size() == GuaranteedNineIndex ? "9" : digit;
+    if (text.empty())
+        return PhoneNumber::WithCountry(std::move(digit));
+    return text.size() == GuaranteedNineIndex ? "9" : digit;
 }
 
 void SignInWindowPresenter::Update() {

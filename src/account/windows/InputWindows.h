@@ -38,7 +38,8 @@ private:
     Subscription _typing;
 };
 
-// Asks for the phone number. Whichever keys are pressed first, it begins with 7 and 9.
+// Asks for the phone number, which begins with 7 and 9 whichever keys are pressed first. The first key gives the
+// country's 7, and a 9 the 7 and itself (PhoneNumber::WithCountry); a second key gives the 9.
 class SignInWindowPresenter : public KeypadWindowPresenter {
 public:
     static void Describe(Fields<SignInWindowPresenter>& fields);

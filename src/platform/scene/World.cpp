@@ -215,6 +215,15 @@ void World::RunRequests() {
 
 void World::Load(const std::string& name, Scenes::Mode mode) {
     const auto tree = TreeBuilder::Build("scenes/" + name);
+    // Each load says what it ends, so that a start that comes again, from wherever it is asked, is never silent.
+    std::string ended;
+    for (const auto& loaded : _scenes)
+        if (mode == Scenes::Mode::Single && !loaded->Name().empty())
+            ended += (ended.empty() ? "" : ", ") + loaded->Name();
+    if (ended.empty())
+        Log::Info("The scene {} is loaded", name);
+    else
+        Log::Info("The scene {} is loaded in place of {}", name, ended);
     Scene& scene = *_scenes.emplace_back(std::make_unique<Scene>(name));
     if (mode == Scenes::Mode::Single) {
         while (_scenes.size() > 1)

@@ -40,6 +40,7 @@ void AuthorizationController::Awake() {
 }
 
 void AuthorizationController::OnSuccessfulAuthorization() {
+    Log::Info("A parent has signed in: the game starts again from {} on the account's save", _startScene);
     // For an account with an empty cloud, this pet is the one that goes on.
     SaveController::SaveState();
     // The record is changed only once the old game has gone, which could otherwise save itself into the user's.

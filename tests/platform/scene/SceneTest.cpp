@@ -214,6 +214,13 @@ TEST_F(SceneTest, ASingleLoadEndsTheOldSceneFirstAndKeepsSurvivors) {
     Provide("scenes/Old", "children: {A: {Probe: {label: a}}, Kept: }");
     Provide("scenes/New", "children: {B: {Probe: {label: b}}}");
     Provide("scenes/Broken", "children: {C: {Nonsense: }}");
+    // A start that comes again must be seen in the log, whoever asks for it.
+    std::vector<std::string> told;
+    const Platform::Object listening;
+    Platform::Log::Written().Add(listening, [&told](Platform::Log::Level, const std::string& line) {
+        if (line.starts_with("The scene "))
+            told.push_back(line);
+    });
     Scenes::Load("Old");
     Step(2);
     Scenes::FindNode("Kept")->KeepAcrossScenes();
@@ -238,6 +245,8 @@ TEST_F(SceneTest, ASingleLoadEndsTheOldSceneFirstAndKeepsSurvivors) {
     Step();
     EXPECT_FALSE(Scenes::FindNode("A"));
     EXPECT_TRUE(Scenes::FindNode("B"));
+    EXPECT_THAT(told, ElementsAre("The scene Old is loaded", "The scene New is loaded in place of Old",
+                                  "The scene Old is loaded"));
 }
 
 TEST_F(SceneTest, LookupsFindClassesBasesAndInterfacesAndSkipInactiveNodesUnlessAsked) {
