@@ -63,6 +63,8 @@ protected:
         WaitUntil("the game", [&] { return Shows("DataNotice/**/OkButton") || !WhyUnreachable("SettingsButton"); });
         if (Shows("DataNotice/**/OkButton")) {
             ++replacedShown;
+            if (whileNoticeShows)
+                whileNoticeShows();
             Lines("expect text DataNotice contains \"PlayerPrefsSaveKey.replaced\"\n tap DataNotice/**/OkButton");
         }
         WaitFor("SettingsButton");
@@ -120,6 +122,8 @@ protected:
 
     bool wholeGame = false;
     int replacedShown = 0;
+    // Looks at that window before it is closed.
+    std::function<void()> whileNoticeShows;
     Services::TemporaryFolder folder;
     // The server's clock, which is the game's unless a test sets another before the first start.
     std::function<int64_t()> serverNow = [this] { return clock.now.ToUnixSeconds(); };

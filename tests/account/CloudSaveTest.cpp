@@ -4,6 +4,7 @@
 #include "base/state/LocalPlayerPrefs.h"
 #include "core/state/GameStateProvider.h"
 #include "core/state/SaveController.h"
+#include "platform/canvas/Text.h"
 #include "platform/data/Crypto.h"
 #include "platform/data/DataNotices.h"
 #include "platform/data/Files.h"
@@ -243,6 +244,34 @@ TEST_F(CloudSaveTest, SavesAreHeldWhileTheDownloadRunsAndAfterItHasTimedOut) {
 void SaveMark(const std::string& mark) {
     LocalPlayerPrefs::SetString("Mark", mark);
     LocalPlayerPrefs::Save(true);
+}
+
+// A cloud copy of an older build carries no lineage. It replaces this computer's pet, which is kept aside, and the
+// window says plainly that there is no telling where the copy grew from, with the file that keeps the pet.
+TEST_F(CloudSaveTest, ACloudCopyWithoutALineageIsSaidToBeOfNoKnownOrigin) {
+    const std::pair<const char*, const char*> languages[] = {{"English", "There's no telling whether it was continued"},
+                                                             {"Russian", "Неизвестно, продолжали ли её"}};
+    for (const auto& [language, words] : languages) {
+        SCOPED_TRACE(language);
+        Lines(fmt::format("device language {}", language));
+        BootWithPet(777);
+        SignIn();
+        LocalPlayerPrefs::DeleteKey(LocalPlayerPrefs::LineageKey);
+        SaveMark("from an older build");
+        Quit();
+        BootWithPet(5);
+        std::string message;
+        whileNoticeShows = [&] {
+            message = Find("DataNotice/**/Message")->GetComponent<Platform::Text>()->text;
+            Shot(fmt::format("data-notice-no-lineage-{}.png", language));
+        };
+        SignIn();
+        whileNoticeShows = nullptr;
+        ExpectPet(777);
+        EXPECT_THAT(message, testing::HasSubstr(words));
+        EXPECT_THAT(message, testing::EndsWith((options.dataFolder / "PlayerPrefsSaveKey.replaced").string()));
+        Quit();
+    }
 }
 
 // Two computers on one account take turns, a few minutes apart, each with a clock of its own. The server's clock goes

@@ -65,24 +65,40 @@ TEST_F(AccountWidgetsTest, TheStoredLanguageBeatsTheDevicesAndEveryPhraseHasBoth
         EXPECT_THAT(row, testing::AllOf(testing::SizeIs(3), testing::Each(testing::Ne(""))));
 }
 
+// At every frame, and not only once the frames have come to rest: while they glide, the caption names the picture of
+// the one nearer the middle, and when the greeting opens it names the one that is there already.
 TEST_F(AccountWidgetsTest, TheCarouselsCaptionNamesThePictureInTheMiddle) {
     const Ref<Node> window = Build("template: account/hello-window");
     const auto carousel = window->GetComponentInChildren<ImagesCarousel>();
     const auto caption = window->Find("Sheet/CarouselCaption")->GetComponent<Platform::Text>();
+    const auto items = window->GetComponentsInChildren<CarouselItem>();
+    const auto fromTheMiddle = [](const Ref<CarouselItem>& item) {
+        return item->GetComponent<Platform::Image>()->IsEnabled() ? std::abs(item->GetNode().LocalPosition().x)
+                                                                  : INFINITY;
+    };
     std::vector<std::string> shown;
-    for (int step = 0; step < 6; ++step) {
+    for (int opened = 0; opened < 3; ++opened) {
         carousel->Enable();
+        for (int frame = 0; frame < 120; ++frame) {
+            std::vector<Ref<CarouselItem>> nearest(items.begin(), items.end());
+            std::ranges::sort(nearest, {}, fromTheMiddle);
+            // Where the two cross, the one that is nearer may be either.
+            if (fromTheMiddle(nearest[1]) - fromTheMiddle(nearest[0]) > 20) {
+                const std::string picture = nearest[0]->GetComponent<Platform::Image>()->picture.Name();
+                const std::string name = picture.substr(picture.rfind('-') + 1);
+                ASSERT_EQ(caption->text, Phrases::Get("carousel_" + name))
+                    << "opened " << opened << ", frame " << frame;
+                if (shown.empty() || shown.back() != name)
+                    shown.push_back(name);
+            }
+            Step();
+        }
         carousel->Disable();
         Run(2);
-        for (const auto& item : window->GetComponentsInChildren<CarouselItem>()) {
+        for (const auto& item : items)
             EXPECT_TRUE(item->GetComponent<Platform::Image>()->IsEnabled());
-            if (item->GetNode().LocalScale().x == 1) {
-                EXPECT_EQ(caption->text, Phrases::Get(item->Description));
-                shown.push_back(item->Description.substr(9));
-            }
-        }
     }
-    EXPECT_THAT(shown, testing::ElementsAre("picnic", "bath", "bedtime", "picnic", "bath", "bedtime"));
+    EXPECT_THAT(shown, testing::ElementsAre("bedtime", "picnic", "bath", "bedtime", "picnic", "bath", "bedtime"));
 }
 
 TEST_F(AccountWidgetsTest, TheBarCreepsAndNeverMovesBack) {

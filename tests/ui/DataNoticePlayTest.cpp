@@ -1,3 +1,4 @@
+#include "platform/canvas/ScrollView.h"
 #include "platform/canvas/Text.h"
 #include "platform/data/Files.h"
 #include "serve/PromoServices.h"
@@ -87,7 +88,65 @@ TEST_F(DataNoticePlayTest, AFolderThatCantBeMadeStillPlays) {
           "forget\n away 5\n expect log \"not saved\"\n expect count DataNotice == 0");
 }
 
-// Named by its two ends, so that the words around it stay large enough to read.
+// A path is shown whole up to the longest that the system takes: a folder of 300 characters, whose kept save is named
+// with its file. One beyond that is shown by its end, which names what can't be written. The words stay inside the
+// window: they shrink as far as a text does, and scroll where that is not enough, to the end of the path.
+TEST_F(DataNoticePlayTest, APathIsShownWholeOrByItsEndAndTheWordsStayInTheWindow) {
+    const auto longerThan = [&](size_t length) {
+        std::string path = folder.path.string();
+        for (int segment = 0; path.size() < length; ++segment)
+            path += fmt::format("/kept-games-of-the-family-{:03}", segment);
+        return path.substr(0, length);
+    };
+    const std::string seen = longerThan(300 - std::string_view("/preferences.json").size());
+    const std::string tooLong = longerThan(5000);
+    const struct {
+        const char* name;
+        std::string dataFolder;
+        bool scrolls;
+    } cases[] = {{"300", seen, false}, {"5000", tooLong, true}};
+    for (const auto& [name, dataFolder, scrolls] : cases) {
+        options.dataFolder = dataFolder;
+        const std::string shown = scrolls ? dataFolder : dataFolder + "/preferences.json";
+        for (const char* language : {"English", "Russian"}) {
+            SCOPED_TRACE(fmt::format("{} {}", name, language));
+            // A save that can't be read is set aside anew for each start.
+            if (!scrolls)
+                Lines("allow-error \"The saved game can't be read\"\n include common/returning-player.play\n quit\n"
+                      "given Money._money.Soft \"plenty\"");
+            else
+                Lines("allow-error \"The game can't save\"\n allow-error \"not saved\"");
+            Lines(fmt::format("device language {}\n start\n wait-for DataNotice/**/OkButton 30\n wait 1", language));
+            Shot(fmt::format("data-notice-path-{}-{}.png", name, language));
+            const auto& message = *Find("DataNotice/**/Message")->GetComponent<Platform::Text>();
+            std::string path;
+            for (const std::string& line : message.DrawnLines())
+                if (!path.empty() || line.starts_with('/') || line.starts_with("…"))
+                    path += line;
+            if (scrolls) {
+                EXPECT_THAT(path, testing::StartsWith("…/"));
+                path.erase(0, std::string_view("…").size());
+                EXPECT_THAT(path.size(), testing::AllOf(testing::Gt(4000u), testing::Lt(4096u)));
+                EXPECT_THAT(shown, testing::EndsWith(path));
+            } else {
+                EXPECT_THAT(path, testing::StartsWith(shown));
+            }
+            EXPECT_GE(message.DrawnSize(), message.size * message.minScale);
+            EXPECT_LE(message.DrawnHeight(), message.GetNode().GetRect().size.y);
+            auto& view = *Find("DataNotice/**/Words")->GetComponent<Platform::ScrollView>();
+            EXPECT_EQ(view.IsEnabled(), scrolls);
+            if (scrolls) {
+                EXPECT_EQ(view.NormalizedPosition().y, 1) << "it begins at the top";
+                Lines("swipe DataNotice/**/Words 0 3000 0.5\n wait 1.5");
+                EXPECT_LT(view.NormalizedPosition().y, 0.001) << "a finger takes it to the end";
+                Shot(fmt::format("data-notice-path-{}-{}-end.png", name, language));
+            }
+            Lines("tap DataNotice/**/OkButton\n wait-gone DataNotice\n quit");
+        }
+    }
+}
+
+// One too long to use is named by its end.
 TEST_F(DataNoticePlayTest, AFolderTooLongToUseStillPlays) {
     std::string tooLong = folder.path.string();
     while (tooLong.size() <= PATH_MAX)
@@ -95,9 +154,9 @@ TEST_F(DataNoticePlayTest, AFolderTooLongToUseStillPlays) {
     options.dataFolder = tooLong;
     Lines("allow-error \"The game can't save\"\n allow-error \"not saved\"\n start");
     Lines(fmt::format("wait-for DataNotice/**/OkButton 30\n expect text DataNotice contains \"The game can't save\"\n"
-                      "expect text DataNotice contains \"{} … d\"\n tap DataNotice/**/OkButton\n wait-gone DataNotice\n"
+                      "expect text DataNotice contains \"…/{}\"\n tap DataNotice/**/OkButton\n wait-gone DataNotice\n"
                       "wait-for NameWindow 30",
-                      tooLong.substr(0, 32)));
+                      std::string(200, 'd')));
 }
 
 TEST_F(DataNoticePlayTest, AFolderThatCantBeWrittenKeepsItsSave) {

@@ -98,7 +98,11 @@ void Driver::Start() {
     ++_starts;
     Global<HeadlessAudio>();
     AudioManager::Played().Add(this, [this](const std::string& name) { record.sounds.push_back(name); });
-    App::UrlOpened().Add(this, [this](const std::string& url) { record.urls.push_back(url); });
+    App::UrlOpened().Add(this, [this](const std::string& url) {
+        record.urls.push_back(url);
+        if (!browser)
+            App::UrlNotOpened().Raise(url);
+    });
     Tofkin::Launch();
     // The scene wakes at the end of one frame and starts in the next.
     Step(2);

@@ -129,6 +129,8 @@ public:
     Platform::SteppedClock clock;
     // Like the data folder, it outlives restarts.
     Platform::MemoryKeyring keyring;
+    // When false, the computer has no browser: it opens no address that the game opens, and says so.
+    bool browser = true;
     Record record;
     Statistics statistics;
 

@@ -219,6 +219,8 @@ Script::Step Script::CompileDevice(const std::string& verb, Words& words) {
         setUp = [language = ReadEnum<SystemLanguage>(words)] { SystemInfo::Current().language = language; };
     } else if (part == "network") {
         setUp = [on = ReadSwitch(words)] { SystemInfo::Current().internetReachable = on; };
+    } else if (part == "browser") {
+        setUp = [this, on = ReadSwitch(words)] { _driver.browser = on; };
     } else if (part == "acceleration") {
         const Vec3 acceleration{words.Number("X"), words.Number("Y"), words.Number("Z")};
         setUp = [=] { SystemInfo::Current().acceleration = acceleration; };
@@ -236,7 +238,8 @@ Script::Step Script::CompileDevice(const std::string& verb, Words& words) {
             answers.push_back(ReadEnum<PermissionAnswer>(words));
         setUp = std::bind_front(Permissions::Script, permission, answers);
     } else {
-        throw Failure("expected clock, zone, language, network, acceleration, orientation, size, link or permission");
+        throw Failure(
+            "expected clock, zone, language, network, browser, acceleration, orientation, size, link or permission");
     }
     return std::bind_front(&Driver::OnEveryStart, &_driver, setUp);
 }

@@ -28,21 +28,25 @@ void CarouselItem::SetShown(bool shown) {
         _mask->SetEnabled(shown);
 }
 
-void CarouselItem::OneCycle(Vec3 position, Vec3 scale, float duration, Action onEnd) {
-    _coroutine = StartRoutine(Move(position, scale, duration, onEnd));
+void CarouselItem::OneCycle(Vec3 position, Vec3 scale, float duration, Action halfway, Action onEnd) {
+    _coroutine = StartRoutine(Move(position, scale, duration, std::move(halfway), std::move(onEnd)));
 }
 
-Routine CarouselItem::Move(Vec3 position, Vec3 scale, float duration, Action onEnd) {
+Routine CarouselItem::Move(Vec3 position, Vec3 scale, float duration, Action halfway, Action onEnd) {
     Node& node = GetNode();
     const Vec3 startPosition = node.LocalPosition(), startScale = node.LocalScale();
     for (float elapsed = 0; elapsed < duration;) {
         elapsed += Time::RealDelta();
         node.SetLocalPosition(Platform::Lerp(startPosition, position, elapsed / duration));
         node.SetLocalScale(Platform::Lerp(startScale, scale, elapsed / duration));
+        if (halfway && elapsed * 2 > duration)
+            std::exchange(halfway, {})();
         co_await Wait::Frame();
     }
     node.SetLocalPosition(position);
     node.SetLocalScale(scale);
+    if (halfway)
+        halfway();
     onEnd();
 }
 
@@ -68,8 +72,17 @@ void ImagesCarousel::Awake() {
 }
 
 void ImagesCarousel::Enable() {
-    if (!_cycle && !_assets.empty())
-        _cycle = StartRoutine(Cycle());
+    if (_cycle || _assets.empty())
+        return;
+    for (const Ref<CarouselItem>& item : _items)
+        if (item->Index == _headerPositionIndex)
+            Caption(*item);
+    _cycle = StartRoutine(Cycle());
+}
+
+void ImagesCarousel::Caption(const CarouselItem& item) {
+    if (_header && !item.Description.empty())
+        _header->text = Phrases::Get(item.Description);
 }
 
 Routine ImagesCarousel::Cycle() {
@@ -91,10 +104,11 @@ void ImagesCarousel::Advance(const Ref<CarouselItem>& item) {
                  }};
     }
     item->SetPositionIndex(item->Index - 1);
-    if (item->Index == _headerPositionIndex && _header && !item->Description.empty())
-        _header->text = Phrases::Get(item->Description);
+    Action halfway;
+    if (item->Index == _headerPositionIndex)
+        halfway = {this, [this, item] { Caption(*item); }};
     const CarouselPosition& slot = _carouselPositions[item->Index];
-    item->OneCycle(slot.Position, slot.Scale, OneCycleSeconds, onEnd);
+    item->OneCycle(slot.Position, slot.Scale, OneCycleSeconds, halfway, onEnd);
 }
 
 }

@@ -27,8 +27,8 @@ public:
     void Show() { SetShown(true); }
     void Hide() { SetShown(false); }
     void SetPositionIndex(size_t index) { Index = index; }
-    // Glides there, in real time.
-    void OneCycle(Vec3 position, Vec3 scale, float duration, Action onEnd);
+    // Glides there, in real time, and calls `halfway` when it is nearer there than where it began.
+    void OneCycle(Vec3 position, Vec3 scale, float duration, Action halfway, Action onEnd);
     void Stop() { _coroutine.Stop(); }
 
     // The slot that it is in, or on its way to.
@@ -37,7 +37,7 @@ public:
 
 private:
     void SetShown(bool shown);
-    Routine Move(Vec3 position, Vec3 scale, float duration, Action onEnd);
+    Routine Move(Vec3 position, Vec3 scale, float duration, Action halfway, Action onEnd);
 
     Ref<Platform::Image> _image;
     // Optional: what lies around the picture.
@@ -68,11 +68,14 @@ private:
     void Awake() override;
     Routine Cycle();
     void Advance(const Ref<CarouselItem>& item);
+    // Names the frame's picture under the middle one, if there is a caption.
+    void Caption(const CarouselItem& item);
     const CarouselItemAsset& NextAsset() { return _assets[_assetIndex++ % _assets.size()]; }
 
     std::vector<Ref<CarouselItem>> _items;
     std::vector<CarouselItemAsset> _assets;
-    // The frame that comes into the slot of _headerItem names the caption, if there is one.
+    // The frame in the slot of _headerItem names the caption, if there is one: from when it is more than halfway
+    // there, so that the caption never runs ahead of its picture.
     Ref<CarouselItem> _headerItem;
     Ref<Platform::Text> _header;
 

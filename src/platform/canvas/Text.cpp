@@ -90,6 +90,10 @@ float Text::DrawnSize() const {
     return Fit().size;
 }
 
+float Text::DrawnHeight() const {
+    return HeightInEms(Fit().lines.lines.size()) * _fitted.size;
+}
+
 std::vector<std::string> Text::DrawnLines() const {
     std::vector<std::string> drawn;
     for (const TextLayout::Line& line : Fit().lines.lines) {

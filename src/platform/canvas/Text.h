@@ -32,6 +32,8 @@ public:
     Vec2 PreferredSize() const override;
     // The size after shrinking.
     float DrawnSize() const;
+    // The height of the lines after shrinking, in canvas units: more than the node's where it can't shrink enough.
+    float DrawnHeight() const;
     // The lines as they are drawn, without tags.
     std::vector<std::string> DrawnLines() const;
     // The id of the link under a screen point.

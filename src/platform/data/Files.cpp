@@ -186,6 +186,18 @@ void Replace(const std::filesystem::path& file, std::string_view bytes, size_t m
     RemoveLeftovers(file);
 }
 
+std::string Shown(std::string_view path) {
+    if (path.size() <= LongestPath)
+        return std::string(path);
+    constexpr std::string_view Cut = "…";
+    size_t from = path.size() - (LongestPath - Cut.size());
+    while ((static_cast<unsigned char>(path[from]) & 0xC0) == 0x80)
+        ++from;
+    if (const size_t slash = path.find('/', from); slash != path.npos)
+        from = slash;
+    return std::string(Cut) + std::string(path.substr(from));
+}
+
 std::string WhyNotWritable(const std::filesystem::path& folder) {
     try {
         std::filesystem::create_directories(folder);

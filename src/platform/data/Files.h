@@ -42,6 +42,12 @@ enum class Access { Everyone, OwnerOnly };
 // unreadable, and the old file stays as it was: that throws PastTheBound.
 void Replace(const std::filesystem::path& file, std::string_view bytes, size_t most, Access access = Access::Everyone);
 
+// The longest path that the system takes, in bytes; no path in use comes near it.
+constexpr size_t LongestPath = 4096;
+// A path, or a path and what follows it, as a person is shown it: whole, or where it is longer than LongestPath, its
+// end after "…", from a slash where it can, so that it still names the file.
+std::string Shown(std::string_view path);
+
 // Whether files can be made in the folder, which is made if it is missing: a file of a new name is made there and
 // removed again.
 // Empty when they can; otherwise what stands in the way.

@@ -155,6 +155,7 @@ private:
         if (!displayLost)
             Log::Guard([this] { _window.Draw(); });
         _shell.ShowAlerts();
+        _shell.WatchTheBrowser();
         // Left on, an input method would pop up over a game that has nothing to type into.
         if (const bool wanted = Input::IsTextWanted(); wanted != static_cast<bool>(SDL_IsTextInputActive()))
             wanted ? SDL_StartTextInput() : SDL_StopTextInput();
@@ -163,6 +164,7 @@ private:
 
     void Rest() {
         _shell.ShowDueNotifications();
+        _shell.WatchTheBrowser();
         SDL_WaitEventTimeout(nullptr, PausedWakeMilliseconds);
     }
 

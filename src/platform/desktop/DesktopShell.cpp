@@ -58,11 +58,7 @@ DesktopShell::DesktopShell(Window& window) : _window(window) {
     window.SetTitle(App::Name());
     SetIcon();
     DescribeComputer(SystemInfo::Current());
-    // SDL hands the address to the opener as one argument, with no shell in between.
-    App::UrlOpened().Add(this, [](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0)
-            Log::Warning("Can't open the browser: {}", SDL_GetError());
-    });
+    App::UrlOpened().Add(this, [this](const std::string& url) { _browser.Open(url); });
 }
 
 DesktopShell::~DesktopShell() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/Browser.h"
 #include "platform/events/Object.h"
 
 #include <string_view>
@@ -21,11 +22,14 @@ public:
     // Returns when the user has answered them all.
     void ShowAlerts();
     void ShowDueNotifications();
+    // Learns which addresses the browser couldn't open; it never waits.
+    void WatchTheBrowser() { _browser.Watch(); }
 
 private:
     void SetIcon();
 
     Window& _window;
+    Browser _browser;
 };
 
 }

@@ -26,6 +26,7 @@ struct Identity {
 
 struct Links {
     Event<std::string> opened;
+    Event<std::string> notOpened;
     Event<std::string> activated;
     std::string launchUrl;
     Gate gate;
@@ -96,6 +97,10 @@ void SetGate(Gate gate) {
 
 Event<std::string>& UrlOpened() {
     return Global<Links>().opened;
+}
+
+Event<std::string>& UrlNotOpened() {
+    return Global<Links>().notOpened;
 }
 
 const std::string& LaunchUrl() {

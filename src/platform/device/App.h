@@ -26,6 +26,9 @@ void Quit();
 bool OpenUrl(const std::string& url, Action then = {});
 // Raised for each address that is opened; the desktop host does the opening.
 Event<std::string>& UrlOpened();
+// Raised by the host for an address that the computer couldn't open, as where it has no browser, so that the game can
+// say so.
+Event<std::string>& UrlNotOpened();
 
 // Stands between every address that OpenUrl accepts and the browser. It is handed the address and the opening, and
 // runs the opening at most once: when whoever it asks agrees. Without a gate an address opens at once.

@@ -5,10 +5,12 @@
 #include "platform/canvas/Text.h"
 #include "platform/core/Random.h"
 #include "platform/data/Content.h"
+#include "platform/data/Localization.h"
 #include "platform/device/App.h"
 #include "platform/scene/Scenes.h"
 #include "ui/UiController.h"
 #include "ui/windows/Window.h"
+#include "ui/windows/WindowViews.h"
 
 namespace Tofkin::Ui {
 
@@ -81,6 +83,20 @@ void GuardTheWayOut() {
         const Ref<UiController> ui = Platform::Scenes::FindComponent<UiController>();
         (ui ? ui->ShowParentWindow() : ShowLoneGate())->SetSucceedAction(std::move(open));
     });
+    Platform::App::UrlNotOpened().Add(
+        Callback<std::string>::Unowned([](const std::string& url) { TellNotOpened(url); }));
+}
+
+Ref<Node> TellNotOpened(const std::string& url) {
+    // Before the window manager has loaded, the game hasn't chosen its language yet.
+    if (!Platform::Scenes::FindComponent<UiController>())
+        VendraUi::Localization::LocalizationInitializer::SelectDeviceLanguage();
+    const Ref<Node> told = Template("parents/not-opened").Instantiate();
+    told->KeepAcrossScenes();
+    const auto view = told->GetComponent<UI::View::ErrorView>();
+    view->Title->text = Localization::Get("GATE_TITLE");
+    view->Message->text = Localization::Get("LINK_NOT_OPENED") + "\n" + url;
+    return told;
 }
 
 Ref<ParentControllWindow> ShowLoneGate() {

@@ -63,8 +63,11 @@ private:
 };
 
 // Makes every address that the game opens wait for the parental gate: the browser, the mail, the stores and the
-// support chat are for grown-ups.
+// support chat are for grown-ups. One that the computer then can't open is told of with TellNotOpened.
 void GuardTheWayOut();
+// Says in a window, above everything and across scene loads, that the computer couldn't open the address, and shows
+// it, so that a parent can open it elsewhere.
+Ref<Node> TellNotOpened(const std::string& url);
 // The gate for the time before the window manager has loaded, as under the ad network's consent window: on its own,
 // above everything, and across scene loads.
 Ref<ParentControllWindow> ShowLoneGate();

@@ -1,9 +1,10 @@
 #include "ui/windows/DataNoticeController.h"
 
+#include "platform/canvas/ScrollView.h"
 #include "platform/canvas/Text.h"
 #include "platform/data/DataNotices.h"
+#include "platform/data/Files.h"
 #include "platform/data/Localization.h"
-#include "platform/data/Utf8.h"
 #include "ui/UiController.h"
 #include "ui/windows/WindowViews.h"
 
@@ -13,15 +14,38 @@ namespace DataNotices = Platform::DataNotices;
 
 namespace {
 
-// A path far longer than people use, as one too long to use at all, would leave the words around it too small to
-// read. Its two ends are shown; the log has it whole.
-std::string Shortened(const std::string& where) {
-    constexpr int Most = 160;
-    constexpr int Shown = 32;
-    const int length = Platform::Utf8::Length(where);
-    if (length <= Most)
-        return where;
-    return Platform::Utf8::Substring(where, 0, Shown) + " … " + Platform::Utf8::Substring(where, length - Shown);
+struct Words {
+    const char* title;
+    const char* message;
+};
+
+Words WordsOf(DataNotices::Kind kind) {
+    switch (kind) {
+    case DataNotices::Kind::CantSave:
+        return {"DATA_CANT_SAVE_TITLE", "DATA_CANT_SAVE"};
+    case DataNotices::Kind::SetAside:
+        return {"DATA_SET_ASIDE_TITLE", "DATA_SET_ASIDE"};
+    case DataNotices::Kind::Replaced:
+        return {"DATA_REPLACED_TITLE", "DATA_REPLACED"};
+    case DataNotices::Kind::NotReplaced:
+        return {"DATA_NOT_REPLACED_TITLE", "DATA_NOT_REPLACED"};
+    case DataNotices::Kind::ReplacedUntold:
+        return {"DATA_REPLACED_TITLE", "DATA_REPLACED_UNTOLD"};
+    case DataNotices::Kind::NotReplacedUntold:
+        return {"DATA_NOT_REPLACED_TITLE", "DATA_NOT_REPLACED_UNTOLD"};
+    }
+    throw std::logic_error("a data notice of no kind");
+}
+
+// The words shrink to fit the window as far as a text does, so that a long path is read whole; where even that is too
+// little, they reach below the window's place for them, and scroll.
+void Fit(Platform::Text& message) {
+    Node& words = message.GetNode();
+    const Vec2 room = words.GetRect().size;
+    const float needed = message.DrawnHeight();
+    words.Parent()->GetComponent<Platform::ScrollView>()->SetEnabled(needed > room.y);
+    if (needed > room.y)
+        words.SetSize({room.x, needed});
 }
 
 }
@@ -39,19 +63,13 @@ void DataNoticeController::Show(Action then) {
 void DataNoticeController::ShowPosted() {
     const Template window("shell/data-notice");
     for (const DataNotices::Notice& notice : DataNotices::Take()) {
-        using enum DataNotices::Kind;
-        const DataNotices::Kind kind = notice.kind;
-        const char* key = kind == CantSave                                   ? "DATA_CANT_SAVE"
-                          : kind == Replaced || kind == ReplacedUntold       ? "DATA_REPLACED"
-                          : kind == NotReplaced || kind == NotReplacedUntold ? "DATA_NOT_REPLACED"
-                                                                             : "DATA_SET_ASIDE";
-        const bool untold = kind == ReplacedUntold || kind == NotReplacedUntold;
+        const Words words = WordsOf(notice.kind);
         // Above the fader and every window, so that nothing that opens later hides it.
         const Ref<Node> shown = UiController->ShowWindowInFaderCanvas(window, ShowParams::Popup());
         const auto view = shown->GetComponent<UI::View::ErrorView>();
-        view->Title->text = Localization::Get(std::string(key) + "_TITLE");
-        view->Message->text =
-            Localization::Get(std::string(key) + (untold ? "_UNTOLD" : "")) + "\n" + Shortened(notice.where);
+        view->Title->text = Localization::Get(words.title);
+        view->Message->text = Localization::Get(words.message) + "\n" + Platform::Files::Shown(notice.where);
+        Fit(*view->Message);
         ++_open;
         shown->GetComponent<StandartWindow>()->Close.Add(this, [this] {
             if (--_open == 0 && _then)

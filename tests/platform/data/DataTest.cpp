@@ -1,5 +1,6 @@
 #include "platform/data/Content.h"
 #include "platform/data/Files.h"
+#include "platform/data/Utf8.h"
 #include "support/EngineTest.h"
 #include "support/InTheWay.h"
 #include "support/ReadFile.h"
@@ -260,6 +261,45 @@ TEST_F(DataTest, DatesReadBackAsWritten) {
     EXPECT_EQ(DateTime() - TimeSpan::FromSeconds(1), DateTime());
     EXPECT_EQ(DateTime() + TimeSpan{std::numeric_limits<int64_t>::min()}, DateTime());
     EXPECT_EQ(late - TimeSpan::FromHours(1), DateTime::FromCalendar({9999, 12, 31, 22, 0, 0}));
+}
+
+// Whole up to the longest path that the system takes; past it, its end, from a slash where there is one, and whole
+// characters of any script.
+TEST(ShownPaths, AreWholeUpToTheBoundAndElseKeepTheirEnd) {
+    std::string deep;
+    while (deep.size() < Files::LongestPath - 4)
+        deep += "/kept-games";
+    deep.resize(Files::LongestPath - std::string_view("/a.json").size());
+    const std::string cyrillic = "/" + std::string(2000, 'x') + "/" + [] {
+        std::string name;
+        for (int i = 0; i < 1500; ++i)
+            name += "сохранение";
+        return name;
+    }();
+    const struct {
+        std::string path, starts;
+    } cases[] = {
+        {"/home/mia/.local/share/tofkin/preferences.json (GameState.unreadable)", "/home/mia/"},
+        {deep + "/a.json", "/kept-games"},
+        {deep + "/ab.json", "…/kept-games/"},
+        {deep + deep + "/preferences.json (GameState.unreadable)", "…/"},
+        {cyrillic, "…"},
+    };
+    for (const auto& [path, starts] : cases) {
+        const std::string shown = Files::Shown(path);
+        SCOPED_TRACE(shown.substr(0, 40));
+        EXPECT_LE(shown.size(), Files::LongestPath);
+        EXPECT_THAT(shown, testing::StartsWith(starts));
+        if (!shown.starts_with("…")) {
+            EXPECT_EQ(shown, path);
+            continue;
+        }
+        const std::string end = shown.substr(std::string_view("…").size());
+        EXPECT_THAT(path, testing::EndsWith(end));
+        EXPECT_GT(end.size(), Files::LongestPath - 40);
+        EXPECT_EQ(Utf8::Encode(Utf8::Decode(end)), end);
+        EXPECT_EQ(Utf8::Decode(end).find(U'\uFFFD'), std::u32string::npos);
+    }
 }
 
 TEST_F(DataTest, AFailedReplaceLeavesTheOldFile) {
