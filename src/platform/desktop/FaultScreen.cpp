@@ -4,6 +4,7 @@
 #include "platform/canvas/TextLayout.h"
 #include "platform/canvas/Typeface.h"
 #include "platform/core/Log.h"
+#include "platform/data/Files.h"
 #include "platform/data/Shipped.h"
 #include "platform/data/Utf8.h"
 #include "platform/desktop/Signals.h"
@@ -58,23 +59,6 @@ constexpr FaultWords Russian{
     "Закрыть",
     "Игра {} уже открыта",
     "Игра уже идёт в другом окне. Играйте там: это окно закроется, а сохранённая игра не изменится."};
-
-// The system's bound on a path, which no real one reaches.
-constexpr size_t MostPathBytes = 4096;
-
-// The whole path up to the bound; past it, its end with the file's name, from a folder's start, marked as cut.
-std::string Bounded(const std::string& path) {
-    constexpr std::string_view cut = "…";
-    if (path.size() <= MostPathBytes)
-        return path;
-    size_t from = path.size() - (MostPathBytes - cut.size());
-    if (const size_t slash = path.find('/', from); slash != path.npos)
-        from = slash;
-    // Never within a character.
-    while (from < path.size() && (static_cast<unsigned char>(path[from]) & 0xC0) == 0x80)
-        ++from;
-    return std::string(cut) + path.substr(from);
-}
 
 static_assert(std::size(English.kinds) == static_cast<size_t>(FaultKind::Unreadable) + 1);
 
@@ -301,8 +285,9 @@ const FaultWords& FaultWordsIn(SystemLanguage language) {
 std::string DescribeFault(const ContentError& fault, const std::filesystem::path& shareFolder,
                           const FaultWords& words) {
     const bool provided = !fault.package.empty();
-    std::string place = fmt::format(fmt::runtime(words.file),
-                                    Bounded(provided ? fault.file : Shipped::PathOf(shareFolder, fault.file).string()));
+    std::string place =
+        fmt::format(fmt::runtime(words.file),
+                    Files::Shown(provided ? fault.file : Shipped::PathOf(shareFolder, fault.file).string()));
     if (fault.line > 0)
         place += "\n" + fmt::format(fmt::runtime(words.line), fault.line);
     return fmt::format("{}\n\n{}\n{}\n\n{}",
