@@ -155,6 +155,22 @@ TEST_F(PromoWebTest, AnFtpServerThatKeepsReplyingIsWaitedForAndOnlySilenceIsCutO
     EXPECT_LT(waited, Net::FtpSilenceSeconds + 1);
 }
 
+// A new encrypted connection brings no byte of the answer for two round trips or more: the encryption's handshake and
+// the request, after the connection itself. Over a slow link each step is the server moving, never silence.
+TEST_F(PromoWebTest, AnHttpsServerIsHeardAtEachStepOfTheWayOverASlowLink) {
+    constexpr double delay = 1;
+    const std::string host = services.web.Host();
+    const Services::SlowLink slow(std::stoi(host.substr(host.rfind(':') + 1)), delay,
+                                  Services::SlowLink::Speaks::Anything);
+    const PromoAPI far(slow.Host(), "Com.Game");
+    const auto request = far.GetRemoteConfig("Reward-Count");
+    const auto [took, stillest] = InRealTime(request);
+    fmt::print("An HTTPS request over a link {} s slow each way: {:.1f} s\n", delay, took);
+    EXPECT_GT(took, 2 * 2 * delay);
+    EXPECT_LT(stillest, 1.5 * 2 * delay) << "no step of the way took much more than a round trip";
+    EXPECT_EQ(request.Result().body, "3");
+}
+
 TEST_F(PromoWebTest, FtpDownloadsFilesAndRefusesWhatWouldBecomeACommand) {
     Services::FtpServer& ftp = services.ftp;
     const std::string bytes("a\0b\r\n", 5);

@@ -128,9 +128,11 @@ public:
     // "host:port", or the host alone.
     std::string server;
     double sentAt = 0;
-    // When it last had moved MovingBytes more, either way, since the time before, or an FTP server last replied.
+    // When it last had moved MovingBytes more, either way, since the time before, took a step on the way to the answer,
+    // or an FTP server last replied.
     double movedAt = 0;
-    // Grows whenever the server is heard: with each piece of the answer, and each reply of an FTP server.
+    // Grows whenever the server is heard: at each step on the way to the answer, with each piece of it, and with each
+    // reply of an FTP server.
     uint64_t heard = 0;
 
     // The replies of an FTP server come to curl's header callback, line by line: each is the server moving, though
@@ -143,6 +145,16 @@ public:
 private:
     static int Moved(void* data, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
         auto& transfer = *static_cast<Transfer*>(data);
+        // Each step on the way to the answer is the server moving, though it brings no byte of it: the connection
+        // made, the encryption agreed, the answer begun. Over a slow network each takes a round trip of its own.
+        int steps = 0;
+        for (const CURLINFO step : {CURLINFO_CONNECT_TIME_T, CURLINFO_APPCONNECT_TIME_T, CURLINFO_STARTTRANSFER_TIME_T})
+            steps += transfer.Get<curl_off_t>(step) > 0;
+        if (steps > transfer._steps) {
+            transfer._steps = steps;
+            ++transfer.heard;
+            transfer.movedAt = Time::RealNow();
+        }
         if (downloaded + uploaded - transfer._movedBytes >= PendingTransfer::MovingBytes) {
             transfer._movedBytes = downloaded + uploaded;
             transfer.movedAt = Time::RealNow();
@@ -183,6 +195,7 @@ private:
     curl_slist* _headers = nullptr;
     bool _silent = false;
     curl_off_t _movedBytes = 0;
+    int _steps = 0;
 };
 
 bool HasLineBreakOrNul(std::string_view text) {

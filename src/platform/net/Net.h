@@ -71,7 +71,8 @@ Task<std::string> Download(FtpRequest request);
 std::string DownloadBlocking(const FtpRequest& request);
 
 // A transfer under way: its server ("host:port"), when it was sent, and when it last moved another MovingBytes either
-// way, or its FTP server last replied, on Time::RealNow(). One whose server drips its answer byte by byte is still
+// way, made its connection, agreed its encryption or began its answer, or its FTP server last replied, on
+// Time::RealNow(). One whose server drips its answer byte by byte is still
 // under way, but hardly moves; one that comes slowly and steadily, as over a weak connection, moves all the time.
 struct PendingTransfer {
     static constexpr int64_t MovingBytes = 512;
