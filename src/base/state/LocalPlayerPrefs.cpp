@@ -419,7 +419,7 @@ LocalPlayerPrefs LocalPlayerPrefs::Load() {
         store.line.sent.clear();
     };
 
-    // A cloud copy, a new record and one from before the key are on the base in effect.
+    // Another device's cloud copy, a new record and one from before the key are on the base in effect.
     store.clockBase = Time::ServerAheadSeconds();
     store.goesUpOnBase = false;
 
@@ -445,6 +445,10 @@ LocalPlayerPrefs LocalPlayerPrefs::Load() {
             if (!blocked || hadCloud || !(record = decoded("local", localCopy))) {
                 moveOn();
                 Append(store.line.downloaded, Fingerprint(cloudCopy), MostDownloaded);
+                // The same text as the local record is this device's own, on the base that it names, even where the
+                // server's clock has moved since it went up. (Any copy that comes down is changed before it is saved.)
+                if (cloudCopy == localCopy)
+                    store.clockBase = fromCloud->ClockBase().value_or(store.clockBase);
                 fromCloud->GrowFrom(lineage, cloudCopy);
                 return std::move(*fromCloud);
             }

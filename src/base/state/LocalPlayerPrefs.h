@@ -43,9 +43,10 @@ public:
 // which the record names under "PlayerPrefsSaveKey.clock". Whenever that differs from the base in effect, as when the
 // record was written before a server's time was first heard, or the server's clock has been found to have moved since,
 // every part that holds moments moves them by the difference (HoldsMoments), before anything reads them or goes up: a
-// change of the clock's base is no time that passed. A cloud copy went up only once its device had heard the server,
-// so it is on the server's clock already, as the game's clock is here. A record without the key is on the base in
-// effect, which was all that the builds before it knew.
+// change of the clock's base is no time that passed. Another device's cloud copy went up only once that device had
+// heard the server, so it is on the server's clock already, as the game's clock is here; a cloud copy that is the
+// local record itself is on the base that it names. A record without the key is on the base in effect, which was all
+// that the builds before it knew.
 class LocalPlayerPrefs {
 public:
     static constexpr const char* GameDataSaveKey = "PlayerPrefsSaveKey";
