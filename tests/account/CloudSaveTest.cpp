@@ -470,19 +470,25 @@ TEST_F(WrongClockTest, AServerWhoseClockSwingsCountsTheHoursAsTheyPass) {
     ExpectSame(play(12 * Hour), right, "a server 12 h ahead at every other start");
 }
 
-// A build takes a minute. Started while the server's clock was ten years ahead, it ends when it would with a right one.
+// A build takes a minute. Started while the server's clock was ten years ahead, it ends when it would with a right one;
+// so does one during which an answer comes from that far-off server, as one that was slow to come would.
 TEST_F(WrongClockTest, ABuildStartedOnAFarOffServerClockEndsInItsTime) {
     using Tofkin::TimeUtils::TimeUpgradeController;
-    const auto play = [this](int64_t farOff) {
+    const auto play = [this](int64_t farOff, bool late) {
         ChangeComputer();
-        serverAhead = farOff;
+        serverAhead = late ? 0 : farOff;
         Lines("given TuttorialComplete true\n given MovieShown true\n given-pref Movie 1\n"
               "given Money._money.Soft 100");
         Boot();
         const auto& furniture =
             *SceneObject::Builder().Resolve<Tofkin::ConfigProviderProxy>()->ConfigProvider().UpgradableItemsConfig;
         SceneObject::Builder().Resolve<TimeUpgradeController>()->AddUpgrade(furniture.Find("bedroom-lamp-1"));
-        Wait(10);
+        Wait(5);
+        if (late) {
+            serverAhead = farOff;
+            Platform::Time::HearServerTime(serverNow());
+        }
+        Wait(5);
         Quit();
         clock.Advance(20);
         serverAhead = 0;
@@ -497,17 +503,19 @@ TEST_F(WrongClockTest, ABuildStartedOnAFarOffServerClockEndsInItsTime) {
         return std::tuple{left, early, upgrades.AvailableItemsContains("bedroom-lamp-1"),
                           State().Money.GetMoneyVal(Tofkin::Store::Currencies::Hard)};
     };
-    const auto [rightLeft, rightEarly, rightBuilt, rightCrystals] = play(0);
+    const auto [rightLeft, rightEarly, rightBuilt, rightCrystals] = play(0, false);
     // A minute less the ten seconds played, the twenty away, and what the start takes.
     EXPECT_GT(rightLeft, 10);
     EXPECT_LT(rightLeft, 30);
     EXPECT_FALSE(rightEarly);
     EXPECT_TRUE(rightBuilt);
-    const auto [left, early, built, crystals] = play(Years10);
-    EXPECT_NEAR(left, rightLeft, 2) << "the time that the build has left";
-    EXPECT_FALSE(early);
-    EXPECT_TRUE(built) << "done when it would be with a right server";
-    EXPECT_EQ(crystals, rightCrystals) << "and nothing paid";
+    for (const bool late : {false, true}) {
+        const auto [left, early, built, crystals] = play(Years10, late);
+        EXPECT_NEAR(left, rightLeft, 2) << "the time that the build has left" << (late ? ", heard late" : "");
+        EXPECT_FALSE(early) << late;
+        EXPECT_TRUE(built) << "done when it would be with a right server" << (late ? ", heard late" : "");
+        EXPECT_EQ(crystals, rightCrystals) << "and nothing paid" << (late ? ", heard late" : "");
+    }
 }
 
 // A server's clock that somebody wrote into the data folder, ten years off, is a base like any other.
