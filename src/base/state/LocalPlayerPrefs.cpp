@@ -509,7 +509,9 @@ std::optional<int64_t> LocalPlayerPrefs::ClockBase() const {
     if (!index)
         return std::nullopt;
     const Value& stored = _values[*index];
-    const auto seconds = stored.IsScalar() ? Platform::ParseNumber<int64_t>(stored.ScalarText()) : std::nullopt;
+    auto seconds = stored.IsScalar() ? Platform::ParseNumber<int64_t>(stored.ScalarText()) : std::nullopt;
+    if (seconds && std::abs(*seconds) > Time::MostServerAheadSeconds)
+        seconds.reset();
     if (!seconds)
         Log::Warning("The saved preferences' \"{}\" is not a number of seconds: its times count as on the clock's base "
                      "in effect",

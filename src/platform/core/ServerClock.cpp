@@ -14,9 +14,6 @@ namespace {
 // It holds one number: how many seconds the server's clock was ahead of the device's, both set by hand or not.
 constexpr const char* FileName = "server-clock";
 constexpr size_t MostBytes = 64;
-// A thousand years. What is further off is no clock but damage, and the game's dates, which move with the base, stay
-// well within the years that a date can hold, so that a move there and back gives each one back exactly.
-constexpr int64_t MostSeconds = 1'000LL * 366 * 24 * 60 * 60;
 // The server writes its time in whole seconds, before an answer that may take many seconds to come, as over a slow
 // network or one that comes slowly but steadily. Readings this close are one: the needs move by the hour, not by the
 // second, and a clock that moved back and forth with the network's pace would only make noise.
@@ -40,7 +37,7 @@ ServerClock& Kept() {
     try {
         if (const auto text = Files::ReadStored(File(), MostBytes)) {
             const auto seconds = ParseNumber<int64_t>(*text);
-            if (seconds && std::abs(*seconds) <= MostSeconds)
+            if (seconds && std::abs(*seconds) <= MostServerAheadSeconds)
                 kept.ahead = seconds;
             else
                 Log::Warning("The server's clock in {} is not a number of seconds; the device's serves until the "
@@ -71,7 +68,7 @@ void HearServerTime(int64_t unixSeconds) {
         (UtcNow() - DateTime::FromUnixSeconds(0)).TotalSeconds() - static_cast<double>(Clock().ManualChangeSeconds());
     const auto ahead = static_cast<int64_t>(std::ceil(static_cast<double>(unixSeconds) - device));
     ServerClock& kept = Kept();
-    if (std::abs(ahead) > MostSeconds || (kept.ahead && std::abs(*kept.ahead - ahead) <= SameWithinSeconds))
+    if (std::abs(ahead) > MostServerAheadSeconds || (kept.ahead && std::abs(*kept.ahead - ahead) <= SameWithinSeconds))
         return;
     const int64_t before = kept.ahead.value_or(0);
     kept.ahead = ahead;
