@@ -16,6 +16,8 @@
 #include "support/EngineTest.h"
 #include "support/ReadFile.h"
 
+#include <fstream>
+
 namespace PlayerPrefs = PhoneLogin::Utility::PlayerPrefs;
 namespace PhoneLoginApi = PhoneLogin::Program::PhoneLoginApi;
 namespace TokenLifeHelper = PhoneLogin::TokenLifeHelper;
@@ -525,7 +527,7 @@ TEST_F(WrongClockTest, AHandEditedServerClockMovesNothing) {
         BootWithPet(5);
         Quit();
         if (edit)
-            Platform::Files::Replace(options.dataFolder / "server-clock", fmt::format("{}\n", Years10));
+            std::ofstream(options.dataFolder / "server-clock") << Years10 << "\n";
         clock.Advance(static_cast<double>(Hour));
         BootOffline();
         const Pet offline = Measure();
