@@ -1,5 +1,6 @@
 #include "core/CoreTypes.h"
 
+#include "base/state/LocalPlayerPrefs.h"
 #include "core/EnvironmentStateController.h"
 #include "core/config/ConfigProvider.h"
 #include "core/config/PrefabProvider.h"
@@ -25,6 +26,10 @@ void RegisterCoreTypes() {
     Platform::RegisterTypes<CurrencyItem, EatableItem, StickerItem, StickerPackItem>();
     Platform::RegisterTypes<PurchaseConsumable, PurchaseNonConsumable, PurchaseHardMoney, PurchaseCustomizationItem,
                             PurchaseMinigamesSoftMultiplier>();
+
+    // The parts of the saved record that hold moments of the game's clock.
+    Qel::State::LocalPlayerPrefs::HoldsMoments(&PlayerPrefsSerializer::MoveDates);
+    Qel::State::LocalPlayerPrefs::HoldsMoments(&TimeUtils::TimeParamsController::MoveTimeKey);
 }
 
 }

@@ -1,7 +1,10 @@
 #include "account/AccountTest.h"
 #include "account/boot/Boot.h"
 #include "account/session/PlayerPrefs.h"
+#include "base/di/Container.h"
 #include "base/state/LocalPlayerPrefs.h"
+#include "base/time/CurrentTimeProvider.h"
+#include "core/config/ConfigProvider.h"
 #include "core/state/GameStateProvider.h"
 #include "core/state/SaveController.h"
 #include "platform/canvas/Text.h"
@@ -10,8 +13,11 @@
 #include "platform/data/Files.h"
 #include "platform/net/Net.h"
 #include "play/SavedData.h"
+#include "rooms/upgrades/TimeUpgradeController.h"
 #include "support/EngineTest.h"
 #include "support/ReadFile.h"
+
+#include <fstream>
 
 namespace PlayerPrefs = PhoneLogin::Utility::PlayerPrefs;
 namespace PhoneLoginApi = PhoneLogin::Program::PhoneLoginApi;
@@ -348,6 +354,221 @@ TEST_F(TwoClocksTest, ComputersWhoseClocksAreWrongCountTheTimeAwayAsRightOnesDo)
                                                 {"face", wrong.face, right.face}})
         EXPECT_NEAR(value, expected, 0.1) << need;
     EXPECT_EQ(wrong.chests, right.chests);
+}
+
+// One computer whose clock is off the server's by some seconds, or a server whose clock is off the right time, over
+// starts a few minutes apart. A correction of the game's clock must never count as time that passed: each measure is
+// compared with the same starts on right clocks.
+class WrongClockTest : public CloudSaveTest {
+protected:
+    static constexpr int64_t Minute = 60, Hour = 60 * Minute, Day = 24 * Hour, Years10 = 3653 * Day;
+
+    WrongClockTest() {
+        serverNow = [this] { return clock.now.ToUnixSeconds() - _ahead + serverAhead; };
+        AllowError("Unlink fail for device");
+    }
+
+    struct Pet {
+        float happiness, hunger, fatigue, purity;
+        size_t chests;
+        int crystals;
+        // Until the next free pack of crystals; -1 before the first.
+        double giftHours;
+    };
+
+    static Tofkin::GameState::GameState& State() { return *Tofkin::GameStateProvider::Loaded(); }
+    static DateTime GameNow() { return Qel::TimeManagement::CurrentTimeProvider().CurrentTimeUtc(); }
+
+    Pet Measure() {
+        const auto& state = State();
+        const auto& needs = state.CharacterParams;
+        return {needs.Happiness.Value,
+                needs.Hunger.Value,
+                needs.Fatigue.Value,
+                needs.Purity.Value,
+                state.ItemsParams.ChestsParams.AvailableTimeChest.size(),
+                state.Money.GetMoneyVal(Tofkin::Store::Currencies::Hard),
+                state.AlbumParams.TimerEnd == DateTime() ? -1 : (state.AlbumParams.TimerEnd - GameNow()).TotalHours()};
+    }
+
+    static void ExpectSame(const Pet& wrong, const Pet& right, const std::string& what) {
+        // A second more or less on the way of the server's time may tip a tick of the fastest need.
+        for (const auto& [need, value, expected] : {std::tuple{"happiness", wrong.happiness, right.happiness},
+                                                    {"hunger", wrong.hunger, right.hunger},
+                                                    {"fatigue", wrong.fatigue, right.fatigue},
+                                                    {"purity", wrong.purity, right.purity}})
+            EXPECT_NEAR(value, expected, 0.1) << what << ": " << need;
+        EXPECT_EQ(wrong.chests, right.chests) << what;
+        EXPECT_EQ(wrong.crystals, right.crystals) << what << ": crystals";
+        EXPECT_NEAR(wrong.giftHours, right.giftHours, 0.01) << what << ": the next gift";
+    }
+
+    // Moves to a clock this far ahead of the server's: the server's time goes on as it was.
+    void SetClockAhead(int64_t seconds) {
+        clock.now = clock.now + TimeSpan::FromSeconds(static_cast<double>(seconds - _ahead));
+        _ahead = seconds;
+    }
+
+    // A start that hears no server: nothing answers where it is.
+    void BootOffline() {
+        UseAccountServer(R"({"account": {"_ip": "https://127.0.0.1:9"}})");
+        AllowError("Couldn't connect to server");
+        AllowError("Fail to recieve remote config");
+        Boot();
+        UseAccountServer(server.SettingsYaml());
+    }
+
+    // Takes the crystal store's free pack, if it has one now.
+    void TakeGift() {
+        Lines("tap Crystals@128,0\n wait 0.5");
+        if (State().AlbumParams.IsDailyCristalsAvailable)
+            Lines("tap TakeButton[1]\n tap OkButton");
+        Lines("back\n wait 0.5");
+    }
+
+    // A new computer, whose first start hears no server, takes the day's gift; ten minutes later it starts with the
+    // server, which a parent signs in to, and the gift is looked for again.
+    Pet FirstStartOffline(int64_t ahead) {
+        ChangeComputer();
+        SetClockAhead(ahead);
+        Lines("given TuttorialComplete true\n given MovieShown true\n given-pref Movie 1");
+        BootOffline();
+        TakeGift();
+        Quit();
+        clock.Advance(10 * Minute);
+        Boot();
+        SignIn();
+        TakeGift();
+        return Measure();
+    }
+
+    // The pet that went up, as a computer with a right clock finds it after the same minutes.
+    Pet FromCloud() {
+        Quit();
+        SetClockAhead(0);
+        BootWithPet(5);
+        SignIn();
+        const Pet pet = Measure();
+        // So that the next turns begin with a pet of their own.
+        Await(Session::Instance->DeleteAccount({}));
+        Quit();
+        return pet;
+    }
+
+    int64_t serverAhead = 0;
+
+private:
+    // This computer's clock minus the server's.
+    int64_t _ahead = 0;
+};
+
+TEST_F(WrongClockTest, AFirstStartWithoutTheServerCountsAsOneWithARightClock) {
+    const Pet right = FirstStartOffline(0);
+    const Pet rightUp = FromCloud();
+    EXPECT_GT(right.hunger, 90) << "ten minutes take little";
+    EXPECT_EQ(right.chests, 0u);
+    EXPECT_NEAR(right.giftHours, 24 - 10.0 / 60, 0.02) << "one gift a day, the first taken ten minutes ago";
+    for (const int64_t ahead : {-Day, Day, -3 * Hour}) {
+        const std::string what = fmt::format("a clock {} h ahead", ahead / Hour);
+        ExpectSame(FirstStartOffline(ahead), right, what);
+        ExpectSame(FromCloud(), rightUp, what + ", in the cloud");
+    }
+}
+
+// Signed in, so that every start hears the server.
+TEST_F(WrongClockTest, AServerWhoseClockSwingsCountsTheHoursAsTheyPass) {
+    const auto play = [this](int64_t swing) {
+        ChangeComputer();
+        serverAhead = 0;
+        BootWithPet(5);
+        SignIn();
+        Quit();
+        for (int start = 1; start <= 8; ++start) {
+            clock.Advance(static_cast<double>(Hour));
+            serverAhead = start % 2 == 1 ? swing : 0;
+            Boot();
+            Wait(2);
+            if (start < 8)
+                Quit();
+        }
+        const Pet pet = Measure();
+        Await(Session::Instance->DeleteAccount({}));
+        Quit();
+        return pet;
+    };
+    const Pet right = play(0);
+    EXPECT_GT(right.hunger, 20) << "eight hours leave the pet fed";
+    ExpectSame(play(12 * Hour), right, "a server 12 h ahead at every other start");
+}
+
+// A build takes a minute. Started while the server's clock was ten years ahead, it ends when it would with a right one;
+// so does one during which an answer comes from that far-off server, as one that was slow to come would.
+TEST_F(WrongClockTest, ABuildStartedOnAFarOffServerClockEndsInItsTime) {
+    using Tofkin::TimeUtils::TimeUpgradeController;
+    const auto play = [this](int64_t farOff, bool late) {
+        ChangeComputer();
+        serverAhead = late ? 0 : farOff;
+        Lines("given TuttorialComplete true\n given MovieShown true\n given-pref Movie 1\n"
+              "given Money._money.Soft 100");
+        Boot();
+        const auto& furniture =
+            *SceneObject::Builder().Resolve<Tofkin::ConfigProviderProxy>()->ConfigProvider().UpgradableItemsConfig;
+        SceneObject::Builder().Resolve<TimeUpgradeController>()->AddUpgrade(furniture.Find("bedroom-lamp-1"));
+        Wait(5);
+        if (late) {
+            serverAhead = farOff;
+            Platform::Time::HearServerTime(serverNow());
+        }
+        Wait(5);
+        Quit();
+        clock.Advance(20);
+        serverAhead = 0;
+        Boot();
+        const auto& upgrades = State().UpgradeParams;
+        const double left = upgrades.TimeUpgrades.empty()
+                                ? -1
+                                : (upgrades.TimeUpgrades.front()->UpgradeEndTime - GameNow()).TotalSeconds();
+        Wait(std::clamp(left - 5, 0.0, 60.0));
+        const bool early = upgrades.AvailableItemsContains("bedroom-lamp-1");
+        Wait(10);
+        return std::tuple{left, early, upgrades.AvailableItemsContains("bedroom-lamp-1"),
+                          State().Money.GetMoneyVal(Tofkin::Store::Currencies::Hard)};
+    };
+    const auto [rightLeft, rightEarly, rightBuilt, rightCrystals] = play(0, false);
+    // A minute less the ten seconds played, the twenty away, and what the start takes.
+    EXPECT_GT(rightLeft, 10);
+    EXPECT_LT(rightLeft, 30);
+    EXPECT_FALSE(rightEarly);
+    EXPECT_TRUE(rightBuilt);
+    for (const bool late : {false, true}) {
+        const auto [left, early, built, crystals] = play(Years10, late);
+        EXPECT_NEAR(left, rightLeft, 2) << "the time that the build has left" << (late ? ", heard late" : "");
+        EXPECT_FALSE(early) << late;
+        EXPECT_TRUE(built) << "done when it would be with a right server" << (late ? ", heard late" : "");
+        EXPECT_EQ(crystals, rightCrystals) << "and nothing paid" << (late ? ", heard late" : "");
+    }
+}
+
+// A server's clock that somebody wrote into the data folder, ten years off, is a base like any other.
+TEST_F(WrongClockTest, AHandEditedServerClockMovesNothing) {
+    const auto play = [this](bool edit) {
+        ChangeComputer();
+        BootWithPet(5);
+        Quit();
+        if (edit)
+            std::ofstream(options.dataFolder / "server-clock") << Years10 << "\n";
+        clock.Advance(static_cast<double>(Hour));
+        BootOffline();
+        const Pet offline = Measure();
+        Quit();
+        clock.Advance(static_cast<double>(Hour));
+        Boot();
+        return std::pair{offline, Measure()};
+    };
+    const auto [rightOffline, right] = play(false);
+    const auto [offline, back] = play(true);
+    ExpectSame(offline, rightOffline, "with the edited clock");
+    ExpectSame(back, right, "with the server again");
 }
 
 class CloudStoreTest : public AccountTest {

@@ -64,6 +64,23 @@ TEST_F(GameClockTest, GoesByTheAccountServerOnceItHasToldItsTime) {
     EXPECT_EQ(now(), "2026-01-02T16:00:30Z");
 }
 
+// Hearing the server's time changes the base of the clock, not the time: what is due in a minute is due in a minute,
+// whether the server's clock is found ten years ahead, or found right again.
+TEST_F(RuntimeTimerTest, DueMomentsMoveWithTheBaseOfTheClock) {
+    using Platform::Time::HearServerTime;
+    constexpr int64_t TenYears = 3653LL * 24 * 60 * 60;
+    for (const int64_t ahead : {TenYears, int64_t{0}, int64_t{-24 * 60 * 60}}) {
+        ran.clear();
+        timer->Invoke(Note("built"), 60);
+        Run(30);
+        HearServerTime(clock.now.ToUnixSeconds() + ahead);
+        Run(20);
+        EXPECT_EQ(ran, "") << ahead;
+        Run(11);
+        EXPECT_EQ(ran, "built ") << ahead;
+    }
+}
+
 TEST_F(RuntimeTimerTest, EachActionHasOneEntryAndRunsOnceItIsPast) {
     timer->Invoke(Note("a"), 10);
     timer->Invoke(Note("a"), 10);

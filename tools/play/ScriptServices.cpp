@@ -5,6 +5,7 @@
 #include "serve/AccountServices.h"
 #include "serve/PromoServices.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace Play {
@@ -15,6 +16,8 @@ struct Script::Served {
     Services::Certificate certificate{folder.path};
     std::optional<Services::PromoServices> promo;
     std::optional<Services::AccountServices> account;
+    // How far the account server's clock stands ahead of the device's; its threads read it.
+    std::atomic<int64_t> accountAhead = 0;
 };
 
 Services::AccountServices& Script::Account() const {
@@ -63,6 +66,17 @@ Script::Step Script::CompileServe(const std::string& verb, Words& words) {
                 web.Restore("*");
         };
     }
+    if (verb == "ahead") {
+        if (!words.Accept("account"))
+            throw Failure("expected 'account'");
+        const double seconds = words.Number("seconds");
+        if (seconds != std::floor(seconds) || std::abs(seconds) > 1e12)
+            throw Failure("the server's clock is a whole number of seconds ahead, or behind");
+        return [=, this] {
+            Account();
+            _served->accountAhead = static_cast<int64_t>(seconds);
+        };
+    }
     if (verb != "serve")
         return {};
 
@@ -74,7 +88,7 @@ Script::Step Script::CompileServe(const std::string& verb, Words& words) {
     if (words.Accept("account"))
         return [=, this, code = words.AtEnd() ? "" : words.Next("a code")] {
             Served& services = served();
-            const auto now = [this] { return _driver.clock.now.ToUnixSeconds(); };
+            const auto now = [this, &services] { return _driver.clock.now.ToUnixSeconds() + services.accountAhead; };
             services.account.emplace(services.certificate,
                                      Services::AccountServices::Options{.now = now, .code = code});
             _driver.UseAccountServer(services.account->SettingsYaml());

@@ -63,7 +63,16 @@ struct Store {
     int loads = 0;
     // While Save runs, its own write carries what an answer changes.
     bool saving = false;
+    // The base of the game's clock that the record in memory is on; see LocalPlayerPrefs::ClockKey.
+    int64_t clockBase = 0;
+    // The local record that Load chose goes up, once it is on the clock's base in effect.
+    bool goesUpOnBase = false;
 };
+
+std::vector<LocalPlayerPrefs::MomentsMover>& Movers() {
+    static std::vector<LocalPlayerPrefs::MomentsMover> movers;
+    return movers;
+}
 
 // Moves the fingerprint to the end of the list, forgetting the oldest beyond the limit.
 void Append(std::vector<std::string>& list, const std::string& fingerprint, size_t most) {
@@ -255,6 +264,11 @@ void LocalPlayerPrefs::Describe(Fields<LocalPlayerPrefs>& fields) {
     fields.Add("values", &LocalPlayerPrefs::_values);
 }
 
+void LocalPlayerPrefs::HoldsMoments(MomentsMover move) {
+    if (std::ranges::find(Movers(), move) == Movers().end())
+        Movers().push_back(move);
+}
+
 void LocalPlayerPrefs::SetCloudStore(std::shared_ptr<ICloudPrefs> cloud) {
     Global<Store>().cloud = std::move(cloud);
 }
@@ -329,10 +343,32 @@ void LocalPlayerPrefs::SetInstanceNull() {
 }
 
 LocalPlayerPrefs& LocalPlayerPrefs::Instance() {
-    auto& instance = Global<Store>().instance;
-    if (!instance)
-        instance = Load();
-    return *instance;
+    Store& store = Global<Store>();
+    if (!store.instance) {
+        store.instance = Load();
+        FollowClock();
+    } else if (store.clockBase != Time::ServerAheadSeconds()) {
+        FollowClock();
+    }
+    return *store.instance;
+}
+
+void LocalPlayerPrefs::FollowClock() {
+    Store& store = Global<Store>();
+    const int64_t base = Time::ServerAheadSeconds();
+    // First, so that the movers' own calls find the record on the new base.
+    const int64_t was = std::exchange(store.clockBase, base);
+    store.instance->Put(ClockKey, Value(base));
+    if (was != base) {
+        Log::Info("The saved record's times move by {} s, as the game's clock has", base - was);
+        for (const MomentsMover move : Movers())
+            Log::Guard([&] { move(TimeSpan{(base - was) * TimeSpan::TicksPerSecond}); });
+    }
+    if (std::exchange(store.goesUpOnBase, false)) {
+        const std::string stored = ExtractSave();
+        Sending(stored);
+        Log::Guard([&] { Upload(stored); });
+    }
 }
 
 void LocalPlayerPrefs::Sending(const std::string& stored) {
@@ -383,6 +419,10 @@ LocalPlayerPrefs LocalPlayerPrefs::Load() {
         store.line.sent.clear();
     };
 
+    // Another device's cloud copy, a new record and one from before the key are on the base in effect.
+    store.clockBase = Time::ServerAheadSeconds();
+    store.goesUpOnBase = false;
+
     std::optional<LocalPlayerPrefs> record = hadCloud ? decoded("local", localCopy) : std::nullopt;
     bool goesUp = hadCloud && record;
     if (!record) {
@@ -405,6 +445,10 @@ LocalPlayerPrefs LocalPlayerPrefs::Load() {
             if (!blocked || hadCloud || !(record = decoded("local", localCopy))) {
                 moveOn();
                 Append(store.line.downloaded, Fingerprint(cloudCopy), MostDownloaded);
+                // The same text as the local record is this device's own, on the base that it names, even where the
+                // server's clock has moved since it went up. (Any copy that comes down is changed before it is saved.)
+                if (cloudCopy == localCopy)
+                    store.clockBase = fromCloud->ClockBase().value_or(store.clockBase);
                 fromCloud->GrowFrom(lineage, cloudCopy);
                 return std::move(*fromCloud);
             }
@@ -421,11 +465,18 @@ LocalPlayerPrefs LocalPlayerPrefs::Load() {
     if (record) {
         if (hadCloud && upToDate)
             moveOn();
+        store.clockBase = record->ClockBase().value_or(store.clockBase);
+        // Another device takes what comes down as on the server's clock: a record on another base goes up once moved.
+        const bool onBase = store.clockBase == Time::ServerAheadSeconds();
         if (goesUp && upToDate) {
             if (hadCloud)
                 Log::Info("The cloud holds a copy that this device had before, and the local record goes up over it");
-            Sending(localCopy);
-            Log::Guard([&] { Upload(localCopy); });
+            if (onBase) {
+                Sending(localCopy);
+                Log::Guard([&] { Upload(localCopy); });
+            } else {
+                store.goesUpOnBase = true;
+            }
         }
         record->GrowFrom(record->Lineage("local").value_or(std::vector<std::string>()), localCopy);
         return std::move(*record);
@@ -451,6 +502,21 @@ LocalPlayerPrefs LocalPlayerPrefs::Decode(const std::string& stored) {
     if (record._keys.size() != record._values.size())
         throw DataError("its keys and values don't pair up");
     return record;
+}
+
+std::optional<int64_t> LocalPlayerPrefs::ClockBase() const {
+    const auto index = IndexOf(ClockKey);
+    if (!index)
+        return std::nullopt;
+    const Value& stored = _values[*index];
+    auto seconds = stored.IsScalar() ? Platform::ParseNumber<int64_t>(stored.ScalarText()) : std::nullopt;
+    if (seconds && std::abs(*seconds) > Time::MostServerAheadSeconds)
+        seconds.reset();
+    if (!seconds)
+        Log::Warning("The saved preferences' \"{}\" is not a number of seconds: its times count as on the clock's base "
+                     "in effect",
+                     ClockKey);
+    return seconds;
 }
 
 std::optional<std::vector<std::string>> LocalPlayerPrefs::Lineage(const char* where) const {

@@ -38,6 +38,15 @@ public:
 //
 // A copy that can't be read is reported, kept in the device's preferences under "PlayerPrefsSaveKey.unreadable", and
 // passed over.
+//
+// The moments that the record holds are on the base of the game's clock of their moment (Time::ServerAheadSeconds),
+// which the record names under "PlayerPrefsSaveKey.clock". Whenever that differs from the base in effect, as when the
+// record was written before a server's time was first heard, or the server's clock has been found to have moved since,
+// every part that holds moments moves them by the difference (HoldsMoments), before anything reads them or goes up: a
+// change of the clock's base is no time that passed. Another device's cloud copy went up only once that device had
+// heard the server, so it is on the server's clock already, as the game's clock is here; a cloud copy that is the
+// local record itself is on the base that it names. A record without the key is on the base in effect, which was all
+// that the builds before it knew.
 class LocalPlayerPrefs {
 public:
     static constexpr const char* GameDataSaveKey = "PlayerPrefsSaveKey";
@@ -46,6 +55,13 @@ public:
     static constexpr const char* BaseKey = "PlayerPrefsSaveKey.base";
     // In the record itself: the fingerprints of the copies that it grew from, oldest first, separated by blanks.
     static constexpr const char* LineageKey = "PlayerPrefsSaveKey.lineage";
+    // In the record itself: the seconds of Time::ServerAheadSeconds that its moments are on.
+    static constexpr const char* ClockKey = "PlayerPrefsSaveKey.clock";
+
+    // Moves the moments that one part of the record holds by the span, through the calls of this class.
+    using MomentsMover = void (*)(Platform::TimeSpan by);
+    // Each part of the record that holds moments of the game's clock gives one, once, before the record is first used.
+    static void HoldsMoments(MomentsMover move);
 
     // Without one, there is only the local copy.
     static void SetCloudStore(std::shared_ptr<ICloudPrefs> cloud);
@@ -94,6 +110,8 @@ public:
 private:
     static LocalPlayerPrefs& Instance();
     static LocalPlayerPrefs Load();
+    // Brings the record in memory onto the base of the game's clock in effect, then sends up what Load left to send.
+    static void FollowClock();
     // Counts the copy among those sent since the last that the server took, before it goes.
     static void Sending(const std::string& stored);
     static void Upload(const std::string& stored);
@@ -101,6 +119,8 @@ private:
     // Null where there is none, or where it can't be read, with a warning: such a record knows no copy, and can't tell
     // whether it grew from one.
     std::optional<std::vector<std::string>> Lineage(const char* where) const;
+    // Null where it names none, or where that can't be read, with a warning.
+    std::optional<int64_t> ClockBase() const;
     // Notes the copy that the record was loaded from, whose lineage is given.
     void GrowFrom(std::vector<std::string> lineage, const std::string& stored);
     static const Platform::Value* TryGetValue(std::string_view key);

@@ -6,6 +6,13 @@
 
 namespace Qel::TimeManagement {
 
+RuntimeTimer::RuntimeTimer() {
+    CurrentTimeProvider->OnOffsetChange.Add(this, [this](int64_t seconds) {
+        for (Entry& entry : _runtimeTimersDic)
+            entry.due = entry.due + TimeSpan{seconds * TimeSpan::TicksPerSecond};
+    });
+}
+
 void RuntimeTimer::Cancel(const Action& action) {
     std::erase_if(_runtimeTimersDic, [&](const Entry& entry) { return entry.action == action; });
 }

@@ -18,6 +18,8 @@ public:
 // entry: scheduling the same method of the same object, or a copy of the same closure, moves it.
 class RuntimeTimer : public DependencyObject, public IRuntimeTimer {
 public:
+    // The due moments move with the clock's base.
+    RuntimeTimer();
     void Cancel(const Action& action) override;
     // The delay is in seconds.
     void Invoke(const Action& action, float delay) override;

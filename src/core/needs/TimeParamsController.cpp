@@ -32,6 +32,13 @@ void TimeParamsController::UpdateDate() {
     LocalPlayerPrefs::SetString(TimeKey, CurrentTimeProvider->CurrentTimeUtc().ToGeneral());
 }
 
+void TimeParamsController::MoveTimeKey(TimeSpan by) {
+    const Platform::Value stored = LocalPlayerPrefs::GetStored(TimeKey);
+    // One that isn't a date is reported by the catch-up.
+    if (const auto left = stored.IsScalar() ? DateTime::ParseGeneral(stored.ScalarText()) : std::nullopt)
+        LocalPlayerPrefs::SetString(TimeKey, (*left + by).ToGeneral());
+}
+
 void TimeParamsController::CalculateMissTime() {
     if (!LocalPlayerPrefs::HasKey(TimeKey))
         return;

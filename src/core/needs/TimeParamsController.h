@@ -50,6 +50,8 @@ public:
     void UpdateBackgroundDepended();
     // How long the pet would sleep on if the game closed now; 0 when it is awake.
     int GetSleepingBackgroundSeconds() const;
+    // Moves the moment under TimeKey, as the saved record does with the base of the game's clock.
+    static void MoveTimeKey(TimeSpan by);
 
     Dependency<Tofkin::ConfigProviderProxy> ConfigProviderProxy{this};
     Dependency<IBackgroundTimeProvider> BackgroundTimeProvider{this};

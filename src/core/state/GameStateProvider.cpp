@@ -13,7 +13,14 @@ GameState::GameState* GameStateProvider::Loaded() {
 GameState::GameState& GameStateProvider::Init() {
     _state = PlayerPrefsSerializer::Load();
     lastLoaded = this;
+    Time::BaseMoved().Remove(this, &GameStateProvider::MoveDates);
+    Time::BaseMoved().Add(this, &GameStateProvider::MoveDates);
     return *_state;
+}
+
+void GameStateProvider::MoveDates(int64_t seconds) {
+    if (_state)
+        Platform::MoveDates(*_state, TimeSpan{seconds * TimeSpan::TicksPerSecond});
 }
 
 GameState::GameState& GameStateProvider::GameState() const {

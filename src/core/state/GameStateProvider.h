@@ -49,6 +49,9 @@ public:
     Subject<std::string> NameSubject;
 
 private:
+    // The state's dates are on the base of the game's clock, and move with it.
+    void MoveDates(int64_t seconds);
+
     std::shared_ptr<Tofkin::GameState::GameState> _state;
 };
 

@@ -74,6 +74,23 @@ std::shared_ptr<GameState::GameState> Load() {
     return std::make_shared<GameState::GameState>(true);
 }
 
+void MoveDates(TimeSpan by) {
+    UseSavePassword();
+    if (!SecurePrefs::HasKey(StateKey))
+        return;
+    try {
+        Platform::Value document = GameState::JsonUtils::Parse(SecurePrefs::GetString(StateKey),
+                                                               GameState::JsonUtils::ContractResolver::Default);
+        if (document.IsNull())
+            return;
+        // As saved: the state can be made only in the game's scene.
+        Platform::MoveSavedDates<GameState::GameState>(document, by);
+        SecurePrefs::SetString(StateKey, GameState::JsonUtils::Write(std::move(document),
+                                                                     GameState::JsonUtils::ContractResolver::Default));
+    } catch (const Platform::DataError&) {
+    }
+}
+
 void Save(const GameState::GameState& state) {
     SaveText(GameState::JsonUtils::GetJsonString(state));
 }

@@ -19,6 +19,10 @@ void Save(const GameState::GameState& state);
 std::string LoadText();
 void SaveText(std::string_view json);
 
+// Moves the dates of the saved game in the record, as the record does with the base of the game's clock. A save that
+// can't be read stays as it is, for Load to report.
+void MoveDates(TimeSpan by);
+
 }
 
 namespace Tofkin {

@@ -122,7 +122,8 @@ void DefferredOfferConfig::Describe(Fields<DefferredOfferConfig>& fields) {
 
 void DefferredGameState::Describe(Fields<DefferredGameState>& fields) {
     fields.Add("Settings", &DefferredGameState::Settings);
-    fields.Add("InitedTime", &DefferredGameState::InitedTime);
+    // The start of the wait is on the device's clock, the showing on the game's.
+    fields.Add("InitedTime", &DefferredGameState::InitedTime).OnDeviceClock();
     fields.Add("EndTime", &DefferredGameState::EndTime);
     fields.Add("StartShowTime", &DefferredGameState::StartShowTime);
     fields.Add("State", &DefferredGameState::State);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/DateTime.h"
+#include "platform/events/Event.h"
 
 #include <cstdint>
 
@@ -47,6 +48,16 @@ int64_t LeadSeconds();
 // The time that an answer of the account server has just brought, in seconds since 1970. What it tells is kept in the
 // data folder for the runs that hear none.
 void HearServerTime(int64_t unixSeconds);
+// The most that the account server's clock is taken to be ahead of the device's, or behind: a thousand years. What is
+// further off is no clock but damage, and the game's dates, which move with the base, stay well within the years that a
+// date can hold, so that a move there and back gives each one back exactly.
+constexpr int64_t MostServerAheadSeconds = 1'000LL * 366 * 24 * 60 * 60;
+// How many seconds the account server's clock was found ahead of the device's: the base of the game's clock, which
+// LeadSeconds takes off. 0 while no server has been heard, here or in an earlier run.
+int64_t ServerAheadSeconds();
+// Raised when ServerAheadSeconds changes, with the change in seconds, before anything reads the clock on its new base.
+// The game's clock jumps by it, but no time has passed: whoever holds a moment of that clock moves it by the same.
+Event<int64_t>& BaseMoved();
 // The account server's time now, in seconds since 1970, as far as it is known: without it, the device's less what was
 // set by hand.
 int64_t ServerUnixSeconds();

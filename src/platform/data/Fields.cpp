@@ -235,3 +235,14 @@ Value Serial<Value>::Write(const Value& source, DataFormat) {
 }
 
 }
+
+namespace Platform::Detail {
+
+void MoveSavedDate(Value& saved, TimeSpan by) {
+    if (saved.GetKind() != Value::Kind::Text)
+        return;
+    if (const auto moment = DateTime::ParseIso(saved.AsText()); moment && *moment != DateTime())
+        saved = Value((*moment + by).ToIso());
+}
+
+}

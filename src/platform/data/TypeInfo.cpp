@@ -66,6 +66,11 @@ Field& Field::KeepsUnknownNumbers() {
     return *this;
 }
 
+Field& Field::OnDeviceClock() {
+    onDeviceClock = true;
+    return *this;
+}
+
 void Field::Edit(void* object, const std::function<void(void*)>& use) const {
     if (locate)
         use(Address(object));
@@ -163,6 +168,39 @@ void TypeInfo::Copy(void* target, const void* source, const CloneMap& clones) co
     for (const Field& field : fields)
         if (field.writable)
             field.Copy(target, source, clones);
+}
+
+void TypeInfo::MoveDates(void* object, TimeSpan by, MovedRecords& moved) const {
+    if (base)
+        base->MoveDates(toBase(object), by, moved);
+    for (const Field& field : fields) {
+        if (!field.saved || !field.writable || field.onDeviceClock)
+            continue;
+        // A property is set again only where it is a date itself: its setter may do more than keep the value.
+        if (field.locate || field.codec->type == typeid(DateTime))
+            field.Edit(object, [&](void* value) { field.codec->moveDates(value, by, moved); });
+    }
+}
+
+void TypeInfo::MoveSavedDates(Value& saved, TimeSpan by) const {
+    if (!saved.IsMap())
+        return;
+    const TypeInfo* type = this;
+    try {
+        type = &Choose(saved, {.format = DataFormat::Saved});
+    } catch (const DataError&) {
+        // What can't be read moves as far as this class knows it; reading it will say what is wrong.
+    }
+    type->MoveSavedFields(saved, by);
+}
+
+void TypeInfo::MoveSavedFields(Value& saved, TimeSpan by) const {
+    if (base)
+        base->MoveSavedFields(saved, by);
+    for (const Field& field : fields)
+        if (field.saved && field.writable && !field.onDeviceClock)
+            if (Value* member = saved.Find(field.savedName))
+                field.codec->moveSavedDates(*member, by);
 }
 
 TypeInfo::Bound<Field> TypeInfo::FindField(void* object, std::string_view fieldName, DataFormat format) const {

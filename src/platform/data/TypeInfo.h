@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/data/DateTime.h"
 #include "platform/data/Value.h"
 #include "platform/events/Object.h"
 
 #include <array>
 #include <functional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Platform {
 
@@ -28,12 +30,19 @@ struct Reading {
 // From each object of a subtree to its copy.
 using CloneMap = std::unordered_map<const Object*, Object*>;
 
+// The shared records that a move of dates has been through already, so that each moves once.
+using MovedRecords = std::unordered_set<const void*>;
+
 // How to read, write and copy one C++ type, with the type erased.
 struct Codec {
     const std::type_info& type;
     void (*read)(void* target, const Value& value, const Reading& reading);
     Value (*write)(const void* source, DataFormat format);
     void (*copy)(void* target, const void* source, const CloneMap& clones);
+    // Moves every date that the value holds: see MoveDates.
+    void (*moveDates)(void* target, TimeSpan by, MovedRecords& moved);
+    // The same for the value as saved.
+    void (*moveSavedDates)(Value& saved, TimeSpan by);
 };
 
 // One row of a class's field table. The chainable calls refine it.
@@ -50,6 +59,8 @@ public:
     // For an enum that names a thing, such as a room: a saved number that names no member, as one of a later build
     // would, stays as it is and is written back so, and whatever looks for a member passes over it.
     Field& KeepsUnknownNumbers();
+    // For a date of the device's own clock: a change of the game clock's base doesn't move it.
+    Field& OnDeviceClock();
 
     // Every `object` below points at the class that declares the field.
     void Read(void* object, const Value& value, const Reading& reading) const;
@@ -70,6 +81,7 @@ public:
     bool writable = true;
     bool required = false;
     bool keepsUnknownNumbers = false;
+    bool onDeviceClock = false;
     MemberBytes member{};
     void* (*locate)(void* object, const MemberBytes& member) = nullptr;
     std::function<void(void* object, const std::function<void(void*)>& use, bool store)> access;
@@ -97,6 +109,11 @@ public:
     void Read(void* object, const Value& value, const Reading& reading) const;
     Value Write(const void* object, DataFormat format) const;
     void Copy(void* target, const void* source, const CloneMap& clones) const;
+    // Moves the dates of the saved fields, of the lists, dictionaries and records within, and of what this one is at
+    // run time: see MoveDates.
+    void MoveDates(void* object, TimeSpan by, MovedRecords& moved) const;
+    // The same for one as saved, of the class that its "$type" names: see MoveSavedDates.
+    void MoveSavedDates(Value& saved, TimeSpan by) const;
 
     Bound<Field> FindField(void* object, std::string_view fieldName, DataFormat format = DataFormat::Content) const;
     Bound<CommandRow> FindCommand(void* object, std::string_view commandName) const;
@@ -121,6 +138,7 @@ public:
 
 private:
     void Verify(void* object, const Value& value) const;
+    void MoveSavedFields(Value& saved, TimeSpan by) const;
     void WriteFields(Value& out, const void* object, DataFormat format) const;
     std::string AuthoredNames() const;
 };

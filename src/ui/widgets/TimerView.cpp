@@ -19,9 +19,13 @@ void TimerView::Init(DateTime endTime, float totalSeconds, Action endAction) {
     DisposeTimer();
     if (_slider)
         _slider->SetMaxValue(totalSeconds);
-    UpdateValues(endTime - CurrentTimeProvider->CurrentTimeUtc(), totalSeconds);
+    _endTime = endTime;
+    // The end is a moment of the game's clock, and moves with its base.
+    CurrentTimeProvider->OnOffsetChange.Remove(this, &TimerView::MoveEnd);
+    CurrentTimeProvider->OnOffsetChange.Add(this, &TimerView::MoveEnd);
+    UpdateValues(_endTime - CurrentTimeProvider->CurrentTimeUtc(), totalSeconds);
     const auto tick = [=, this] {
-        const TimeSpan remaining = endTime - CurrentTimeProvider->CurrentTimeUtc();
+        const TimeSpan remaining = _endTime - CurrentTimeProvider->CurrentTimeUtc();
         UpdateValues(remaining, totalSeconds);
         if (remaining.ticks <= 0) {
             DisposeTimer();
@@ -29,6 +33,10 @@ void TimerView::Init(DateTime endTime, float totalSeconds, Action endAction) {
         }
     };
     _timer = StatrTimer({this, tick});
+}
+
+void TimerView::MoveEnd(int64_t seconds) {
+    _endTime = _endTime + TimeSpan{seconds * TimeSpan::TicksPerSecond};
 }
 
 Subscription TimerView::StatrTimer(const Action& tick) {

@@ -36,11 +36,14 @@ protected:
     Ref<Platform::Text> _timeText;
 
 private:
+    void MoveEnd(int64_t seconds);
+
     Ref<Platform::Slider> _slider;
     // The slider shows the time left rather than the time gone.
     bool _isDecreasingSlider = false;
     bool _workOnDisable = false;
     Subscription _timer;
+    DateTime _endTime;
 };
 
 }

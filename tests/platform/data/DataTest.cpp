@@ -67,6 +67,34 @@ struct Stand {
     std::map<Metal, int> coins;
 };
 
+// Moments, as a save holds them.
+struct Alarm {
+    static void Describe(Fields<Alarm>& fields) {
+        fields.Add("Due", &Alarm::due);
+        fields.Add("Set", &Alarm::set).OnDeviceClock();
+    }
+    DateTime due, set;
+};
+
+struct Alarms {
+    static void Describe(Fields<Alarms>& fields) {
+        fields.Add("List", &Alarms::list);
+        fields.Add("First", &Alarms::first);
+        fields.Add("ByMetal", &Alarms::byMetal);
+        fields.Add("Spare", &Alarms::spare);
+        fields.Add("Shipped", &Alarms::shipped);
+        fields.Add("Never", &Alarms::never);
+        fields.Add("Last", &Alarms::last);
+    }
+    std::vector<std::shared_ptr<Alarm>> list;
+    std::shared_ptr<Alarm> first;
+    std::map<Metal, Alarm> byMetal;
+    std::optional<Alarm> spare;
+    std::shared_ptr<const Alarm> shipped;
+    DateTime never;
+    DateTime last;
+};
+
 class DataTest : public EngineTest {
 protected:
     DataTest() { RegisterTypes<Toy, Drum, ToyBox>(); }
@@ -86,6 +114,36 @@ TEST_F(DataTest, NamedRecordsAreSharedAndSaveWithTheirRunTimeClass) {
     ReadValue(loaded, Value::ParseJson(json), {DataFormat::Saved});
     EXPECT_EQ(loaded.toys.at(0)->price, 0);
     EXPECT_EQ(WriteValue(loaded, DataFormat::Saved).ToJson(), json);
+}
+
+// When the base of a clock moves, so do the moments taken on it: each once, however many hold it, and the same in a
+// save as in memory. A date never set, one of the device's own clock, and configuration stay.
+TEST_F(DataTest, DatesMoveWithTheirClockOnceEachAndTheSameAsSaved) {
+    const DateTime at = DateTime::FromCalendar({2026, 3, 1, 12}, DateTime::Kind::Utc);
+    const auto alarm = [&](int hours) { return Alarm{at + TimeSpan::FromHours(hours), at}; };
+    Alarms alarms;
+    alarms.list = {std::make_shared<Alarm>(alarm(1)), std::make_shared<Alarm>(alarm(2))};
+    alarms.first = alarms.list.front();
+    alarms.byMetal = {{Metal::Gold, alarm(3)}};
+    alarms.spare = alarm(4);
+    alarms.shipped = std::make_shared<const Alarm>(alarm(5));
+    alarms.last = DateTime::FromCalendar({9999, 12, 31});
+    Value saved = WriteValue(alarms, DataFormat::Saved);
+
+    const TimeSpan day = TimeSpan::FromDays(1);
+    MoveDates(alarms, day);
+    const auto hoursOn = [&](DateTime moment) { return (moment - at).TotalHours(); };
+    EXPECT_EQ(hoursOn(alarms.first->due), 25);
+    EXPECT_EQ(hoursOn(alarms.list.back()->due), 26);
+    EXPECT_EQ(hoursOn(alarms.byMetal.at(Metal::Gold).due), 27);
+    EXPECT_EQ(hoursOn(alarms.spare->due), 28);
+    EXPECT_EQ(alarms.spare->set, at);
+    EXPECT_EQ(hoursOn(alarms.shipped->due), 5);
+    EXPECT_EQ(alarms.never, DateTime());
+    EXPECT_EQ(alarms.last.ticks, DateTime::MaxTicks);
+
+    MoveSavedDates<Alarms>(saved, day);
+    EXPECT_EQ(saved.ToJson(), WriteValue(alarms, DataFormat::Saved).ToJson());
 }
 
 TEST_F(DataTest, RefusesBadContentAndForeignTypes) {
