@@ -1,4 +1,5 @@
 #include "account/AccountTest.h"
+#include "account/boot/Boot.h"
 #include "account/boot/SceneLoader.h"
 #include "account/remote/GlimraLocalization.h"
 #include "account/widgets/ImagesCarousel.h"
@@ -8,6 +9,7 @@
 #include "platform/canvas/ScrollView.h"
 #include "platform/canvas/Text.h"
 #include "platform/data/Localization.h"
+#include "platform/net/Net.h"
 #include "support/EngineTest.h"
 
 using namespace Solvex::Glimra;
@@ -153,6 +155,31 @@ TEST_F(AccountWindowsTest, AWrongCodeShakesAndOnlyTheFirstSmsFillsTheCells) {
     Wait(1);
     ASSERT_EQ(Calls("/api/login/").size(), 1u);
     EXPECT_THAT(Calls("/api/login/")[0].body, testing::HasSubstr(R"("otp_code":"9999")"));
+}
+
+// Over a slow link a parent may give up on the code: back, and the phone window closed. The answer that comes later,
+// while the child plays, must not sign in behind their back and start the game again under the child.
+TEST_F(AccountWindowsTest, ASignInLeftBeforeTheServerAnsweredSignsNobodyInWhenTheAnswerComes) {
+    Boot();
+    int restarts = 0;
+    const Subscription restarting = Solvex::Glimra::Boot::Instance->Restarted.Add(this, [&] { ++restarts; });
+    server.web.Stall("/api/login/");
+    RequestCode();
+    ReceiveSms();
+    WaitUntil("the login's call", [&] { return !Calls("/api/login/").empty(); });
+    Lines("tap CodeBack\n tap PhoneClose");
+    server.web.Restore("/api/login/");
+    WaitUntil("the login's answer", [] { return Platform::Net::PendingTransfers().empty(); });
+    Wait(2);
+    EXPECT_EQ(restarts, 0);
+    EXPECT_FALSE(Session::IsSignedIn() || PhoneLogin::TokenLifeHelper::HasTokens());
+    EXPECT_FALSE(Shows("HelloStart") || Shows("CodeBack"));
+
+    // The server took that code, so the parent asks for another.
+    Wait(Services::AccountServices::CodeSeconds + 1);
+    SignIn();
+    EXPECT_EQ(restarts, 1) << "a sign-in that the parent sees through starts the game again";
+    EXPECT_TRUE(Session::IsSignedIn());
 }
 
 TEST_F(AccountWindowsTest, AnExpiredCodeCannotBeTypedUntilANewOneHasBeenSent) {

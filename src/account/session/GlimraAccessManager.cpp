@@ -115,7 +115,18 @@ void GlimraAccessManager::SendOtpCode(std::string enteredOtpCode) {
 void GlimraAccessManager::Login() {
     if (!LoginData)
         return Log::Info("[GlimraAccessManager] Login data is null");
-    RequestHandler::Login(*LoginData, {this, &GlimraAccessManager::OnSignInSuccessfully}, _otpCodeAccepted);
+    // Each try owns its endings, so that one that the parent has left signs nobody in, however late its answer.
+    _login = std::make_unique<Object>();
+    const Callback<bool, bool> onSignIn(*_login,
+                                        [this](bool first, bool second) { OnSignInSuccessfully(first, second); });
+    const Callback<bool> onCodeAccepted(*_login, [this](bool accepted) { _otpCodeAccepted(accepted); });
+    RequestHandler::Login(*LoginData, onSignIn, onCodeAccepted);
+}
+
+void GlimraAccessManager::AbandonLogin() {
+    if (_login)
+        Log::Info("[GlimraAccessManager] The code window was left before the server answered: that login is dropped");
+    _login.reset();
 }
 
 void GlimraAccessManager::OnSignInSuccessfully(bool first, bool second) {

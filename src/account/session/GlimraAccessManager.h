@@ -37,8 +37,11 @@ public:
     Task<> Regist(std::string phoneNumber, std::string appHash, Callback<bool> otpCodeRequest,
                   Callback<bool> otpCodeAccepted, Action onFail, bool skipRegistration);
     void SendOtpCode(std::string enteredOtpCode);
-    // With the code that was entered last.
+    // With the code that was entered last. A new try drops the one before.
     void Login();
+    // Drops the try under way: its answer, whenever it comes, neither signs in nor keeps tokens, nor reaches the code
+    // window. For a parent who has left the code window before the server answered.
+    void AbandonLogin();
     // Unlinks the app's devices, deletes the account and signs out. Reports once: true only if the user is signed out.
     Task<> DeleteAccount(Callback<bool> onComplete);
 
@@ -70,6 +73,8 @@ private:
     // The account's id in the analytics, once it has been fetched.
     std::string _sanId;
     Callback<bool> _otpCodeAccepted;
+    // Owns the endings of the login under way.
+    std::unique_ptr<Object> _login;
     DeeplinkHandler _deeplinkHandler;
     std::optional<TimespentService> _timespentService;
     RoutineHandle _timespentStart;

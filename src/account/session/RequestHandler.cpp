@@ -97,6 +97,9 @@ Task<std::optional<DTO::LoginData>> Regist(std::string phoneNumber, std::string 
 
 Task<> Login(DTO::LoginData data, Callback<bool, bool> onSignInSuccessfully, Callback<bool> otpCodeAccepted) {
     const DTO::Response response = co_await PhoneLoginApi::Login(data);
+    // Nobody waits for it any more.
+    if (!onSignInSuccessfully)
+        co_return;
     try {
         if (!response.IsSuccess())
             throw DataError(response.reasonPhrase);

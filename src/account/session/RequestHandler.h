@@ -16,7 +16,8 @@ Task<DTO::Response> RequestCode(const std::string& phoneNumber, const std::strin
 // Gives what a login needs, or nothing on failure. With `skipRegistration` the code that was sent before has to do.
 Task<std::optional<DTO::LoginData>> Regist(std::string phoneNumber, std::string appHash, std::string uniqueId,
                                            std::string appId, Callback<bool> otpCodeRequest, bool skipRegistration);
-// The code counts as accepted only once the tokens are stored.
+// The code counts as accepted only once the tokens are stored. An answer that comes when the owner of
+// `onSignInSuccessfully` has gone stores nothing and calls nobody.
 Task<> Login(DTO::LoginData data, Callback<bool, bool> onSignInSuccessfully, Callback<bool> otpCodeAccepted);
 // Ends in a sign-in, or in a reset of the login once the stored tokens are cleared: when they have expired, can't be
 // read, or the server refused them. When the server fails or says nothing, it ends in neither, and the tokens stay.

@@ -146,6 +146,8 @@ void InputWindowPresenter::Enable(std::string phone, std::string appHash, Callba
 
 void InputWindowPresenter::Disable() {
     KeypadWindowPresenter::Disable();
+    if (std::exchange(_awaitingAnswer, false))
+        LeftUnanswered.Raise();
     Clear();
     SetRepeatButtonActive(false);
     _timerListening.Dispose();
@@ -169,11 +171,13 @@ void InputWindowPresenter::OnInputDone() {
     const std::string code = _codeFormatter->InputText();
     if (!Platform::ParseNumber<uint32_t>(code))
         return;
+    _awaitingAnswer = true;
     _onInputDone(code);
     _codeFormatter->SetInteractable(false);
 }
 
 void InputWindowPresenter::Response(bool codeAccepted) {
+    _awaitingAnswer = false;
     if (codeAccepted) {
         ResetCodeTimer();
         _backButton->GetNode().SetActive(false);

@@ -83,6 +83,8 @@ public:
     void Disable() override;
     // Closes after a moment, or shakes and lets the user try again.
     void Response(bool codeAccepted);
+    // The window has closed, by its back button or with the others, while a code that it handed on had no answer yet.
+    Event<> LeftUnanswered;
     void ResetCodeTimer();
     // Only the first SMS after a request fills the cells.
     void ExpectSms() { _canSetCode = true; }
@@ -122,6 +124,8 @@ private:
     bool _checkedInputDone = false;
     bool _repeatCodeButtonActive = false;
     bool _canSetCode = true;
+    // From handing on a code until its answer.
+    bool _awaitingAnswer = false;
 };
 
 }

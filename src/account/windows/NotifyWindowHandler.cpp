@@ -65,7 +65,11 @@ WindowPresenter& NotifyWindowHandler::GetWindowByType(WindowType type) const {
 }
 
 SignInFuctionsUI::SignInFuctionsUI(NotifyWindowHandler& notifyWindowHandler, GlimraAccessManager& glimraAccessManager)
-    : _notifyWindowHandler(notifyWindowHandler), _glimraAccessManager(glimraAccessManager) {}
+    : _notifyWindowHandler(notifyWindowHandler), _glimraAccessManager(glimraAccessManager) {
+    // A parent who goes back, or whose windows the game closes, has left that sign-in: a late answer must not sign in
+    // and start the game again under the child.
+    _notifyWindowHandler._enterCodeWindow->LeftUnanswered.Add(this, [this] { _glimraAccessManager->AbandonLogin(); });
+}
 
 void SignInFuctionsUI::OnSignInClicked(std::string phone, std::string appHash, bool skipRegistration) {
     _notifyWindowHandler.CloseWindow(WindowType::SignIn);
