@@ -25,7 +25,7 @@ TEST(FaultScreenTest, AParentReadsTheKindOfFaultInTheirLanguageAndSupportTheExac
                 HasSubstr("File: /share/content/config/foods.yaml\nLine: 12\nWhat is wrong there: a number in it is "
                           "wrong\n\nFor support: expected a whole number, found 'cheap'"));
     const std::string russian = DescribeFault(fault, "/share", FaultWordsIn(SystemLanguage::Russian));
-    EXPECT_THAT(russian, HasSubstr("Что в нём не так: в нём неверное число\n\nДля службы поддержки: expected a whole "
+    EXPECT_THAT(russian, HasSubstr("Что с ним не так: в нём неверное число\n\nДля службы поддержки: expected a whole "
                                    "number, found 'cheap'"));
     // The share folder's own files are named by their place there, whether or not they are still in it.
     for (const char* file : {"pictures/manifest.txt", "pictures/rooms/playroom/wall.qoi", "generated/shipped.sha256"})
@@ -62,15 +62,15 @@ TEST(FaultScreenTest, TheWordsFitATypefaceThatIsMissingOrUnreadableAndAFileThatL
     EXPECT_THAT(described("missing.ttf", SystemLanguage::English),
                 HasSubstr("What is wrong there: it can't be found\n"));
     EXPECT_THAT(described("missing.ttf", SystemLanguage::Russian),
-                HasSubstr("Что в нём не так: его не удаётся найти\n"));
+                HasSubstr("Что с ним не так: его не удаётся найти\n"));
     EXPECT_THAT(described("folder.ttf", SystemLanguage::English), HasSubstr("What is wrong there: it can't be read\n"));
     EXPECT_THAT(described("folder.ttf", SystemLanguage::Russian),
-                HasSubstr("Что в нём не так: его не удаётся прочитать\n"));
+                HasSubstr("Что с ним не так: его не удаётся прочитать\n"));
     const ContentError lacking("config/foods.yaml", 3, "'Price' is missing", FaultKind::Missing);
     EXPECT_THAT(DescribeFault(lacking, "/share", FaultWordsIn(SystemLanguage::English)),
                 HasSubstr("What is wrong there: something that the game needs is missing\n"));
     EXPECT_THAT(DescribeFault(lacking, "/share", FaultWordsIn(SystemLanguage::Russian)),
-                HasSubstr("Что в нём не так: в нём нет того, что нужно игре\n"));
+                HasSubstr("Что с ним не так: в нём нет того, что нужно игре\n"));
     fs::remove_all(folder);
 }
 
