@@ -1,5 +1,7 @@
 #include "platform/data/Files.h"
 
+#include "platform/data/Utf8.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -186,12 +188,20 @@ void Replace(const std::filesystem::path& file, std::string_view bytes, size_t m
     RemoveLeftovers(file);
 }
 
+std::filesystem::path SetAside(const std::filesystem::path& path, std::error_code& failure) {
+    std::filesystem::path aside = path.string() + ".unreadable";
+    for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, failure)); ++number)
+        aside = fmt::format("{}.unreadable-{}", path.string(), number);
+    std::filesystem::rename(path, aside, failure);
+    return failure ? std::filesystem::path() : aside;
+}
+
 std::string Shown(std::string_view path) {
     if (path.size() <= LongestPath)
         return std::string(path);
     constexpr std::string_view Cut = "…";
     size_t from = path.size() - (LongestPath - Cut.size());
-    while ((static_cast<unsigned char>(path[from]) & 0xC0) == 0x80)
+    while (Utf8::IsContinuation(path[from]))
         ++from;
     if (const size_t slash = path.find('/', from); slash != path.npos)
         from = slash;

@@ -42,6 +42,11 @@ enum class Access { Everyone, OwnerOnly };
 // unreadable, and the old file stays as it was: that throws PastTheBound.
 void Replace(const std::filesystem::path& file, std::string_view bytes, size_t most, Access access = Access::Everyone);
 
+// Moves what stands at `path`, a file or a folder, aside whole, under the first of PATH.unreadable, PATH.unreadable-2
+// and so on at which nothing stands, not even a link, and gives that name. Nothing of it is removed. On failure it
+// sets `failure` and gives an empty path.
+std::filesystem::path SetAside(const std::filesystem::path& path, std::error_code& failure);
+
 // The longest path that the system takes, in bytes; no path in use comes near it.
 constexpr size_t LongestPath = 4096;
 // A path, or a path and what follows it, as a person is shown it: whole, or where it is longer than LongestPath, its

@@ -86,10 +86,7 @@ private:
 
     void KeepAside(std::string_view problem) {
         std::error_code failure;
-        std::string aside = _file.string() + ".unreadable";
-        for (int number = 2; std::filesystem::exists(aside, failure); ++number)
-            aside = fmt::format("{}.unreadable-{}", _file.string(), number);
-        std::filesystem::rename(_file, aside, failure);
+        const std::string aside = Files::SetAside(_file, failure).string();
         _fileIsInTheWay = static_cast<bool>(failure);
         Log::Error("The preferences can't be read ({}); they are kept in {}", problem,
                    failure ? _file.string() : aside);

@@ -19,4 +19,9 @@ std::string ToLower(std::string_view text);
 // In any script.
 bool IsLetterOrDigit(char32_t character);
 
+// A byte within a character, after its first.
+constexpr bool IsContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 }

@@ -1,11 +1,11 @@
 #include "platform/desktop/PlainBox.h"
 
 #include "platform/core/Log.h"
+#include "platform/data/Utf8.h"
 #include "platform/desktop/FaultScreen.h"
 
 #include <SDL.h>
 #include <X11/Xlib.h>
-#include <algorithm>
 #include <langinfo.h>
 #include <locale.h>
 #include <memory>
@@ -17,10 +17,6 @@ namespace {
 
 // The fonts that SDL's box asks for.
 constexpr const char* BoxFonts = "-*-*-medium-r-normal--*-120-*-*-*-*-*-*";
-
-bool IsContinuation(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
 
 // Whether the X server has a font for all of Unicode among the box's, in the locale that is taken up now.
 bool HasUnicodeFont(Display& display) {
@@ -67,15 +63,12 @@ std::string PlainBoxText(std::string_view text, bool unicode) {
     std::string written;
     for (size_t at = 0; at < text.size();) {
         size_t end = at + 1;
-        while (end < text.size() && IsContinuation(text[end]))
+        while (end < text.size() && Utf8::IsContinuation(text[end]))
             ++end;
         written += unicode || static_cast<unsigned char>(text[at]) < 0x80 ? text.substr(at, end - at) : "?";
         at = end;
     }
-    const auto characters = [](std::string_view line) {
-        return static_cast<int>(std::ranges::count_if(line, [](char byte) { return !IsContinuation(byte); }));
-    };
-    return BreakLines(written, PlainBoxLine, characters);
+    return BreakLines(written, PlainBoxLine, Utf8::Length);
 }
 
 void ShowPlainBox(const std::string& heading, const std::string& text) {

@@ -39,15 +39,13 @@ void ClearPlaceFor(const std::filesystem::path& filePath) {
     if (name.empty() || name == "." || name == ".." ||
         !std::filesystem::is_directory(std::filesystem::symlink_status(filePath, failure)))
         return;
-    std::string aside = filePath.string() + ".unreadable";
-    for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, failure)); ++number)
-        aside = fmt::format("{}.unreadable-{}", filePath.string(), number);
-    std::filesystem::rename(filePath, aside, failure);
+    const std::filesystem::path aside = Platform::Files::SetAside(filePath, failure);
     if (failure)
         Log::Error("#FileUtils# A folder stands in place of the file {}, and can't be moved aside: {}",
                    filePath.string(), failure.message());
     else
-        Log::Warning("#FileUtils# A folder stood in place of the file {}; it is kept as {}", filePath.string(), aside);
+        Log::Warning("#FileUtils# A folder stood in place of the file {}; it is kept as {}", filePath.string(),
+                     aside.string());
 }
 
 void TrySaveFile(const std::filesystem::path& filePath, std::string_view bytes) {
