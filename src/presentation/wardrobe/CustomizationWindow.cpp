@@ -4,6 +4,7 @@
 #include "core/config/ConfigProvider.h"
 #include "core/levels/LevelsConfig.h"
 #include "core/state/GameStateProvider.h"
+#include "core/state/SaveController.h"
 #include "economy/album/AlbumItemBlocker.h"
 #include "economy/stores/BaseStoreController.h"
 #include "economy/stores/LevelBlockView.h"
@@ -180,17 +181,25 @@ void CustomizationWindow::StartFitting() {
     _character->Handler[TriggerFitting] = true;
 }
 
-// The pack is a present: a look at one of its items gives them all.
+// The pack is a present: a look at one of its items gives them all. The one on show has been seen, so only the rest
+// wait under a badge.
 void CustomizationWindow::GrantPack() {
     const auto& pack = _config->PurchaseSettings.Purchase;
     if (!pack || IsOwned(_selectedItem->Id) || std::ranges::count(pack->ItemIds, _selectedItem->Id) == 0)
         return;
     auto& clothes = GameStateProvider->ClothesParams();
+    std::vector<std::string> unseen;
     for (const std::string& id : pack->ItemIds)
         if (!IsOwned(id)) {
             clothes.AvailableItems.push_back(id);
-            clothes.AddNewItem(id);
+            if (id != _selectedItem->Id)
+                unseen.push_back(id);
         }
+    // Marking saves the game, with all that was given.
+    for (std::string& id : unseen)
+        clothes.AddNewItem(std::move(id));
+    if (unseen.empty())
+        SaveController::SaveState();
     CountNewItems();
 }
 
