@@ -1,6 +1,7 @@
 #include "platform/canvas/ScrollView.h"
 #include "platform/canvas/Text.h"
 #include "platform/data/Files.h"
+#include "platform/data/Preferences.h"
 #include "serve/PromoServices.h"
 #include "support/InTheWay.h"
 #include "support/PlayTest.h"
@@ -157,6 +158,32 @@ TEST_F(DataNoticePlayTest, AFolderTooLongToUseStillPlays) {
                       "expect text DataNotice contains \"…/{}\"\n tap DataNotice/**/OkButton\n wait-gone DataNotice\n"
                       "wait-for NameWindow 30",
                       std::string(200, 'd')));
+}
+
+// A save that has grown past what the game reads back is not written, and the parent is told why, with the file, rather
+// than sent to look at the folder's permissions.
+TEST_F(DataNoticePlayTest, ASaveGrownTooLargeToWriteSaysSo) {
+    options.dataFolder = folder.path / "tofkin";
+    const fs::path preferences = options.dataFolder / "preferences.json";
+    // Just within the most that is read, so that whatever the game adds as it plays passes it.
+    const std::string head = "{\"padding\":\"", tail = "\"}\n";
+    const std::string whole =
+        head + std::string(Platform::Preferences::MostFileBytes - 16 - head.size() - tail.size(), 'x') + tail;
+    const std::pair<const char*, const char*> languages[] = {{"English", "has grown too large to be written"},
+                                                             {"Russian", "стало слишком большим, чтобы его записать"}};
+    for (const auto& [language, words] : languages) {
+        SCOPED_TRACE(language);
+        fs::create_directories(options.dataFolder);
+        WriteFile(preferences, whole);
+        Lines(fmt::format("device language {}\n allow-error \"not saved\"\n start\n"
+                          "wait-for DataNotice/**/OkButton 30\n wait 1",
+                          language));
+        Shot(fmt::format("data-notice-too-large-{}.png", language));
+        Lines(fmt::format("expect text DataNotice contains \"{}\"\n expect text DataNotice contains \"{}\"\n"
+                          "tap DataNotice/**/OkButton\n wait-gone DataNotice\n quit",
+                          words, preferences.string()));
+        EXPECT_TRUE(ReadFile(preferences) == whole) << "the file that the game reads back was replaced";
+    }
 }
 
 TEST_F(DataNoticePlayTest, AFolderThatCantBeWrittenKeepsItsSave) {

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-// What a parent must be told about the player's data: that the game can't save, that a save it couldn't read was set
-// aside, that the cloud's copy replaced play made on this device, which was kept aside, or that it didn't replace it,
-// since it couldn't be kept. The layers that find it post it; the game shows it on screen. Each notice is posted once
-// a run.
+// What a parent must be told about the player's data: that the game can't save, or that it doesn't since the save has
+// grown too large to be read back, that a save it couldn't read was set aside, that the cloud's copy replaced play made
+// on this device, which was kept aside, or that it didn't replace it, since it couldn't be kept. The layers that find
+// it post it; the game shows it on screen. Each notice is posted once a run.
 namespace Platform::DataNotices {
 
 // The last two are the two before them, where the game can't tell whether the cloud's copy grew from this device's.
-enum class Kind { CantSave, SetAside, Replaced, NotReplaced, ReplacedUntold, NotReplacedUntold };
+enum class Kind { CantSave, TooLargeToSave, SetAside, Replaced, NotReplaced, ReplacedUntold, NotReplacedUntold };
 
 struct Notice {
     Kind kind;

@@ -201,7 +201,9 @@ std::string Shown(std::string_view path) {
         return std::string(path);
     constexpr std::string_view Cut = "…";
     size_t from = path.size() - (LongestPath - Cut.size());
-    while (Utf8::IsContinuation(path[from]))
+    // To the start of a character: no character has more than three bytes after its first, and a path that is no UTF-8
+    // may end in bytes that continue none.
+    for (const size_t most = std::min(from + 3, path.size()); from < most && Utf8::IsContinuation(path[from]);)
         ++from;
     if (const size_t slash = path.find('/', from); slash != path.npos)
         from = slash;

@@ -58,13 +58,16 @@ public:
             _changed = false;
         } catch (const std::exception& problem) {
             Log::Error("The preferences were not saved: {}", problem.what());
-            // Written beside the file but not put in its place, or more than the file may hold: the file itself is
-            // what can't be written, as one that is immutable or mounted read-only, and the folder may take everything
-            // else. The old file stays as it was.
+            // More than the file may hold is never written, and the old file stays as it was: the folder takes it, and
+            // it is the save's size that a parent must hear of.
+            if (dynamic_cast<const Files::PastTheBound*>(&problem)) {
+                DataNotices::Post(DataNotices::Kind::TooLargeToSave, _file.string());
+                return false;
+            }
+            // Written beside the file but not put in its place: the file itself is what can't be written, as one that
+            // is immutable or mounted read-only, and the folder may take everything else.
             if (const auto* failure = dynamic_cast<const std::filesystem::filesystem_error*>(&problem);
                 failure && failure->path2() == _file)
-                _unwritable = _file;
-            if (dynamic_cast<const Files::PastTheBound*>(&problem))
                 _unwritable = _file;
             CantSave();
         }

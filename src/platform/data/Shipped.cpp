@@ -24,6 +24,13 @@ struct Listed {
     std::string digest;
 };
 
+// What is wrong with a file that has been hashed: no problem when nothing is. One with fewer bytes than listed was cut
+// short, and is told so however it is read.
+struct Verdict {
+    std::string problem;
+    FaultKind kind = FaultKind::Damaged;
+};
+
 // A file that still has to be hashed, by its path under the share folder.
 struct Pending {
     std::string file;
@@ -49,8 +56,7 @@ struct State {
     std::unordered_map<std::string, Listed> listed;
     // Whether a top-level file or folder is a link, by its name; asked only in a marked folder.
     std::unordered_map<std::string, bool> linked;
-    // What is wrong with a file that has been hashed: empty when nothing is.
-    std::unordered_map<std::string, std::string> verdicts;
+    std::unordered_map<std::string, Verdict> verdicts;
     // The faults of damaged files that were read all the same, in the order read.
     std::vector<ContentError> damage;
 };
@@ -188,14 +194,14 @@ std::optional<Pending> Judge(State& state, const std::filesystem::path& file) {
     if (!name || !state.hasList)
         return std::nullopt;
     if (const auto verdict = state.verdicts.find(*name); verdict != state.verdicts.end()) {
-        if (verdict->second.empty())
+        if (verdict->second.problem.empty())
             return std::nullopt;
-        throw Fault(*name, verdict->second);
+        throw Fault(*name, verdict->second.problem, verdict->second.kind);
     }
     const auto listed = state.listed.find(*name);
     if (listed == state.listed.end()) {
         std::string problem = "it is not among the files that came with the game";
-        state.verdicts.emplace(*name, problem);
+        state.verdicts.emplace(*name, Verdict{problem});
         throw Fault(*name, std::move(problem));
     }
     return Pending{std::move(*name), listed->second};
@@ -246,18 +252,19 @@ std::string ReadBytes(const std::filesystem::path& file, Bound bound) {
 
 // Hashed outside the lock, so that threads decoding pictures don't wait for each other.
 void Settle(const Pending& pending, std::string_view bytes) {
-    std::string problem;
+    Verdict verdict;
     if (bytes.size() < pending.listed.size)
-        problem = fmt::format("it is damaged: {} of its {} bytes are missing", pending.listed.size - bytes.size(),
-                              pending.listed.size);
+        verdict = {fmt::format("it is damaged: {} of its {} bytes are missing", pending.listed.size - bytes.size(),
+                               pending.listed.size),
+                   FaultKind::CutShort};
     else if (bytes.size() != pending.listed.size || Crypto::Sha256(bytes) != pending.listed.digest)
-        problem = "it is damaged: it is not as it came with the game";
+        verdict.problem = "it is damaged: it is not as it came with the game";
     {
         const std::lock_guard lock(Lock());
-        Global<State>().verdicts.insert_or_assign(pending.file, problem);
+        Global<State>().verdicts.insert_or_assign(pending.file, verdict);
     }
-    if (!problem.empty())
-        throw Fault(pending.file, std::move(problem));
+    if (!verdict.problem.empty())
+        throw Fault(pending.file, verdict.problem, verdict.kind);
 }
 
 }

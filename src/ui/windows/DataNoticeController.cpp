@@ -23,6 +23,8 @@ Words WordsOf(DataNotices::Kind kind) {
     switch (kind) {
     case DataNotices::Kind::CantSave:
         return {"DATA_CANT_SAVE_TITLE", "DATA_CANT_SAVE"};
+    case DataNotices::Kind::TooLargeToSave:
+        return {"DATA_CANT_SAVE_TITLE", "DATA_TOO_LARGE_TO_SAVE"};
     case DataNotices::Kind::SetAside:
         return {"DATA_SET_ASIDE_TITLE", "DATA_SET_ASIDE"};
     case DataNotices::Kind::Replaced:

@@ -334,6 +334,8 @@ TEST(ShownPaths, AreWholeUpToTheBoundAndElseKeepTheirEnd) {
             name += "сохранение";
         return name;
     }();
+    // A path is any bytes: one that ends in bytes that continue a character none began is still shown by its end.
+    const std::string broken = "/" + std::string(2000, 'x') + "/" + std::string(Files::LongestPath, '\x80');
     const struct {
         std::string path, starts;
     } cases[] = {
@@ -342,9 +344,12 @@ TEST(ShownPaths, AreWholeUpToTheBoundAndElseKeepTheirEnd) {
         {deep + "/ab.json", "…/kept-games/"},
         {deep + deep + "/preferences.json (GameState.unreadable)", "…/"},
         {cyrillic, "…"},
+        {broken, "…\x80"},
     };
     for (const auto& [path, starts] : cases) {
-        const std::string shown = Files::Shown(path);
+        // Bytes of their own, with nothing after them, so that a read past the end is one.
+        const std::vector<char> bytes(path.begin(), path.end());
+        const std::string shown = Files::Shown({bytes.data(), bytes.size()});
         SCOPED_TRACE(shown.substr(0, 40));
         EXPECT_LE(shown.size(), Files::LongestPath);
         EXPECT_THAT(shown, testing::StartsWith(starts));
@@ -355,6 +360,8 @@ TEST(ShownPaths, AreWholeUpToTheBoundAndElseKeepTheirEnd) {
         const std::string end = shown.substr(std::string_view("…").size());
         EXPECT_THAT(path, testing::EndsWith(end));
         EXPECT_GT(end.size(), Files::LongestPath - 40);
+        if (path == broken)
+            continue;
         EXPECT_EQ(Utf8::Encode(Utf8::Decode(end)), end);
         EXPECT_EQ(Utf8::Decode(end).find(U'\uFFFD'), std::u32string::npos);
     }

@@ -22,9 +22,10 @@ using Notice = DataNotices::Notice;
 namespace Platform::DataNotices {
 
 void PrintTo(const Notice& notice, std::ostream* out) {
-    *out << (notice.kind == Kind::CantSave   ? "can't save: "
-             : notice.kind == Kind::SetAside ? "set aside: "
-                                             : "replaced: ")
+    *out << (notice.kind == Kind::CantSave         ? "can't save: "
+             : notice.kind == Kind::TooLargeToSave ? "too large to save: "
+             : notice.kind == Kind::SetAside       ? "set aside: "
+                                                   : "replaced: ")
          << notice.where.substr(0, 120);
 }
 

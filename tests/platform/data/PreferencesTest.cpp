@@ -84,7 +84,8 @@ TEST_F(PreferencesTest, AFailedSaveIsReportedAndCanBeTriedAgain) {
 }
 
 // A file of the most that is read plays, as a hand-made one may; written back, indented, it would pass that bound and
-// read as unreadable at the next start. The old file stays, and the parent is told that it can't be written.
+// read as unreadable at the next start. The old file stays, and the parent is told that it has grown too large to be
+// written, not that the folder refuses it.
 TEST_F(PreferencesTest, ASaveThatWouldPassTheBoundKeepsTheOldFile) {
     const auto file = dataFolder / "preferences.json";
     const std::string head = "{\"PlayerPrefsSaveKey\":\"", tail = "\",\"count\":7}\n";
@@ -95,7 +96,7 @@ TEST_F(PreferencesTest, ASaveThatWouldPassTheBoundKeepsTheOldFile) {
     Preferences::SetInt("count", 8);
     EXPECT_FALSE(Preferences::Save());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
-    EXPECT_THAT(DataNotices::Take(), ElementsAre(Notice{DataNotices::Kind::CantSave, file.string()}));
+    EXPECT_THAT(DataNotices::Take(), ElementsAre(Notice{DataNotices::Kind::TooLargeToSave, file.string()}));
     engine->Quit();
     TakeErrors();
     EXPECT_EQ(ReadFile(file), whole);

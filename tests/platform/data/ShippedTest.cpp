@@ -117,11 +117,23 @@ TEST_F(ShippedTest, AFileCutShortAlteredOrNotListedIsNamedWhereverItIsRead) {
         WriteFile(share / file, withoutLastLine(whole));
         const std::string missing = fmt::format("{}: it is damaged: {} of its {} bytes are missing", name,
                                                 whole.size() - withoutLastLine(whole).size(), whole.size());
-        EXPECT_EQ(Fault(file), missing);
+        // So that the window tells a parent that it was cut short, as the line for support does.
+        FaultKind kind = FaultKind::Malformed;
+        EXPECT_EQ(Fault(file, &kind), missing);
+        EXPECT_EQ(kind, FaultKind::CutShort);
+        // And at every later read, which the verdict answers.
+        kind = FaultKind::Malformed;
+        try {
+            Shipped::Read(share / file);
+        } catch (const ContentError& fault) {
+            kind = fault.kind;
+        }
+        EXPECT_EQ(kind, FaultKind::CutShort);
 
         MakeShare(share / "content");
         WriteFile(share / file, altered(ReadFile(share / file)));
-        EXPECT_EQ(Fault(file), name + ": it is damaged: it is not as it came with the game");
+        EXPECT_EQ(Fault(file, &kind), name + ": it is damaged: it is not as it came with the game");
+        EXPECT_EQ(kind, FaultKind::Damaged);
 
         MakeShare(share / "content");
         WriteFile(share / Shipped::ListFile, ListOf(file));
@@ -165,6 +177,7 @@ TEST_F(ShippedTest, AReaderNamesTheFaultItFindsAndTheEngineHaltsForTheRest) {
     ASSERT_TRUE(engine->Fault());
     EXPECT_EQ(engine->Fault()->what(),
               std::string("templates/toy.yaml: it is damaged: 11 of its 32 bytes are missing"));
+    EXPECT_EQ(engine->Fault()->kind, FaultKind::CutShort);
     EXPECT_EQ(TakeErrors().size(), 1);
 }
 
