@@ -27,6 +27,7 @@ using Platform::Event;
 using Platform::Fields;
 using Platform::Global;
 using Platform::Inactive;
+using Platform::MomentMove;
 using Platform::Node;
 using Platform::Object;
 using Platform::Quat;

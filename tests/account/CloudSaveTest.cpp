@@ -374,6 +374,8 @@ protected:
         int crystals;
         // Until the next free pack of crystals; -1 before the first.
         double giftHours;
+        // Until the first build ends; -1 without one.
+        double buildHours;
     };
 
     static Tofkin::GameState::GameState& State() { return *Tofkin::GameStateProvider::Loaded(); }
@@ -388,10 +390,13 @@ protected:
                 needs.Purity.Value,
                 state.ItemsParams.ChestsParams.AvailableTimeChest.size(),
                 state.Money.GetMoneyVal(Tofkin::Store::Currencies::Hard),
-                state.AlbumParams.TimerEnd == DateTime() ? -1 : (state.AlbumParams.TimerEnd - GameNow()).TotalHours()};
+                state.AlbumParams.TimerEnd == DateTime() ? -1 : (state.AlbumParams.TimerEnd - GameNow()).TotalHours(),
+                state.UpgradeParams.TimeUpgrades.empty()
+                    ? -1
+                    : (state.UpgradeParams.TimeUpgrades.front()->UpgradeEndTime - GameNow()).TotalHours()};
     }
 
-    static void ExpectSame(const Pet& wrong, const Pet& right, const std::string& what) {
+    static void ExpectSameNeeds(const Pet& wrong, const Pet& right, const std::string& what) {
         // A second more or less on the way of the server's time may tip a tick of the fastest need.
         for (const auto& [need, value, expected] : {std::tuple{"happiness", wrong.happiness, right.happiness},
                                                     {"hunger", wrong.hunger, right.hunger},
@@ -399,8 +404,19 @@ protected:
                                                     {"purity", wrong.purity, right.purity}})
             EXPECT_NEAR(value, expected, 0.1) << what << ": " << need;
         EXPECT_EQ(wrong.chests, right.chests) << what;
+    }
+
+    static void ExpectSame(const Pet& wrong, const Pet& right, const std::string& what) {
+        ExpectSameNeeds(wrong, right, what);
         EXPECT_EQ(wrong.crystals, right.crystals) << what << ": crystals";
         EXPECT_NEAR(wrong.giftHours, right.giftHours, 0.01) << what << ": the next gift";
+        EXPECT_NEAR(wrong.buildHours, right.buildHours, 0.01) << what << ": the build";
+    }
+
+    static void StartBuild(const char* furniture) {
+        const auto& config =
+            *SceneObject::Builder().Resolve<Tofkin::ConfigProviderProxy>()->ConfigProvider().UpgradableItemsConfig;
+        SceneObject::Builder().Resolve<Tofkin::TimeUtils::TimeUpgradeController>()->AddUpgrade(config.Find(furniture));
     }
 
     // Moves to a clock this far ahead of the server's: the server's time goes on as it was.
@@ -546,6 +562,73 @@ TEST_F(WrongClockTest, ABuildStartedOnAFarOffServerClockEndsInItsTime) {
         EXPECT_FALSE(early) << late;
         EXPECT_TRUE(built) << "done when it would be with a right server" << (late ? ", heard late" : "");
         EXPECT_EQ(crystals, rightCrystals) << "and nothing paid" << (late ? ", heard late" : "");
+    }
+}
+
+// The computer's clock moves while it is off, and the server, right throughout, is heard at the starts before and
+// after: a wrong clock set right, or a flat battery. What was written on the server's clock stays on it.
+TEST_F(WrongClockTest, AClockThatMovedWhileTheComputerWasOffMovesNothingThatWasOnTheServersClock) {
+    constexpr int64_t Years30 = 10957 * Day;
+    const auto play = [this](int64_t before, int64_t after) {
+        ChangeComputer();
+        SetClockAhead(before);
+        Lines("given TuttorialComplete true\n given MovieShown true\n given-pref Movie 1\n"
+              "given Money._money.Soft 1000");
+        Boot();
+        TakeGift();
+        // Two hours and a quarter.
+        StartBuild("bedroom-bed-2");
+        Wait(2);
+        Quit();
+        clock.Advance(static_cast<double>(Hour));
+        clock.Restart();
+        SetClockAhead(after);
+        Boot();
+        TakeGift();
+        return Measure();
+    };
+    const Pet right = play(0, 0);
+    EXPECT_GT(right.hunger, 90) << "an hour takes little";
+    EXPECT_EQ(right.chests, 0u);
+    EXPECT_NEAR(right.giftHours, 23, 0.01);
+    EXPECT_NEAR(right.buildHours, 1.25, 0.01);
+    for (const auto& [before, after, what] : {std::tuple{-Day, int64_t{0}, "a day behind, then set right"},
+                                              {Day, 0, "a day ahead, then set right"},
+                                              {0, -Years30, "right, then thirty years back"}})
+        ExpectSame(play(before, after), right, what);
+}
+
+// A clock set right while the computer was off, then a start that hears no server: the game can't tell the change from
+// time that passed, and counts it once. The next start, with the server, counts it no second time: it counts what a
+// start without the server would.
+TEST_F(WrongClockTest, AClockSetRightAndAStartWithoutTheServerCountTheChangeOnce) {
+    const auto play = [this](int64_t before, bool server) {
+        ChangeComputer();
+        SetClockAhead(before);
+        Lines("given TuttorialComplete true\n given MovieShown true\n given-pref Movie 1");
+        Boot();
+        TakeGift();
+        Quit();
+        clock.Advance(static_cast<double>(Hour));
+        clock.Restart();
+        SetClockAhead(0);
+        BootOffline();
+        TakeGift();
+        Quit();
+        clock.Advance(static_cast<double>(Hour));
+        if (server)
+            Boot();
+        else
+            BootOffline();
+        return Measure();
+    };
+    for (const int64_t before : {-Day, Day}) {
+        const std::string what = fmt::format("a clock {} h ahead, set right", before / Hour);
+        const Pet withServer = play(before, true);
+        ExpectSameNeeds(withServer, play(before, false), what);
+        if (before > 0) {
+            EXPECT_NEAR(withServer.giftHours, 22, 0.01) << what << ": the gift comes when the server's clock says";
+        }
     }
 }
 

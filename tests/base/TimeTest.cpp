@@ -64,6 +64,61 @@ TEST_F(GameClockTest, GoesByTheAccountServerOnceItHasToldItsTime) {
     EXPECT_EQ(now(), "2026-01-02T16:00:30Z");
 }
 
+// Within a boot of the computer, the game follows its clock, so a new reading of the server's is the server's clock
+// moving. Across boots it is the computer's: what was taken on the server's clock stays there, and only what was taken
+// on the guess that the boot started with moves.
+TEST_F(GameClockTest, WhatWasOnTheServersClockStaysThereInTheNextBoot) {
+    namespace Time = Platform::Time;
+    constexpr int64_t Day = 24 * 60 * 60, Hour = 60 * 60;
+    std::vector<MomentMove> moves;
+    const auto hear = [&](int64_t unixSeconds) {
+        moves.clear();
+        const Subscription heard = Time::BaseMoved().Add(
+            Callback<MomentMove>::Unowned([&](const MomentMove& move) { moves.push_back(move); }));
+        Time::HearServerTime(unixSeconds);
+        heard.Dispose();
+    };
+    // This computer is a day behind.
+    hear(clock.now.ToUnixSeconds() + Day);
+    const Time::ClockBase heard = Time::Base();
+    EXPECT_TRUE(heard.OnServerClock());
+    EXPECT_EQ(heard.seconds, Day);
+    const DateTime gift = CurrentTimeProvider().CurrentTimeUtc() + TimeSpan::FromHours(24);
+    Restart();
+    EXPECT_EQ(Time::Base(), heard) << "the same boot";
+
+    // Set right while it was off for an hour, by a day that the boot can't know of.
+    clock.Restart();
+    clock.Advance(static_cast<double>(Day + Hour));
+    Restart();
+    EXPECT_EQ(Time::Base(), (Time::ClockBase{Day, {}})) << "carried: a guess";
+    EXPECT_TRUE(Time::MoveOnto(heard).MovesNothing()) << "nothing tells the guess wrong yet";
+    Time::KeepOnServerClock({gift});
+    const DateTime stamp = CurrentTimeProvider().CurrentTimeUtc();
+    hear(clock.now.ToUnixSeconds());
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0](gift), gift) << "on the server's clock";
+    EXPECT_EQ(moves[0](stamp), stamp - TimeSpan::FromHours(24)) << "taken on the guess";
+    EXPECT_EQ(moves[0](DateTime()), DateTime()) << "never set";
+    EXPECT_TRUE(Time::MoveOnto(heard).MovesNothing()) << "a record of the boot before";
+    EXPECT_EQ(Time::MoveOnto({Day, {}})(stamp), stamp - TimeSpan::FromHours(24)) << "a record taken on the guess";
+    EXPECT_TRUE(Time::MomentsOnServerClock().empty()) << "all is on the server's clock now";
+
+    // Within the boot, the server's clock moves, and everything with it.
+    hear(clock.now.ToUnixSeconds() + Hour);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0](gift), gift + TimeSpan::FromHours(1));
+    Restart();
+    EXPECT_EQ(Time::MoveOnto(Time::ClockBase{0, Time::Base().heardIn})(gift), gift + TimeSpan::FromHours(1));
+    // A reading as close as a slow answer's puts a carried base on the server's clock, and moves nothing.
+    clock.Restart();
+    Restart();
+    EXPECT_FALSE(Time::Base().OnServerClock());
+    hear(clock.now.ToUnixSeconds() + Hour + 20);
+    EXPECT_TRUE(moves.empty());
+    EXPECT_EQ(Time::Base(), (Time::ClockBase{Hour, clock.BootId()}));
+}
+
 // Hearing the server's time changes the base of the clock, not the time: what is due in a minute is due in a minute,
 // whether the server's clock is found ten years ahead, or found right again.
 TEST_F(RuntimeTimerTest, DueMomentsMoveWithTheBaseOfTheClock) {

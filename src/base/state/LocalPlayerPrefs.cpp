@@ -63,11 +63,19 @@ struct Store {
     int loads = 0;
     // While Save runs, its own write carries what an answer changes.
     bool saving = false;
-    // The base of the game's clock that the record in memory is on; see LocalPlayerPrefs::ClockKey.
-    int64_t clockBase = 0;
+    // The base of the game's clock that the record Load gave is on, and its moments that are on the server's clock
+    // though that is a guess; see LocalPlayerPrefs::ClockKey. Null for the base in effect.
+    std::optional<Time::ClockBase> from;
+    std::set<DateTime> fromOnServerClock;
     // The local record that Load chose goes up, once it is on the clock's base in effect.
     bool goesUpOnBase = false;
+    bool followsBase = false;
 };
+
+// A cloud copy that another computer sent is on the server's clock, in a boot of that one.
+constexpr const char* AnotherComputer = "another computer";
+// A record names no more than this many moments on the server's clock; a longer list is damage.
+constexpr size_t MostOnServerClock = 4096;
 
 std::vector<LocalPlayerPrefs::MomentsMover>& Movers() {
     static std::vector<LocalPlayerPrefs::MomentsMover> movers;
@@ -335,6 +343,7 @@ bool LocalPlayerPrefs::Save(bool withCloudSaves) {
 }
 
 std::string LocalPlayerPrefs::ExtractSave() {
+    Instance().Label();
     return Platform::Crypto::ToBase64(JsonUtils::GetJsonString(Instance(), Contract));
 }
 
@@ -346,24 +355,48 @@ LocalPlayerPrefs& LocalPlayerPrefs::Instance() {
     Store& store = Global<Store>();
     if (!store.instance) {
         store.instance = Load();
-        FollowClock();
-    } else if (store.clockBase != Time::ServerAheadSeconds()) {
-        FollowClock();
+        OntoBase();
     }
     return *store.instance;
 }
 
-void LocalPlayerPrefs::FollowClock() {
+void LocalPlayerPrefs::Move(const MomentMove& move) {
+    Log::Info("The saved record's times move by {} s, as the game's clock has",
+              move.By().ticks / TimeSpan::TicksPerSecond);
+    for (const MomentsMover mover : Movers())
+        Log::Guard([&] { mover(move); });
+}
+
+void LocalPlayerPrefs::OntoBase() {
     Store& store = Global<Store>();
-    const int64_t base = Time::ServerAheadSeconds();
-    // First, so that the movers' own calls find the record on the new base.
-    const int64_t was = std::exchange(store.clockBase, base);
-    store.instance->Put(ClockKey, Value(base));
-    if (was != base) {
-        Log::Info("The saved record's times move by {} s, as the game's clock has", base - was);
-        for (const MomentsMover move : Movers())
-            Log::Guard([&] { move(TimeSpan{(base - was) * TimeSpan::TicksPerSecond}); });
+    if (!std::exchange(store.followsBase, true))
+        Time::BaseMoved().Add(Platform::Callback<MomentMove>::Unowned([](const MomentMove& move) {
+            if (Global<Store>().instance)
+                Move(move);
+        }));
+    const Time::ClockBase now = Time::Base();
+    const Time::ClockBase from = store.from.value_or(now);
+    const MomentMove move = Time::MoveOnto(from, store.fromOnServerClock);
+    // On a guess, what the record holds on the server's clock is noted, so that it stays there when the server is
+    // heard: all of a record on the server's clock that the guess leaves where it is, and what a record on a guess
+    // knew to be there before.
+    std::set<DateTime> seen;
+    const bool notes = !now.OnServerClock() && store.from;
+    if (!move.MovesNothing())
+        Move(notes ? move.Noting(seen) : move);
+    else if (notes)
+        for (const MomentsMover mover : Movers())
+            Log::Guard([&] { mover(MomentMove().Noting(seen)); });
+    if (notes) {
+        std::set<DateTime> onServerClock;
+        if (!from.OnServerClock())
+            std::ranges::set_intersection(store.fromOnServerClock, seen,
+                                          std::inserter(onServerClock, onServerClock.end()));
+        else if (move.MovesNothing())
+            onServerClock = std::move(seen);
+        Time::KeepOnServerClock(onServerClock);
     }
+    store.instance->Label();
     if (std::exchange(store.goesUpOnBase, false)) {
         const std::string stored = ExtractSave();
         Sending(stored);
@@ -419,8 +452,9 @@ LocalPlayerPrefs LocalPlayerPrefs::Load() {
         store.line.sent.clear();
     };
 
-    // Another device's cloud copy, a new record and one from before the key are on the base in effect.
-    store.clockBase = Time::ServerAheadSeconds();
+    // A new record and one from before the keys are on the base in effect.
+    store.from.reset();
+    store.fromOnServerClock.clear();
     store.goesUpOnBase = false;
 
     std::optional<LocalPlayerPrefs> record = hadCloud ? decoded("local", localCopy) : std::nullopt;
@@ -447,8 +481,12 @@ LocalPlayerPrefs LocalPlayerPrefs::Load() {
                 Append(store.line.downloaded, Fingerprint(cloudCopy), MostDownloaded);
                 // The same text as the local record is this device's own, on the base that it names, even where the
                 // server's clock has moved since it went up. (Any copy that comes down is changed before it is saved.)
-                if (cloudCopy == localCopy)
-                    store.clockBase = fromCloud->ClockBase().value_or(store.clockBase);
+                if (cloudCopy == localCopy) {
+                    store.from = fromCloud->ClockBase();
+                    store.fromOnServerClock = fromCloud->OnServerClock();
+                } else {
+                    store.from = Time::ClockBase{Time::Base().seconds, AnotherComputer};
+                }
                 fromCloud->GrowFrom(lineage, cloudCopy);
                 return std::move(*fromCloud);
             }
@@ -465,9 +503,10 @@ LocalPlayerPrefs LocalPlayerPrefs::Load() {
     if (record) {
         if (hadCloud && upToDate)
             moveOn();
-        store.clockBase = record->ClockBase().value_or(store.clockBase);
+        store.from = record->ClockBase();
+        store.fromOnServerClock = record->OnServerClock();
         // Another device takes what comes down as on the server's clock: a record on another base goes up once moved.
-        const bool onBase = store.clockBase == Time::ServerAheadSeconds();
+        const bool onBase = !store.from || Time::MoveOnto(*store.from, store.fromOnServerClock).MovesNothing();
         if (goesUp && upToDate) {
             if (hadCloud)
                 Log::Info("The cloud holds a copy that this device had before, and the local record goes up over it");
@@ -504,7 +543,7 @@ LocalPlayerPrefs LocalPlayerPrefs::Decode(const std::string& stored) {
     return record;
 }
 
-std::optional<int64_t> LocalPlayerPrefs::ClockBase() const {
+std::optional<Time::ClockBase> LocalPlayerPrefs::ClockBase() const {
     const auto index = IndexOf(ClockKey);
     if (!index)
         return std::nullopt;
@@ -512,11 +551,69 @@ std::optional<int64_t> LocalPlayerPrefs::ClockBase() const {
     auto seconds = stored.IsScalar() ? Platform::ParseNumber<int64_t>(stored.ScalarText()) : std::nullopt;
     if (seconds && std::abs(*seconds) > Time::MostServerAheadSeconds)
         seconds.reset();
-    if (!seconds)
+    if (!seconds) {
         Log::Warning("The saved preferences' \"{}\" is not a number of seconds: its times count as on the clock's base "
                      "in effect",
                      ClockKey);
-    return seconds;
+        return std::nullopt;
+    }
+    Time::ClockBase base{*seconds, {}};
+    if (const auto heard = IndexOf(ClockHeardKey)) {
+        if (_values[*heard].GetKind() == Value::Kind::Text)
+            base.heardIn = _values[*heard].AsText();
+        else
+            Log::Warning("The saved preferences' \"{}\" is not a text: its times count as on a guess", ClockHeardKey);
+    }
+    return base;
+}
+
+std::set<DateTime> LocalPlayerPrefs::OnServerClock() const {
+    const auto index = IndexOf(OnServerClockKey);
+    if (!index)
+        return {};
+    std::set<DateTime> moments;
+    const Value& stored = _values[*index];
+    bool read = stored.GetKind() == Value::Kind::Text;
+    const std::string_view list = read ? std::string_view(stored.AsText()) : std::string_view();
+    for (const auto word : std::views::split(list, ' ')) {
+        const std::string_view text(word.begin(), word.end());
+        if (text.empty())
+            continue;
+        const auto moment = DateTime::ParseIso(text);
+        if (!moment || moments.size() == MostOnServerClock) {
+            read = false;
+            break;
+        }
+        moments.insert(*moment);
+    }
+    if (read)
+        return moments;
+    Log::Warning("The saved preferences' \"{}\" is not a list of dates: all its times count as on a guess",
+                 OnServerClockKey);
+    return {};
+}
+
+void LocalPlayerPrefs::Label() {
+    const Time::ClockBase base = Time::Base();
+    Put(ClockKey, Value(base.seconds));
+    const auto drop = [this](const char* key) {
+        if (const auto index = IndexOf(key)) {
+            _keys.erase(_keys.begin() + static_cast<ptrdiff_t>(*index));
+            _values.erase(_values.begin() + static_cast<ptrdiff_t>(*index));
+        }
+    };
+    if (base.OnServerClock())
+        Put(ClockHeardKey, Value(base.heardIn));
+    else
+        drop(ClockHeardKey);
+    std::string moments;
+    if (!base.OnServerClock())
+        for (const DateTime moment : Time::MomentsOnServerClock())
+            moments += (moments.empty() ? "" : " ") + moment.ToIso();
+    if (moments.empty())
+        drop(OnServerClockKey);
+    else
+        Put(OnServerClockKey, Value(std::move(moments)));
 }
 
 std::optional<std::vector<std::string>> LocalPlayerPrefs::Lineage(const char* where) const {

@@ -39,14 +39,16 @@ public:
 // A copy that can't be read is reported, kept in the device's preferences under "PlayerPrefsSaveKey.unreadable", and
 // passed over.
 //
-// The moments that the record holds are on the base of the game's clock of their moment (Time::ServerAheadSeconds),
-// which the record names under "PlayerPrefsSaveKey.clock". Whenever that differs from the base in effect, as when the
-// record was written before a server's time was first heard, or the server's clock has been found to have moved since,
-// every part that holds moments moves them by the difference (HoldsMoments), before anything reads them or goes up: a
-// change of the clock's base is no time that passed. Another device's cloud copy went up only once that device had
-// heard the server, so it is on the server's clock already, as the game's clock is here; a cloud copy that is the
-// local record itself is on the base that it names. A record without the key is on the base in effect, which was all
-// that the builds before it knew.
+// The moments that the record holds are on the base of the game's clock of their moment (Time::ClockBase), which the
+// record names under "PlayerPrefsSaveKey.clock" and "PlayerPrefsSaveKey.clockHeard". As it is loaded, and whenever the
+// base moves (Time::BaseMoved), every part that holds moments passes them through the move that Time gives
+// (HoldsMoments), before anything reads them or goes up: a change of the clock's base is no time that passed. A record
+// written on the server's clock stays on it in a later boot, whatever the server tells then. One written on a guess
+// moves, but for the moments that it had read from the server's clock and kept as they were
+// ("PlayerPrefsSaveKey.onServerClock"). Another device's cloud copy went up only once that device had heard the server,
+// so it is on the server's clock; a cloud copy that is the local record itself is on the base that it names. A record
+// without the keys is on the base in effect, which was all that the builds before them knew, and one that names a base
+// but not where it was heard is on a guess, as those builds took it.
 class LocalPlayerPrefs {
 public:
     static constexpr const char* GameDataSaveKey = "PlayerPrefsSaveKey";
@@ -55,11 +57,15 @@ public:
     static constexpr const char* BaseKey = "PlayerPrefsSaveKey.base";
     // In the record itself: the fingerprints of the copies that it grew from, oldest first, separated by blanks.
     static constexpr const char* LineageKey = "PlayerPrefsSaveKey.lineage";
-    // In the record itself: the seconds of Time::ServerAheadSeconds that its moments are on.
+    // In the record itself: the seconds of Time::ServerAheadSeconds that its moments are on,
     static constexpr const char* ClockKey = "PlayerPrefsSaveKey.clock";
+    // the boot in which the server told them, where it did (Time::ClockBase::heardIn),
+    static constexpr const char* ClockHeardKey = "PlayerPrefsSaveKey.clockHeard";
+    // and, on a guess, the moments that are on the server's clock all the same, as ISO dates separated by blanks.
+    static constexpr const char* OnServerClockKey = "PlayerPrefsSaveKey.onServerClock";
 
-    // Moves the moments that one part of the record holds by the span, through the calls of this class.
-    using MomentsMover = void (*)(Platform::TimeSpan by);
+    // Passes the moments that one part of the record holds through the move, through the calls of this class.
+    using MomentsMover = void (*)(const Platform::MomentMove& move);
     // Each part of the record that holds moments of the game's clock gives one, once, before the record is first used.
     static void HoldsMoments(MomentsMover move);
 
@@ -110,8 +116,12 @@ public:
 private:
     static LocalPlayerPrefs& Instance();
     static LocalPlayerPrefs Load();
-    // Brings the record in memory onto the base of the game's clock in effect, then sends up what Load left to send.
-    static void FollowClock();
+    // Brings the record that Load gave onto the base of the game's clock in effect, then sends up what Load left to
+    // send.
+    static void OntoBase();
+    static void Move(const Platform::MomentMove& move);
+    // Names the base in effect, on which the record in memory always is.
+    void Label();
     // Counts the copy among those sent since the last that the server took, before it goes.
     static void Sending(const std::string& stored);
     static void Upload(const std::string& stored);
@@ -120,7 +130,9 @@ private:
     // whether it grew from one.
     std::optional<std::vector<std::string>> Lineage(const char* where) const;
     // Null where it names none, or where that can't be read, with a warning.
-    std::optional<int64_t> ClockBase() const;
+    std::optional<Platform::Time::ClockBase> ClockBase() const;
+    // Empty where there are none, or where they can't be read, with a warning.
+    std::set<Platform::DateTime> OnServerClock() const;
     // Notes the copy that the record was loaded from, whose lineage is given.
     void GrowFrom(std::vector<std::string> lineage, const std::string& stored);
     static const Platform::Value* TryGetValue(std::string_view key);

@@ -15,22 +15,14 @@ public:
 // clock is wrong another way, counts the time away as it passed.
 //
 // When the server's time is first heard, or found to have changed, the clock jumps: its base has moved, and no time has
-// passed. OnOffsetChange tells by how many seconds, before anything reads the clock on its new base, so that whoever
-// holds a moment of this clock moves it by the same. The saved record moves its own (LocalPlayerPrefs).
+// passed. Time::BaseMoved tells whoever holds a moment of this clock what becomes of it.
 class CurrentTimeProvider : public Object, public ICurrentTimeProvider {
 public:
-    CurrentTimeProvider() {
-        Time::BaseMoved().Add(this, [this](int64_t seconds) { OnOffsetChange.Raise(seconds); });
-    }
-
     // Local time under a UTC label. Saves are in this time base, so don't convert it.
     DateTime CurrentTimeUtc() const override {
         const TimeSpan lead{Time::LeadSeconds() * TimeSpan::TicksPerSecond};
         return (Time::LocalNow() - lead).WithKind(DateTime::Kind::Utc);
     }
-
-    // The seconds by which the clock's base has moved.
-    Event<int64_t> OnOffsetChange;
 };
 
 class ILocalTimeProvider {

@@ -7,9 +7,9 @@
 namespace Qel::TimeManagement {
 
 RuntimeTimer::RuntimeTimer() {
-    CurrentTimeProvider->OnOffsetChange.Add(this, [this](int64_t seconds) {
+    Time::BaseMoved().Add(this, [this](const Platform::MomentMove& move) {
         for (Entry& entry : _runtimeTimersDic)
-            entry.due = entry.due + TimeSpan{seconds * TimeSpan::TicksPerSecond};
+            entry.due = move(entry.due);
     });
 }
 

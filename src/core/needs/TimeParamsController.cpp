@@ -32,11 +32,12 @@ void TimeParamsController::UpdateDate() {
     LocalPlayerPrefs::SetString(TimeKey, CurrentTimeProvider->CurrentTimeUtc().ToGeneral());
 }
 
-void TimeParamsController::MoveTimeKey(TimeSpan by) {
+void TimeParamsController::MoveTimeKey(const MomentMove& move) {
     const Platform::Value stored = LocalPlayerPrefs::GetStored(TimeKey);
     // One that isn't a date is reported by the catch-up.
     if (const auto left = stored.IsScalar() ? DateTime::ParseGeneral(stored.ScalarText()) : std::nullopt)
-        LocalPlayerPrefs::SetString(TimeKey, (*left + by).ToGeneral());
+        if (const DateTime moved = move(*left); moved != *left)
+            LocalPlayerPrefs::SetString(TimeKey, moved.ToGeneral());
 }
 
 void TimeParamsController::CalculateMissTime() {

@@ -51,7 +51,7 @@ public:
     // How long the pet would sleep on if the game closed now; 0 when it is awake.
     int GetSleepingBackgroundSeconds() const;
     // Moves the moment under TimeKey, as the saved record does with the base of the game's clock.
-    static void MoveTimeKey(TimeSpan by);
+    static void MoveTimeKey(const MomentMove& move);
 
     Dependency<Tofkin::ConfigProviderProxy> ConfigProviderProxy{this};
     Dependency<IBackgroundTimeProvider> BackgroundTimeProvider{this};

@@ -18,9 +18,9 @@ GameState::GameState& GameStateProvider::Init() {
     return *_state;
 }
 
-void GameStateProvider::MoveDates(int64_t seconds) {
+void GameStateProvider::MoveDates(const Platform::MomentMove& move) {
     if (_state)
-        Platform::MoveDates(*_state, TimeSpan{seconds * TimeSpan::TicksPerSecond});
+        Platform::MoveDates(*_state, move);
 }
 
 GameState::GameState& GameStateProvider::GameState() const {

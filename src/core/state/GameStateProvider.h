@@ -50,7 +50,7 @@ public:
 
 private:
     // The state's dates are on the base of the game's clock, and move with it.
-    void MoveDates(int64_t seconds);
+    void MoveDates(const Platform::MomentMove& move);
 
     std::shared_ptr<Tofkin::GameState::GameState> _state;
 };

@@ -74,7 +74,7 @@ std::shared_ptr<GameState::GameState> Load() {
     return std::make_shared<GameState::GameState>(true);
 }
 
-void MoveDates(TimeSpan by) {
+void MoveDates(const MomentMove& move) {
     UseSavePassword();
     if (!SecurePrefs::HasKey(StateKey))
         return;
@@ -84,9 +84,10 @@ void MoveDates(TimeSpan by) {
         if (document.IsNull())
             return;
         // As saved: the state can be made only in the game's scene.
-        Platform::MoveSavedDates<GameState::GameState>(document, by);
-        SecurePrefs::SetString(StateKey, GameState::JsonUtils::Write(std::move(document),
-                                                                     GameState::JsonUtils::ContractResolver::Default));
+        Platform::MoveSavedDates<GameState::GameState>(document, move);
+        if (!move.MovesNothing())
+            SecurePrefs::SetString(StateKey, GameState::JsonUtils::Write(
+                                                 std::move(document), GameState::JsonUtils::ContractResolver::Default));
     } catch (const Platform::DataError&) {
     }
 }

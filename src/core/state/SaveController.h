@@ -21,7 +21,7 @@ void SaveText(std::string_view json);
 
 // Moves the dates of the saved game in the record, as the record does with the base of the game's clock. A save that
 // can't be read stays as it is, for Load to report.
-void MoveDates(TimeSpan by);
+void MoveDates(const MomentMove& move);
 
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/data/DateTime.h"
+#include "platform/data/MomentMove.h"
 #include "platform/events/Event.h"
 
 #include <cstdint>
+#include <set>
+#include <string>
 
 namespace Platform {
 
@@ -14,8 +17,10 @@ public:
     virtual DateTime UtcNow() const = 0;
     // Local time minus universal time.
     virtual TimeSpan ZoneOffset() const = 0;
-    // How many seconds ahead somebody has set the clock by hand.
+    // How many seconds ahead somebody has set the clock by hand, since the computer started.
     virtual int64_t ManualChangeSeconds() const = 0;
+    // Names this boot of the computer: within one, the changes by hand are known. Empty where that can't be told.
+    virtual std::string BootId() const = 0;
 };
 
 // Frame time is in seconds and stands still within a frame.
@@ -55,9 +60,36 @@ constexpr int64_t MostServerAheadSeconds = 1'000LL * 366 * 24 * 60 * 60;
 // How many seconds the account server's clock was found ahead of the device's: the base of the game's clock, which
 // LeadSeconds takes off. 0 while no server has been heard, here or in an earlier run.
 int64_t ServerAheadSeconds();
-// Raised when ServerAheadSeconds changes, with the change in seconds, before anything reads the clock on its new base.
-// The game's clock jumps by it, but no time has passed: whoever holds a moment of that clock moves it by the same.
-Event<int64_t>& BaseMoved();
+
+// The base of the game's clock that moments were taken on, and whether they are on the server's clock.
+//
+// Within one boot of the computer the game follows the computer's clock, changes by hand and all, so a base that the
+// server told in this boot puts the game's clock on the server's. One carried from an earlier boot, or assumed before
+// any server was heard, is a guess: the computer's clock may have moved while it was off, as when a parent sets a wrong
+// clock right, the network sets it at boot, or a flat battery sends it back years.
+struct ClockBase {
+    int64_t seconds = 0;
+    // The boot in which the server told it (IClock::BootId); empty for a guess.
+    std::string heardIn;
+    bool OnServerClock() const { return !heardIn.empty(); }
+    bool operator==(const ClockBase&) const = default;
+};
+// The base in effect: heard where the server has told it in this boot.
+ClockBase Base();
+// The move that brings moments taken on the given base onto the one in effect. Moments on the server's clock stay on
+// it: across boots, what the server tells anew is the computer's clock moving, and the base in effect takes that in by
+// itself. Within a boot a new base is the server's clock moving, and moments move with it. Moments taken on a guess
+// move by the difference, but those given, which are known to be on the server's clock.
+MomentMove MoveOnto(const ClockBase& from, std::set<DateTime> onServerClock = {});
+// The moments that a holder read from an earlier boot and knows to be on the server's clock, though the base in effect
+// is a guess: when the server is heard, they stay where they are, and those taken on the guess move. Forgotten once
+// the base is heard.
+void KeepOnServerClock(const std::set<DateTime>& moments);
+const std::set<DateTime>& MomentsOnServerClock();
+// Raised when the base in effect changes, with what becomes of the moments taken on the one before, before anything
+// reads the clock on its new base. The game's clock jumps, but no time has passed: every holder of moments of the
+// game's clock passes each of them through the move. Nothing else moves them.
+Event<MomentMove>& BaseMoved();
 // The account server's time now, in seconds since 1970, as far as it is known: without it, the device's less what was
 // set by hand.
 int64_t ServerUnixSeconds();

@@ -238,11 +238,13 @@ Value Serial<Value>::Write(const Value& source, DataFormat) {
 
 namespace Platform::Detail {
 
-void MoveSavedDate(Value& saved, TimeSpan by) {
+void MoveSavedDate(Value& saved, const MomentMove& move) {
     if (saved.GetKind() != Value::Kind::Text)
         return;
-    if (const auto moment = DateTime::ParseIso(saved.AsText()); moment && *moment != DateTime())
-        saved = Value((*moment + by).ToIso());
+    // A date that stays keeps its text.
+    if (const auto moment = DateTime::ParseIso(saved.AsText()))
+        if (const DateTime moved = move(*moment); moved != *moment)
+            saved = Value(moved.ToIso());
 }
 
 }

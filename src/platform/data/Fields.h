@@ -80,97 +80,96 @@ template <class T> const std::string& DataName() {
 
 namespace Detail {
 // A saved date, unless it is one that was never set or no date at all.
-void MoveSavedDate(Value& saved, TimeSpan by);
+void MoveSavedDate(Value& saved, const MomentMove& move);
 }
 
 // How a value of type T holds dates, for MoveDates and MoveSavedDates.
 template <class T> struct DatesIn {
-    static void Move(T& target, TimeSpan by, MovedRecords& moved) {
+    static void Move(T& target, const MomentMove& move, MovedRecords& moved) {
         if constexpr (std::is_same_v<T, DateTime>) {
-            if (target != DateTime())
-                target = target + by;
+            target = move(target);
         } else if constexpr (Detail::Described<T>) {
-            TypeOf<T>().MoveDates(&target, by, moved);
+            TypeOf<T>().MoveDates(&target, move, moved);
         }
     }
-    static void MoveSaved(Value& saved, TimeSpan by) {
+    static void MoveSaved(Value& saved, const MomentMove& move) {
         if constexpr (std::is_same_v<T, DateTime>)
-            Detail::MoveSavedDate(saved, by);
+            Detail::MoveSavedDate(saved, move);
         else if constexpr (Detail::Described<T>)
-            TypeOf<T>().MoveSavedDates(saved, by);
+            TypeOf<T>().MoveSavedDates(saved, move);
     }
 };
 
 template <class T> struct DatesIn<std::vector<T>> {
-    static void Move(std::vector<T>& target, TimeSpan by, MovedRecords& moved) {
+    static void Move(std::vector<T>& target, const MomentMove& move, MovedRecords& moved) {
         for (T& item : target)
-            DatesIn<T>::Move(item, by, moved);
+            DatesIn<T>::Move(item, move, moved);
     }
-    static void MoveSaved(Value& saved, TimeSpan by) {
+    static void MoveSaved(Value& saved, const MomentMove& move) {
         Value* items = saved.IsMap() ? saved.Find("$values") : &saved;
         if (items && items->IsList())
             for (Value& item : items->Items())
-                DatesIn<T>::MoveSaved(item, by);
+                DatesIn<T>::MoveSaved(item, move);
     }
 };
 
 template <class K, class V, class Less> struct DatesIn<std::map<K, V, Less>> {
-    static void Move(std::map<K, V, Less>& target, TimeSpan by, MovedRecords& moved) {
+    static void Move(std::map<K, V, Less>& target, const MomentMove& move, MovedRecords& moved) {
         for (auto& [key, value] : target)
-            DatesIn<V>::Move(value, by, moved);
+            DatesIn<V>::Move(value, move, moved);
     }
-    static void MoveSaved(Value& saved, TimeSpan by) {
+    static void MoveSaved(Value& saved, const MomentMove& move) {
         if (saved.IsMap())
             for (auto& [key, value] : saved.Members())
                 if (key != "$type")
-                    DatesIn<V>::MoveSaved(value, by);
+                    DatesIn<V>::MoveSaved(value, move);
     }
 };
 
 template <class T> struct DatesIn<std::optional<T>> {
-    static void Move(std::optional<T>& target, TimeSpan by, MovedRecords& moved) {
+    static void Move(std::optional<T>& target, const MomentMove& move, MovedRecords& moved) {
         if (target)
-            DatesIn<T>::Move(*target, by, moved);
+            DatesIn<T>::Move(*target, move, moved);
     }
-    static void MoveSaved(Value& saved, TimeSpan by) { DatesIn<T>::MoveSaved(saved, by); }
+    static void MoveSaved(Value& saved, const MomentMove& move) { DatesIn<T>::MoveSaved(saved, move); }
 };
 
 // A record held as const is configuration, which play never changes; one that several hold moves once.
 template <class T> struct DatesIn<std::shared_ptr<T>> {
-    static void Move(std::shared_ptr<T>& target, TimeSpan by, MovedRecords& moved) {
+    static void Move(std::shared_ptr<T>& target, const MomentMove& move, MovedRecords& moved) {
         if constexpr (!std::is_const_v<T>) {
             if (!target)
                 return;
             if constexpr (std::is_polymorphic_v<T>) {
                 if (T& record = *target; typeid(record) != typeid(T)) {
                     if (moved.insert(dynamic_cast<const void*>(&record)).second)
-                        Types::Find(typeid(record)).MoveDates(dynamic_cast<void*>(&record), by, moved);
+                        Types::Find(typeid(record)).MoveDates(dynamic_cast<void*>(&record), move, moved);
                     return;
                 }
             }
             if (moved.insert(target.get()).second)
-                DatesIn<T>::Move(*target, by, moved);
+                DatesIn<T>::Move(*target, move, moved);
         }
     }
     // A record of a subclass says so in its "$type".
-    static void MoveSaved(Value& saved, TimeSpan by) {
+    static void MoveSaved(Value& saved, const MomentMove& move) {
         if constexpr (!std::is_const_v<T>)
-            DatesIn<T>::MoveSaved(saved, by);
+            DatesIn<T>::MoveSaved(saved, move);
     }
 };
 
-// Moves every date that the object holds by the span, as when the base of the clock that they were taken on moves:
+// Moves every date that the object holds, as when the base of the clock that they were taken on moves:
 // through the saved fields of its table, the lists, dictionaries and optionals, and the records that it holds, each
 // once. A date at the start of year 1 was never set, and stays so. Configuration, which is held as const, and fields
 // marked OnDeviceClock don't move.
-template <class T> void MoveDates(T& object, TimeSpan by) {
+template <class T> void MoveDates(T& object, const MomentMove& move) {
     MovedRecords moved;
-    DatesIn<T>::Move(object, by, moved);
+    DatesIn<T>::Move(object, move, moved);
 }
 
 // The same for a T as saved, so that a save moves without being read: the text of every other member stays as it is.
-template <class T> void MoveSavedDates(Value& saved, TimeSpan by) {
-    DatesIn<T>::MoveSaved(saved, by);
+template <class T> void MoveSavedDates(Value& saved, const MomentMove& move) {
+    DatesIn<T>::MoveSaved(saved, move);
 }
 
 template <class T>
@@ -183,8 +182,10 @@ inline const Codec codecOf{
     [](void* target, const void* source, const CloneMap& clones) {
         CopyValue(*static_cast<T*>(target), *static_cast<const T*>(source), clones);
     },
-    [](void* target, TimeSpan by, MovedRecords& moved) { DatesIn<T>::Move(*static_cast<T*>(target), by, moved); },
-    [](Value& saved, TimeSpan by) { DatesIn<T>::MoveSaved(saved, by); },
+    [](void* target, const MomentMove& move, MovedRecords& moved) {
+        DatesIn<T>::Move(*static_cast<T*>(target), move, moved);
+    },
+    [](Value& saved, const MomentMove& move) { DatesIn<T>::MoveSaved(saved, move); },
 };
 
 // The one table in which a class lists its data, for templates, configuration, cloning, animation and saved JSON:

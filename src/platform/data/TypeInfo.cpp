@@ -170,19 +170,19 @@ void TypeInfo::Copy(void* target, const void* source, const CloneMap& clones) co
             field.Copy(target, source, clones);
 }
 
-void TypeInfo::MoveDates(void* object, TimeSpan by, MovedRecords& moved) const {
+void TypeInfo::MoveDates(void* object, const MomentMove& move, MovedRecords& moved) const {
     if (base)
-        base->MoveDates(toBase(object), by, moved);
+        base->MoveDates(toBase(object), move, moved);
     for (const Field& field : fields) {
         if (!field.saved || !field.writable || field.onDeviceClock)
             continue;
         // A property is set again only where it is a date itself: its setter may do more than keep the value.
         if (field.locate || field.codec->type == typeid(DateTime))
-            field.Edit(object, [&](void* value) { field.codec->moveDates(value, by, moved); });
+            field.Edit(object, [&](void* value) { field.codec->moveDates(value, move, moved); });
     }
 }
 
-void TypeInfo::MoveSavedDates(Value& saved, TimeSpan by) const {
+void TypeInfo::MoveSavedDates(Value& saved, const MomentMove& move) const {
     if (!saved.IsMap())
         return;
     const TypeInfo* type = this;
@@ -191,16 +191,16 @@ void TypeInfo::MoveSavedDates(Value& saved, TimeSpan by) const {
     } catch (const DataError&) {
         // What can't be read moves as far as this class knows it; reading it will say what is wrong.
     }
-    type->MoveSavedFields(saved, by);
+    type->MoveSavedFields(saved, move);
 }
 
-void TypeInfo::MoveSavedFields(Value& saved, TimeSpan by) const {
+void TypeInfo::MoveSavedFields(Value& saved, const MomentMove& move) const {
     if (base)
-        base->MoveSavedFields(saved, by);
+        base->MoveSavedFields(saved, move);
     for (const Field& field : fields)
         if (field.saved && field.writable && !field.onDeviceClock)
             if (Value* member = saved.Find(field.savedName))
-                field.codec->moveSavedDates(*member, by);
+                field.codec->moveSavedDates(*member, move);
 }
 
 TypeInfo::Bound<Field> TypeInfo::FindField(void* object, std::string_view fieldName, DataFormat format) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/DateTime.h"
+#include "platform/data/MomentMove.h"
 #include "platform/data/Value.h"
 #include "platform/events/Object.h"
 
@@ -40,9 +41,9 @@ struct Codec {
     Value (*write)(const void* source, DataFormat format);
     void (*copy)(void* target, const void* source, const CloneMap& clones);
     // Moves every date that the value holds: see MoveDates.
-    void (*moveDates)(void* target, TimeSpan by, MovedRecords& moved);
+    void (*moveDates)(void* target, const MomentMove& move, MovedRecords& moved);
     // The same for the value as saved.
-    void (*moveSavedDates)(Value& saved, TimeSpan by);
+    void (*moveSavedDates)(Value& saved, const MomentMove& move);
 };
 
 // One row of a class's field table. The chainable calls refine it.
@@ -111,9 +112,9 @@ public:
     void Copy(void* target, const void* source, const CloneMap& clones) const;
     // Moves the dates of the saved fields, of the lists, dictionaries and records within, and of what this one is at
     // run time: see MoveDates.
-    void MoveDates(void* object, TimeSpan by, MovedRecords& moved) const;
+    void MoveDates(void* object, const MomentMove& move, MovedRecords& moved) const;
     // The same for one as saved, of the class that its "$type" names: see MoveSavedDates.
-    void MoveSavedDates(Value& saved, TimeSpan by) const;
+    void MoveSavedDates(Value& saved, const MomentMove& move) const;
 
     Bound<Field> FindField(void* object, std::string_view fieldName, DataFormat format = DataFormat::Content) const;
     Bound<CommandRow> FindCommand(void* object, std::string_view commandName) const;
@@ -138,7 +139,7 @@ public:
 
 private:
     void Verify(void* object, const Value& value) const;
-    void MoveSavedFields(Value& saved, TimeSpan by) const;
+    void MoveSavedFields(Value& saved, const MomentMove& move) const;
     void WriteFields(Value& out, const void* object, DataFormat format) const;
     std::string AuthoredNames() const;
 };

@@ -4,6 +4,7 @@
 #include "platform/data/Files.h"
 #include "platform/data/Numbers.h"
 
+#include <cctype>
 #include <cmath>
 #include <ctime>
 
@@ -33,6 +34,9 @@ SystemClock::SystemClock(const std::filesystem::path& memoryFile) : _bootMoment(
     try {
         // The file holds the boot's id on one line and its moment on the next.
         const std::string bootId = Files::Read("/proc/sys/kernel/random/boot_id", MostMemoryBytes);
+        _bootId = bootId;
+        while (!_bootId.empty() && std::isspace(static_cast<unsigned char>(_bootId.back())))
+            _bootId.pop_back();
         std::string kept;
         try {
             kept = Files::ReadStored(memoryFile, MostMemoryBytes).value_or("");

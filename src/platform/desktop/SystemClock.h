@@ -17,8 +17,10 @@ public:
     DateTime UtcNow() const override;
     TimeSpan ZoneOffset() const override;
     int64_t ManualChangeSeconds() const override;
+    std::string BootId() const override { return _bootId; }
 
 private:
+    std::string _bootId;
     // The calendar moment of the boot, in Unix seconds, as first seen.
     double _bootMoment;
 };

@@ -21,8 +21,8 @@ void TimerView::Init(DateTime endTime, float totalSeconds, Action endAction) {
         _slider->SetMaxValue(totalSeconds);
     _endTime = endTime;
     // The end is a moment of the game's clock, and moves with its base.
-    CurrentTimeProvider->OnOffsetChange.Remove(this, &TimerView::MoveEnd);
-    CurrentTimeProvider->OnOffsetChange.Add(this, &TimerView::MoveEnd);
+    Time::BaseMoved().Remove(this, &TimerView::MoveEnd);
+    Time::BaseMoved().Add(this, &TimerView::MoveEnd);
     UpdateValues(_endTime - CurrentTimeProvider->CurrentTimeUtc(), totalSeconds);
     const auto tick = [=, this] {
         const TimeSpan remaining = _endTime - CurrentTimeProvider->CurrentTimeUtc();
@@ -35,8 +35,8 @@ void TimerView::Init(DateTime endTime, float totalSeconds, Action endAction) {
     _timer = StatrTimer({this, tick});
 }
 
-void TimerView::MoveEnd(int64_t seconds) {
-    _endTime = _endTime + TimeSpan{seconds * TimeSpan::TicksPerSecond};
+void TimerView::MoveEnd(const Platform::MomentMove& move) {
+    _endTime = move(_endTime);
 }
 
 Subscription TimerView::StatrTimer(const Action& tick) {

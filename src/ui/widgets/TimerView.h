@@ -36,7 +36,7 @@ protected:
     Ref<Platform::Text> _timeText;
 
 private:
-    void MoveEnd(int64_t seconds);
+    void MoveEnd(const Platform::MomentMove& move);
 
     Ref<Platform::Slider> _slider;
     // The slider shows the time left rather than the time gone.
