@@ -188,7 +188,7 @@ void CustomizationWindow::GrantPack() {
     auto& clothes = GameStateProvider->ClothesParams();
     for (const std::string& id : pack->ItemIds)
         if (!IsOwned(id)) {
-            clothes.AvailableItems.push_back(id);
+            clothes.AddAvailableItem(id);
             clothes.AddNewItem(id);
         }
     CountNewItems();
@@ -284,14 +284,15 @@ void CustomizationWindow::OnBonusClick() {
 }
 
 void CustomizationWindow::UnlockSelectedItem() {
-    GameStateProvider->ClothesParams().AvailableItems.push_back(_selectedItem->Id);
+    // The bonus first, so that the save which owning makes holds it.
     GameStateProvider->Experience().AddBonus(_selectedItem->BonusBought);
+    GameStateProvider->ClothesParams().AddAvailableItem(_selectedItem->Id);
     SelectItem();
     SetSelectedItemAsWorn(true);
 }
 
 bool CustomizationWindow::IsOwned(const std::string& id) const {
-    return std::ranges::count(GameStateProvider->ClothesParams().AvailableItems, id) > 0;
+    return GameStateProvider->ClothesParams().AvailableItemsContains(id);
 }
 
 bool CustomizationWindow::IsWorn() const {
