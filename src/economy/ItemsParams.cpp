@@ -11,7 +11,7 @@ namespace Tofkin::Store {
 
 void ClothesParams::Describe(Fields<ClothesParams>& fields) {
     fields.Add("MultipleItemId", &ClothesParams::MultipleItemId);
-    fields.Add("AvailableItems", &ClothesParams::AvailableItems);
+    fields.Add("AvailableItems", &ClothesParams::_availableItems);
     fields.Add("_newItems", &ClothesParams::_newItems);
     fields.Property("_singleItemIds", &ClothesParams::_singleItemIds, [](ClothesParams& clothes, auto ids) {
         ids.resize(CategoryCount);
@@ -44,19 +44,44 @@ bool ClothesParams::NewItemsContains(std::string_view id) const {
     return std::ranges::count(_newItems, id) > 0;
 }
 
+bool ClothesParams::AvailableItemsContains(std::string_view id) const {
+    return std::ranges::count(_availableItems, id) > 0;
+}
+
+void ClothesParams::AddAvailableItem(std::string id) {
+    if (AvailableItemsContains(id))
+        return;
+    _availableItems.push_back(std::move(id));
+    SaveController::SaveState();
+}
+
 }
 
 namespace Tofkin::Food {
 
 void FoodParams::Describe(Fields<FoodParams>& fields) {
-    fields.Add("AvailableEat", &FoodParams::AvailableEat);
+    fields.Add("AvailableEat", &FoodParams::_availableEat);
     fields.Add("_newFoodStores", &FoodParams::_newFoodStores);
     AddNotifier(fields, "SubjectNewFoodStoresCountChanged", &FoodParams::SubjectNewFoodStoresCountChanged);
 }
 
 void FoodParams::SetAvailableEat(std::vector<std::shared_ptr<Eatable>> eatables) {
-    AvailableEat = std::move(eatables);
+    _availableEat = std::move(eatables);
     SaveController::SaveState();
+}
+
+void FoodParams::AddEat(std::shared_ptr<Eatable> portion) {
+    _availableEat.push_back(std::move(portion));
+    SaveController::SaveState();
+}
+
+bool FoodParams::RemoveEat(std::string_view id) {
+    const auto portion = std::ranges::find(_availableEat, id, &Eatable::Id);
+    if (portion == _availableEat.end())
+        return false;
+    _availableEat.erase(portion);
+    SaveController::SaveState();
+    return true;
 }
 
 void FoodParams::AddNewStore(std::string name) {

@@ -13,7 +13,7 @@ struct TimeChest;
 
 namespace Tofkin::Store {
 
-// What the pet wears and owns. Only AddNewItem saves by itself.
+// What the pet wears and owns. Gaining an item or a mark saves by itself; what is worn waits for the next save.
 class ClothesParams {
 public:
     static void Describe(Fields<ClothesParams>& fields);
@@ -29,10 +29,14 @@ public:
     // Marks on items of another build stay among them.
     const std::vector<std::string>& NewItems() const { return _newItems; }
 
+    // Owned beyond the free items, in the order gained.
+    const std::vector<std::string>& AvailableItems() const { return _availableItems; }
+    bool AvailableItemsContains(std::string_view id) const;
+    // Saves. One that is owned already is owned once.
+    void AddAvailableItem(std::string id);
+
     // The costume being worn.
     std::optional<std::string> MultipleItemId;
-    // Owned beyond the free items.
-    std::vector<std::string> AvailableItems;
     // The number of marks, after each change.
     Subject<int> SubjectNewItemsChanged;
 
@@ -41,18 +45,25 @@ private:
 
     std::vector<std::optional<std::string>> _singleItemIds{CategoryCount};
     std::vector<std::string> _newItems;
+    std::vector<std::string> _availableItems;
 };
 
 }
 
 namespace Tofkin::Food {
 
-// The food that the child owns. Only SetAvailableEat saves by itself.
+// The food and potions that the child owns. Each change of them saves by itself, so that what is bought, won or eaten
+// is in the save at once.
 class FoodParams {
 public:
     static void Describe(Fields<FoodParams>& fields);
 
+    // One entry a portion.
+    const std::vector<std::shared_ptr<Eat::Eatable>>& AvailableEat() const { return _availableEat; }
     void SetAvailableEat(std::vector<std::shared_ptr<Eat::Eatable>> eatables);
+    void AddEat(std::shared_ptr<Eat::Eatable> portion);
+    // One portion of that id. Returns false, and saves nothing, when there is none.
+    bool RemoveEat(std::string_view id);
 
     // The marks on stores not visited yet, by name.
     void AddNewStore(std::string name);
@@ -60,11 +71,10 @@ public:
     bool NewStoresContains(std::string_view name) const;
     int NewStoresCount() const { return static_cast<int>(_newFoodStores.size()); }
 
-    // One entry a portion.
-    std::vector<std::shared_ptr<Eat::Eatable>> AvailableEat;
     Subject<int> SubjectNewFoodStoresCountChanged;
 
 private:
+    std::vector<std::shared_ptr<Eat::Eatable>> _availableEat;
     std::vector<std::string> _newFoodStores;
 };
 
@@ -72,7 +82,8 @@ private:
 
 namespace Tofkin::Store {
 
-// The chests earned and not yet opened. The setters save; a change in place waits for the next save.
+// The chests earned and not yet opened. The setters save; a change in place waits for the next save, which a prize
+// makes when its chest is opened.
 struct ChestsParams {
     static void Describe(Fields<ChestsParams>& fields);
 

@@ -67,7 +67,7 @@ private:
                 .age = state.CharacterParams.Experience.Age,
                 .coins = state.Money.GetMoneyVal(Currencies::Soft),
                 .crystals = state.Money.GetMoneyVal(Currencies::Hard),
-                .clothes = static_cast<int>(state.ItemsParams.ClothesParams.AvailableItems.size()),
+                .clothes = static_cast<int>(state.ItemsParams.ClothesParams.AvailableItems().size()),
                 .furniture = static_cast<int>(state.UpgradeParams.AvailableItems().size()),
                 .stickers = state.AlbumParams.StickerCount(),
                 .pages = static_cast<int>(std::ranges::count_if(album->GetPages(), isFull))};

@@ -145,7 +145,7 @@ void Child::Feed() {
 }
 
 void Child::EatFromTable() {
-    const auto& portions = State().ItemsParams.FoodParams.AvailableEat;
+    const auto& portions = State().ItemsParams.FoodParams.AvailableEat();
     while (Cub().Hunger.Value < Satisfied && !portions.empty()) {
         const size_t before = portions.size();
         Drag("Plates/*/Food", "Kitchen/**/Mouth");
@@ -282,7 +282,7 @@ bool Child::BuySomething() {
 std::vector<Child::Wish> Child::ClothesWishes() {
     using namespace Customization;
     static constexpr std::array Tabs{"Tabs/Hats", "Tabs/Faces", "Tabs/Bodies", "Tabs/Skins"};
-    const auto& owned = State().ItemsParams.ClothesParams.AvailableItems;
+    const auto& owned = State().ItemsParams.ClothesParams.AvailableItems();
     std::vector<Wish> wishes;
     for (const auto& item : Content::Load<CustomizationItemsConfig>("config/wardrobe")->Items()) {
         if (item->LevelUnblock > Cub().Experience.Level || std::ranges::count(owned, item->Id) > 0)

@@ -45,9 +45,10 @@ protected:
         auto& [clothes, food, chests] = state.ItemsParams;
         clothes.SetSingleItemId(Customization::Categories::Face, "glasses");
         clothes.SetSingleItemId(Customization::Categories::Skin, "");
-        clothes.AvailableItems = {"glasses", "pirate"};
+        clothes.AddAvailableItem("glasses");
+        clothes.AddAvailableItem("pirate");
         clothes.AddNewItem("pirate");
-        food.AvailableEat = Configs().EatablesConfig->Eatables;
+        food.SetAvailableEat(Configs().EatablesConfig->Eatables);
         food.AddNewStore("bakery");
         chests.AvailableChests = {std::make_shared<Chest::ChestPrize>()};
         chests.AvailableTimeChest = {std::make_shared<Chest::TimeChest>(), std::make_shared<Chest::TimeChest>()};

@@ -83,7 +83,7 @@ protected:
         StatSender::Instance().Add(reports);
     }
     static Tofkin::Store::ChestsParams& Earned() { return State().ItemsParams.ChestsParams; }
-    static auto& Food() { return State().ItemsParams.FoodParams.AvailableEat; }
+    static auto& Food() { return State().ItemsParams.FoodParams.AvailableEat(); }
     void TapChest() { Lines("wait-for TreasureChest\n wait 1.5\n tap TreasureChest"); }
     void OpenChest() {
         TapChest();
@@ -193,16 +193,35 @@ TEST_F(ChestsTest, AReturnChestMayBeLeftUnopenedAndReportsUnderItsOwnKey) {
     EXPECT_THAT(reports->keys, ElementsAre("Soft_Plus_Open_Chest_Return"));
 }
 
-TEST_F(ChestsTest, ASavedPrizeNeverLeavesItsChestUnopened) {
-    StartAtLevel(2, OnlyStickers);
-    TapChest();
-    Lines(R"(remember hand AlbumParams._stickersHand.count
-             tap Card1
-             kill
-             start
-             wait-for HungerButton
-             expect state AlbumParams._stickersHand.count == $hand + 1)");
-    EXPECT_TRUE(Earned().AvailableTimeChest.empty());
+// The game is stopped dead as soon as the card is turned.
+TEST_F(ChestsTest, APrizeIsSavedWithItsChestUsedUp) {
+    const std::pair<const char*, const char*> prizes[] = {
+        {"StickerChance", "AlbumParams._stickersHand.count"},
+        {"SoftChance", "Money._money.Soft"},
+        {"HardChance", "Money._money.Hard"},
+        {"EatChance", "ItemsParams.FoodParams.AvailableEat.count"},
+    };
+    for (const auto& [chance, gained] : prizes) {
+        std::string chances;
+        for (const std::string_view each :
+             {"StickerChance", "EatChance", "SoftChance", "HardChance", "StickerPackChance"})
+            chances += fmt::format("{}{}: {}", chances.empty() ? "" : ", ", each, each == chance ? 100 : 0);
+        Each(chance, [&] {
+            StartAtLevel(2, fmt::format("given ItemsParams.ChestsParams.AvailableTimeChest [{{}}]\n"
+                                        "given-content config/chests TimeChest {{{}}}",
+                                        chances));
+            TapChest();
+            Lines(fmt::format(R"(remember gained {0}
+                             tap Card1
+                             kill
+                             start
+                             wait-for HungerButton
+                             expect state {0} > $gained
+                             expect state ItemsParams.ChestsParams.AvailableTimeChest.count == 0
+                             quit)",
+                              gained));
+        });
+    }
 }
 
 TEST_F(ChestsTest, WithTheAlbumCompleteFoodStandsInForASticker) {

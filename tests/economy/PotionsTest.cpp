@@ -13,7 +13,7 @@ class PotionsTest : public ShopTest {
 protected:
     static float& Energy() { return The<GameStateProvider>().Fatigue().Value; }
     static auto Potions() {
-        return std::ranges::count(State().ItemsParams.FoodParams.AvailableEat, "energy-potion", &Eatable::Id);
+        return std::ranges::count(State().ItemsParams.FoodParams.AvailableEat(), "energy-potion", &Eatable::Id);
     }
     static void GivePotion() {
         The<ConsumableFactory>().GetSubject<Eatable>().OnNext(

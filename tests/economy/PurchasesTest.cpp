@@ -55,11 +55,11 @@ TEST_F(PurchasesTest, TheWardrobePackAddsWhatIsMissingAndCelebrates) {
     const auto& pack = Configs().CustomizationItemsConfig->PurchaseSettings;
     const auto& ids = pack.Purchase->ItemIds;
     auto& clothes = State().ItemsParams.ClothesParams;
-    clothes.AvailableItems = {ids.front()};
+    clothes.AddAvailableItem(ids.front());
     std::string heard;
     const auto offer = [&] {
         const auto viewer = std::make_shared<PurchaseViewerStandard>(pack.ViewSettings, pack.Purchase, "xx");
-        viewer->OnSucceeded = {this, [&] { heard += fmt::format("{} owned;", clothes.AvailableItems.size()); }};
+        viewer->OnSucceeded = {this, [&] { heard += fmt::format("{} owned;", clothes.AvailableItems().size()); }};
         viewer->OnButtonAcceptClick = {this, [&] { heard += "accepted"; }};
         The<PurchaseOfferControllerStandard>().ShowOffer(viewer);
     };
@@ -72,7 +72,7 @@ TEST_F(PurchasesTest, TheWardrobePackAddsWhatIsMissingAndCelebrates) {
     offer();
     Lines("tap WardrobePackWindow/**/BuyButton\n tap AcceptButton\n wait-gone WardrobePackWindow 1");
     EXPECT_EQ(heard, fmt::format("{} owned;accepted", ids.size()));
-    EXPECT_EQ(clothes.AvailableItems, ids);
+    EXPECT_EQ(clothes.AvailableItems(), ids);
     EXPECT_FALSE(clothes.NewItemsContains(ids.front()));
     EXPECT_TRUE(clothes.NewItemsContains(ids.back()));
     EXPECT_EQ(Money(), Balance(pack.Purchase->MoneySoft, pack.Purchase->MoneyHard));

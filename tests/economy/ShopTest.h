@@ -20,6 +20,18 @@ protected:
                           coins, crystals, givens));
     }
 
+    // A case that fails is told, and the next one starts a game of its own.
+    void Each(const char* what, const std::function<void()>& play) {
+        try {
+            play();
+        } catch (const std::exception& failure) {
+            const std::string_view told = failure.what();
+            ADD_FAILURE() << what << ": " << told.substr(0, told.find('\n'));
+            if (IsRunning())
+                Kill();
+        }
+    }
+
     // Coins, then crystals.
     static Balance Money() {
         using enum Tofkin::Currencies;

@@ -64,7 +64,7 @@ TEST_F(StoresTest, TheSmallestCoveringPackIsOfferedAndClosingAbandonsThePurchase
 
 TEST_F(StoresTest, FoodArrivesOnceAfterItsCallerIsGone) {
     StartWith(0, 1, "given ItemsParams.FoodParams.AvailableEat []");
-    const auto& food = State().ItemsParams.FoodParams.AvailableEat;
+    const auto& food = State().ItemsParams.FoodParams.AvailableEat();
     auto apple = std::make_unique<Eatable>(*Configs().EatablesConfig->Find("apple"));
     The<BaseStoreController>().FoodStore().Buy(*apple, {this, [&] { given = static_cast<int>(food.size()); }});
     apple.reset();
@@ -93,6 +93,73 @@ TEST_F(StoresTest, UpgradesAreBuiltForCoinsAndHadAtOnceForCrystals) {
     EXPECT_FALSE(Owns("kitchen-countertop-1"));
     EXPECT_EQ(given, 1);
     EXPECT_EQ(Money(), Balance(0, 16 - 2 - 6));
+}
+
+// Each is played by touch, and the game is then stopped dead: nothing may wait for the next room or for quitting.
+TEST_F(StoresTest, WhatIsBoughtOrUsedUpIsInTheSaveAtOnce) {
+    const struct {
+        const char* what;
+        const char* givens;
+        const char* play;
+        const char* kept;
+    } cases[] = {
+        {"food from the greengrocer", R"(given ItemsParams.FoodParams {"AvailableEat":[],"_newFoodStores":[]})",
+         R"(tap HungerButton
+            tap Plates/market-button/Food
+            tap FoodSquare/Greengrocer
+            tap apple/Price
+            expect count Cart/Bought == 1)",
+         R"(expect state Money._money.Soft == 47
+            expect state ItemsParams.FoodParams.AvailableEat.count == 1
+            expect state ItemsParams.FoodParams.AvailableEat[0].Id == apple)"},
+        {"food eaten", R"(given CharacterParams.Hunger.Value 40
+                          given ItemsParams.FoodParams.AvailableEat [{"Id":"apple"},{"Id":"banana"}])",
+         R"(tap HungerButton
+            drag Plates/apple/Food Tobbo/**/Mouth
+            expect animation Kitchen/**/Tobbo eating)",
+         R"(expect state ItemsParams.FoodParams.AvailableEat.count == 1
+            expect state ItemsParams.FoodParams.AvailableEat[0].Id == banana
+            expect state CharacterParams.Hunger.Value > 50)"},
+        {"a potion drunk", R"(given CharacterParams.Fatigue.Value 20
+                              given ItemsParams.FoodParams.AvailableEat [{"Id":"energy-potion"},{"Id":"energy-potion"}])",
+         R"(tap HungerButton
+            tap PotionButton
+            wait-gone QuickPotion 1)",
+         R"(expect state ItemsParams.FoodParams.AvailableEat.count == 1
+            expect state CharacterParams.Fatigue.Value > 90)"},
+        {"clothes, free and bought", R"(given ItemsParams.ClothesParams.AvailableItems [])",
+         R"(tap Back/Wardrobe
+            tap Tabs/Hats
+            tap Actions/Free
+            tap Panel/Next
+            tap Actions/Buy
+            expect visible Wear/TakeOff)",
+         R"(expect state Money._money.Soft == 10
+            expect state ItemsParams.ClothesParams.AvailableItems == ["hat-party", "hat-cap"]
+            expect state CharacterParams.Experience.Bonus == 1)"},
+        {"the crystal store's gift of the day", "given AlbumParams.IsDailyCristalsAvailable true",
+         R"(tap Crystals@128,0
+            tap TakeButton[1]
+            expect text PackTakenWindow/**/Count "+20")",
+         R"(expect state Money._money.Hard == 20
+            expect state AlbumParams.IsDailyCristalsAvailable == false)"},
+    };
+    for (const auto& [what, givens, play, kept] : cases)
+        Each(what, [&] {
+            StartWith(50, 0, givens);
+            Lines(play);
+            Lines(fmt::format("kill\n start\n wait-for HungerButton\n {}\n quit", kept));
+        });
+}
+
+// Owning it saves the game, and that save holds what it adds to experience.
+TEST_F(StoresTest, FurnitureIsSavedWithItsBonus) {
+    StartWith(0, 100);
+    EXPECT_TRUE(The<BaseStoreController>().UpgradeStore().Buy(Furniture("kitchen-window-1"), Hard, {}, false).Succed);
+    Kill();
+    Lines("start\n wait-for HungerButton");
+    EXPECT_TRUE(Owns("kitchen-window-1"));
+    EXPECT_EQ(State().CharacterParams.Experience.Bonus, 2);
 }
 
 TEST_F(StoresTest, TheLevelLockChargesEveryLevelFromTheCurrentOne) {

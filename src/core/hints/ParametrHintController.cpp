@@ -100,7 +100,7 @@ Platform::Picture ParametrHintController::PictureOf(const ParametrHint& hint, co
 
 Platform::Picture ParametrHintController::FoodPicture() const {
     std::vector<std::shared_ptr<Eatable>> foods;
-    for (const auto& portion : GameStateProvider->GameState().ItemsParams.FoodParams.AvailableEat)
+    for (const auto& portion : GameStateProvider->GameState().ItemsParams.FoodParams.AvailableEat())
         if (const auto food = ConfigProviderProxy->ConfigProvider().EatablesConfig->Find(portion->Id))
             if (food->Potion == PotionEnum::None)
                 foods.push_back(food);

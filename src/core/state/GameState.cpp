@@ -59,7 +59,7 @@ void GameState::Validate() const {
     const auto whole = [](const auto& list) {
         return std::ranges::all_of(list, [](const auto& entry) { return entry != nullptr; });
     };
-    Require(whole(ItemsParams.FoodParams.AvailableEat) && whole(ItemsParams.ChestsParams.AvailableChests) &&
+    Require(whole(ItemsParams.FoodParams.AvailableEat()) && whole(ItemsParams.ChestsParams.AvailableChests) &&
                 whole(UpgradeParams.TimeUpgrades) && whole(UpgradeParams.AvailableItems()),
             "a list of items holds a null");
     Require(!UpgradeParams.UpgradeState.empty(), "there are no rooms");
@@ -156,7 +156,7 @@ void GameState::Repair(const ConfigProvider& configs) {
          1.0f);
 
     UnknownIds food("food", [&](const std::string& id) { return configs.EatablesConfig->Find(id) != nullptr; });
-    food.CheckAll(ItemsParams.FoodParams.AvailableEat,
+    food.CheckAll(ItemsParams.FoodParams.AvailableEat(),
                   [](const auto& portion) -> const std::string& { return portion->Id; });
 
     UnknownIds chests("chest", [&](const std::string& id) {
@@ -168,7 +168,7 @@ void GameState::Repair(const ConfigProvider& configs) {
     const auto& catalogue = *configs.CustomizationItemsConfig;
     UnknownIds clothes("clothing", [&](const std::string& id) { return catalogue.GetItem(id) != nullptr; });
     const auto& wardrobe = ItemsParams.ClothesParams;
-    clothes.CheckAll(wardrobe.AvailableItems);
+    clothes.CheckAll(wardrobe.AvailableItems());
     clothes.CheckAll(wardrobe.NewItems());
     clothes.Check(wardrobe.MultipleItemId.value_or(""));
     for (const auto category : Platform::EnumValues<Customization::Categories>())

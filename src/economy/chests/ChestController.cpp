@@ -221,7 +221,7 @@ void ChestController::FillAfterClick(SelectChestView& view, size_t picked, const
         prizeView.FillItem(*prize);
     FillRemainView(view, picked, *opening.chest, prize);
 
-    // First, because some prizes save the game, and a restart must not find the chest still unopened.
+    // First, because the prize saves the game, and a restart must not find the chest still unopened.
     UseUp(opening);
     ActionsHandler->Subject.OnNext(ActionEnum::ChestUnpack);
     ChestPrizeFactory->Handle(prize, opening.statKey);

@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigProvider.h"
 #include "core/state/GameStateProvider.h"
+#include "core/state/SaveController.h"
 #include "economy/album/AlbumStickerRandomizer.h"
 #include "rooms/kitchen/ConsumableFactory.h"
 #include "rooms/kitchen/Eatable.h"
@@ -64,6 +65,8 @@ void ChestPrizeFactory::Handle(const Chest::ChestItem* item, const std::string& 
     Offer(*_currencyHandler, item, statKey);
     Offer(*_stickerHandler, item, statKey);
     Offer(*_stickerPackHandler, item, statKey);
+    // Coins and crystals don't save by themselves.
+    SaveController::SaveState();
 }
 
 }

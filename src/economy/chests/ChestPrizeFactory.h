@@ -22,7 +22,7 @@ protected:
     Dependency<Tofkin::ConfigProviderProxy> ConfigProviderProxy{this};
 };
 
-// Gives the child a chest's prize. Stickers and packs are saved at once; money and food wait for the next save.
+// Gives the child a chest's prize, and saves it at once.
 class ChestPrizeFactory : public Object {
 public:
     ChestPrizeFactory();

@@ -92,7 +92,7 @@ void FastUsageController::ShowPotion(PotionEnum potionToShow, Ref<FastUsageView>
 }
 
 int FastUsageController::CountOwned(const Eatable& potion) const {
-    const auto& owned = GameStateProvider->GameState().ItemsParams.FoodParams.AvailableEat;
+    const auto& owned = GameStateProvider->GameState().ItemsParams.FoodParams.AvailableEat();
     return static_cast<int>(std::ranges::count(owned, potion.Id, &Eatable::Id));
 }
 
@@ -108,8 +108,9 @@ void FastUsageController::ByPotion(const Potion& potion) {
 void FastUsageController::UsePotion(const Potion& potion) {
     if (CountOwned(*potion) == 0)
         return;
-    ConsumableFactory->GetSubject<Eatable>().OnNext({potion, ConsumeEnum::Remove});
+    // The reward first: the potion's going saves the game, and that save holds what it gives.
     RewardFactory->ApplyReward(potion->Reward.get());
+    ConsumableFactory->GetSubject<Eatable>().OnNext({potion, ConsumeEnum::Remove});
     HideWindow();
     PotionUsed.Raise();
 }

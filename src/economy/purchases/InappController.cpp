@@ -13,6 +13,7 @@ namespace Tofkin::Inap {
 
 bool InappController::LaunchBuy(std::string id) {
     PurchaseProcessCompleted.Raise(PurchaseResult::Succeeded, id);
+    SaveController::SaveState();
     return true;
 }
 
@@ -20,6 +21,7 @@ void InappController::LaunchBuyBehindFader(std::string id) {
     UiController->ShowSystemFader();
     // A subscriber that fails must not leave the screen blocked.
     PurchaseProcessCompleted.RaiseGuarded(PurchaseResult::Succeeded, id);
+    SaveController::SaveState();
     UiController->HideSystemFader();
 }
 
@@ -107,8 +109,8 @@ void PurchasesSucceedController::OnPurchaseCustomizationItemSucceeded(const Purc
 void PurchasesSucceedController::SetCustomizationItemsAvailable(const PurchaseCustomizationItem& pack) {
     auto& clothes = GameStateProvider->ClothesParams();
     for (const std::string& id : pack.ItemIds)
-        if (std::ranges::count(clothes.AvailableItems, id) == 0) {
-            clothes.AvailableItems.push_back(id);
+        if (!clothes.AvailableItemsContains(id)) {
+            clothes.AddAvailableItem(id);
             clothes.AddNewItem(id);
         }
 }

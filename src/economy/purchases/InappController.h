@@ -22,7 +22,8 @@ namespace Tofkin::Inap {
 enum class PurchaseResult { Succeeded, Failed, Cancelled };
 
 // The hub of all that would cost real money. It contacts no store: every purchase succeeds within the call that
-// launches it.
+// launches it, and that call saves the game once every subscriber has done its part, such as taking the gift of the day
+// or moving the offers on.
 class InappController : public SceneObject {
 public:
     bool LaunchBuy(std::string id);

@@ -106,8 +106,9 @@ void UpgradeStore::ReportAndFinish(const Item& item, Currencies currencies, bool
 }
 
 void UpgradeStore::AddItemToAvailable(const Item& item) {
-    GameStateProvider->GameState().UpgradeParams.AddAvailableItem(item);
+    // The bonus first, so that the save which owning makes holds it.
     GameStateProvider->Experience().AddBonus(static_cast<float>(item->ExperienceBuy));
+    GameStateProvider->GameState().UpgradeParams.AddAvailableItem(item);
 }
 
 }

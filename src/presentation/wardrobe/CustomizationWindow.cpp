@@ -4,7 +4,6 @@
 #include "core/config/ConfigProvider.h"
 #include "core/levels/LevelsConfig.h"
 #include "core/state/GameStateProvider.h"
-#include "core/state/SaveController.h"
 #include "economy/album/AlbumItemBlocker.h"
 #include "economy/stores/BaseStoreController.h"
 #include "economy/stores/LevelBlockView.h"
@@ -188,18 +187,12 @@ void CustomizationWindow::GrantPack() {
     if (!pack || IsOwned(_selectedItem->Id) || std::ranges::count(pack->ItemIds, _selectedItem->Id) == 0)
         return;
     auto& clothes = GameStateProvider->ClothesParams();
-    std::vector<std::string> unseen;
     for (const std::string& id : pack->ItemIds)
         if (!IsOwned(id)) {
-            clothes.AvailableItems.push_back(id);
+            clothes.AddAvailableItem(id);
             if (id != _selectedItem->Id)
-                unseen.push_back(id);
+                clothes.AddNewItem(id);
         }
-    // Marking saves the game, with all that was given.
-    for (std::string& id : unseen)
-        clothes.AddNewItem(std::move(id));
-    if (unseen.empty())
-        SaveController::SaveState();
     CountNewItems();
 }
 
@@ -293,14 +286,15 @@ void CustomizationWindow::OnBonusClick() {
 }
 
 void CustomizationWindow::UnlockSelectedItem() {
-    GameStateProvider->ClothesParams().AvailableItems.push_back(_selectedItem->Id);
+    // The bonus first, so that the save which owning makes holds it.
     GameStateProvider->Experience().AddBonus(_selectedItem->BonusBought);
+    GameStateProvider->ClothesParams().AddAvailableItem(_selectedItem->Id);
     SelectItem();
     SetSelectedItemAsWorn(true);
 }
 
 bool CustomizationWindow::IsOwned(const std::string& id) const {
-    return std::ranges::count(GameStateProvider->ClothesParams().AvailableItems, id) > 0;
+    return GameStateProvider->ClothesParams().AvailableItemsContains(id);
 }
 
 bool CustomizationWindow::IsWorn() const {

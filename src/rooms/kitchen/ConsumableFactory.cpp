@@ -4,8 +4,6 @@
 #include "core/state/GameStateProvider.h"
 #include "rooms/kitchen/Eatable.h"
 
-#include <algorithm>
-
 namespace Tofkin::Eat {
 
 BaseConsumable::BaseConsumable() {
@@ -16,13 +14,11 @@ void EtablesConsumable::OnNext(const IConsumable& message) {
     if (!message.Item())
         return;
     const std::string& id = message.Item()->Id;
-    auto& owned = GameStateProvider->GameState().ItemsParams.FoodParams.AvailableEat;
-    if (message.ConsumeEnum() == ConsumeEnum::Add) {
-        if (auto food = ConfigProviderProxy->ConfigProvider().EatablesConfig->Find(id))
-            owned.push_back(std::move(food));
-    } else if (const auto portion = std::ranges::find(owned, id, &Eatable::Id); portion != owned.end()) {
-        owned.erase(portion);
-    }
+    auto& owned = GameStateProvider->GameState().ItemsParams.FoodParams;
+    if (message.ConsumeEnum() == ConsumeEnum::Remove)
+        owned.RemoveEat(id);
+    else if (auto food = ConfigProviderProxy->ConfigProvider().EatablesConfig->Find(id))
+        owned.AddEat(std::move(food));
 }
 
 ConsumableFactory::ConsumableFactory() {

@@ -38,7 +38,8 @@ private:
     Eat::ConsumeEnum _consumeEnum;
 };
 
-// A channel that applies each message to the game state before any other subscriber hears it. It doesn't save.
+// A channel that applies each message to the game state before any other subscriber hears it. The state saves itself,
+// so a sender that changes more of it, such as the need that food fills, does that first.
 class BaseConsumable : public DependencyObject {
 public:
     BaseConsumable();

@@ -161,7 +161,7 @@ Ref<TableItem> TableController::PlateOf(std::string_view id) const {
 }
 
 const std::vector<std::shared_ptr<Eatable>>& TableController::OwnedFood() const {
-    return GameStateProvider->GameState().ItemsParams.FoodParams.AvailableEat;
+    return GameStateProvider->GameState().ItemsParams.FoodParams.AvailableEat();
 }
 
 bool TableController::IsServed(std::string_view id) const {

@@ -15,6 +15,7 @@
 #include "ui/hud/ExperienceSlider.h"
 #include "ui/windows/EditNameController.h"
 
+#include <algorithm>
 #include <sstream>
 
 using Config::TofkinConfig::GameTutorial::StepType;
@@ -98,9 +99,14 @@ void FeedTutor::Begin() {
     std::istringstream list(Config.ItemsId);
     for (std::string id; std::getline(list, id, ',');)
         ids.push_back(id);
-    const auto food =
-        ConfigProviderProxy->ConfigProvider().EatablesConfig->Get(Qel::Generic::Extensions::RandomElement(ids));
+    const auto& catalogue = *ConfigProviderProxy->ConfigProvider().EatablesConfig;
     Subject<Tofkin::ConsumableItem>& channel = ConsumableFactory->GetSubject<Eatable>();
+    // Food is saved as it comes: a lesson that was stopped dead left its portion behind, and only this one's stays.
+    const auto& owned = GameStateProvider->GameState().ItemsParams.FoodParams.AvailableEat();
+    for (const std::string& id : ids)
+        while (std::ranges::count(owned, id, &Eatable::Id) > 0)
+            channel.OnNext({catalogue.Get(id), Tofkin::ConsumeEnum::Remove});
+    const auto food = catalogue.Get(Qel::Generic::Extensions::RandomElement(ids));
     channel.OnNext({food, Tofkin::ConsumeEnum::Add});
     Keep(channel.Subscribe(this, &FeedTutor::Complete));
 
@@ -108,9 +114,7 @@ void FeedTutor::Begin() {
         // The step also ends when its scene does.
         if (!Tofkin::GameStateProvider::Loaded())
             return;
-        auto& owned = GameStateProvider->GameState().ItemsParams.FoodParams.AvailableEat;
-        if (const auto portion = std::ranges::find(owned, food->Id, &Eatable::Id); portion != owned.end())
-            owned.erase(portion);
+        GameStateProvider->GameState().ItemsParams.FoodParams.RemoveEat(food->Id);
     };
     Keep(Subscription::Teardown({this, takeAway}));
 

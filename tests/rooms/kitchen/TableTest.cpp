@@ -33,7 +33,7 @@ protected:
     }
 
     static GameStateProvider& Pet() { return *SceneObject::Builder().Resolve<GameStateProvider>().Get(); }
-    static size_t Portions() { return Pet().GameState().ItemsParams.FoodParams.AvailableEat.size(); }
+    static size_t Portions() { return Pet().GameState().ItemsParams.FoodParams.AvailableEat().size(); }
 
     // The plates' food and counts from left to right, once they have come to rest on their three places.
     std::vector<std::string> Plates() {

@@ -51,6 +51,19 @@ TEST_F(Tutorial, AfterAStopAtAnyLessonCopyingTheHandStillLeadsToLevelTwo) {
              expect state ItemsParams.FoodParams.AvailableEat.count == 0)");
 }
 
+// Food is saved as it comes, so a stop dead in the feeding lesson leaves the lesson's portion in the save.
+TEST_F(Tutorial, TheFeedingLessonGivesOnePortionAfterAStopDead) {
+    for (int run = 0; run < 2; ++run) {
+        Lines("include common/new-player.play");
+        Learn(2);
+        Lines("wait-for Plates/*/Food\n expect state ItemsParams.FoodParams.AvailableEat.count == 1\n kill");
+    }
+    Lines("include common/new-player.play");
+    Learn(Lessons.size());
+    Lines("expect state CharacterParams.Experience.Level == 2\n expect state ItemsParams.FoodParams.AvailableEat.count "
+          "== 0");
+}
+
 TEST_F(Tutorial, OneStrokeThatMakesTheRingLookFullEndsTheFirstLesson) {
     Lines(R"(include common/new-player.play
              press Playroom/**/TouchBelly@0,0
