@@ -145,6 +145,14 @@ TEST_F(PromoWebTest, AnFtpServerThatKeepsReplyingIsWaitedForAndOnlySilenceIsCutO
     const double held = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     EXPECT_GE(held, Net::FtpBlockingSeconds);
     EXPECT_LT(held, Net::FtpBlockingSeconds + 0.5);
+    // Those that follow it in the same frame hold the game as part of that one wait, which is over, even from a quick
+    // server. The next frame may wait again.
+    const std::string quick = ftp.Url() + "/apps/slow.png";
+    EXPECT_THAT(ErrorOf([&] { Net::DownloadBlocking({quick, ftp.login, ftp.password}); }), HasSubstr("not begun"));
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(),
+              Net::FtpBlockingSeconds + 0.5);
+    Step();
+    EXPECT_EQ(Net::DownloadBlocking({quick, ftp.login, ftp.password}), "a picture");
 
     // One that never says a word, not even its greeting, is cut off at the limit.
     Services::SilentPort silent;

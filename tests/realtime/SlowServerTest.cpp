@@ -54,9 +54,14 @@ protected:
     double SecondsToTheRoom() {
         const DateTime started = clock.now;
         Start();
+        auto lastFrame = std::chrono::steady_clock::now();
+        longestFrame = 0;
         WaitUntil(
             "the playroom",
             [&] {
+                const auto now = std::chrono::steady_clock::now();
+                longestFrame = std::max(longestFrame, std::chrono::duration<double>(now - lastFrame).count());
+                lastFrame = now;
                 if (Shows("HelloStart"))
                     Tap("HelloStart");
                 if (Shows("FailWindow/Sheet/Dismiss")) {
@@ -73,6 +78,8 @@ protected:
 
     Services::PromoServices promo{Services::Certificate(folder.path)};
     int failWindows = 0;
+    // The wall seconds of the longest frame on the way to the room: while it lasts the window stands still.
+    double longestFrame = 0;
 };
 
 TEST_F(SlowServerTest, AServerThatAnswersIsWaitedForHoweverSlowlyAndThePlayGoesUp) {
@@ -165,6 +172,34 @@ TEST_F(SlowServerTest, WithPopupsTheRoomWaitsForTheCloudAndTheyComeAfterwardsOnT
     EXPECT_NE(Find("Popup/Backdrop")->GetComponent<Platform::Image>()->picture.Name(), "promo/popup/backdrop-day");
 }
 
+// The popup template's catalog and its bundle are fetched while the game waits, one after the other. Together they hold
+// the window no longer than one of them may: over a slow network, and where the bundle's server is silent.
+TEST_F(SlowServerTest, WithPopupsTheStartHoldsTheWindowForOneWaitAtMost) {
+    SignedIn();
+    promo.Change("adsapp/get-ads-sdk-settings", R"({"released_state": true})");
+    promo.Change("adsapp/popup-payed-settings", R"({"released_state": true})");
+    AllowError("#AssetsBundlesLoader#");
+    Services::SilentPort silent;
+    for (const bool silentBundle : {false, true}) {
+        SCOPED_TRACE(silentBundle ? "the bundle's server is silent" : "every byte late");
+        Forget();
+        promo.SlowFtp(0.3);
+        if (silentBundle)
+            promo.ftp.Put("AssetsBundles/Android/catalog_1_1.json",
+                          fmt::format(R"({{"m_InternalIds": ["popups", "http://{}/{}"]}})", silent.Host(),
+                                      Services::PromoServices::BundlePath));
+        const double took = SecondsToTheRoom();
+        fmt::print(
+            "With popups over FTP 0.3 s slow each way{}: the playroom at {:.1f} s, the window held for {:.1f} s\n",
+            silentBundle ? ", the bundle's server silent" : "", took, longestFrame);
+        EXPECT_EQ(CountLogged(CutOff), 0);
+        EXPECT_EQ(failWindows, 0);
+        EXPECT_LT(longestFrame, Platform::Net::FtpBlockingSeconds + 1);
+        EXPECT_EQ(CountLogged("Default-PopupManager Instantiated"), 1) << "the shipped template serves";
+        Quit();
+    }
+}
+
 // Over a network that passes every byte a second and a half late, each reply of the FTP server comes well within the
 // silence allowed, but a popup's file and pictures, each after a login and several commands, take far longer.
 TEST_F(SlowServerTest, WithPopupsOverASlowNetworkTheirFilesComeAllTheSame) {
@@ -180,9 +215,9 @@ TEST_F(SlowServerTest, WithPopupsOverASlowNetworkTheirFilesComeAllTheSame) {
     WaitFor("Popup/LinkButton", 240);
     const double popup = static_cast<double>(clock.now.ticks - started.ticks) / TimeSpan::TicksPerSecond;
     const double walled = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
-    fmt::print("With popups over FTP 1.5 s slow each way: the playroom at {:.1f} s, the first popup at {:.1f} s, "
-               "{:.1f} s on the wall\n",
-               took, popup, walled);
+    fmt::print("With popups over FTP 1.5 s slow each way: the playroom at {:.1f} s, the window held for {:.1f} s, "
+               "the first popup at {:.1f} s, {:.1f} s on the wall\n",
+               took, longestFrame, popup, walled);
     EXPECT_NE(Find("Popup/LinkButton")->GetComponent<Platform::Image>()->picture.Name(), "promo/popup/play-green");
     EXPECT_NE(Find("Popup/Backdrop")->GetComponent<Platform::Image>()->picture.Name(), "promo/popup/backdrop-day");
 }

@@ -41,6 +41,9 @@ struct Connections : Object {
     // Those begun and not yet dropped.
     std::shared_ptr<std::set<const Transfer*>> live = std::make_shared<std::set<const Transfer*>>();
     double patienceSeconds = 0;
+    // The frame in which a download last held the game, and when the first of that frame began to.
+    int64_t heldFrame = -1;
+    Clock::time_point heldSince;
     // Set when the engine quits in order.
     std::optional<Clock::time_point> quitDeadline;
 };
@@ -332,9 +335,17 @@ Task<std::string> Download(FtpRequest request) {
 }
 
 std::string DownloadBlocking(const FtpRequest& request) {
+    // Those that follow one another within a frame hold the window as one wait, and share its bound.
+    auto& connections = Global<Connections>();
+    if (std::exchange(connections.heldFrame, Time::Frame()) != Time::Frame())
+        connections.heldSince = Clock::now();
+    const double left =
+        FtpBlockingSeconds - std::chrono::duration<double>(Clock::now() - connections.heldSince).count();
+    if (left <= 0)
+        throw FtpError(
+            fmt::format("FTP download not begun: the game has waited {} s for downloads already", FtpBlockingSeconds));
     const auto transfer = BeginFtp(request);
-    const double patience = Global<Connections>().patienceSeconds;
-    transfer->Finish(patience > 0 ? patience : FtpSilenceSeconds, FtpBlockingSeconds);
+    transfer->Finish(connections.patienceSeconds > 0 ? connections.patienceSeconds : FtpSilenceSeconds, left);
     return FileOf(*transfer);
 }
 

@@ -60,13 +60,13 @@ inline constexpr size_t LargestDownload = size_t(64) << 20;
 // the file, so one that keeps replying is waited for, however long they take together.
 inline constexpr double FtpSilenceSeconds = 5;
 
-// A download that blocks the game holds it for at most this long, however its server goes on: meanwhile no frame is
-// drawn, and the game answers nothing.
+// Downloads that block the game hold it for at most this long, however their servers go on: meanwhile no frame is
+// drawn, and the game answers nothing. Those that follow one another within a frame are one wait, and share it.
 inline constexpr double FtpBlockingSeconds = 5;
 
 // Both throw FtpError: for an address that is not "ftp://…", for a line break or NUL that would reach the server
 // as a command, and for a transfer that fails or whose server is silent for FtpSilenceSeconds. DownloadBlocking also
-// gives up after FtpBlockingSeconds.
+// gives up once the frame has waited FtpBlockingSeconds for such downloads, and then begins none.
 Task<std::string> Download(FtpRequest request);
 std::string DownloadBlocking(const FtpRequest& request);
 

@@ -91,8 +91,9 @@ std::optional<AssetBundle> AssetsBundlesLoader::DownloadAssetBundleFile(const st
     Log::Info("#AssetsBundlesLoader# Asset bundle name to load: {}", name);
     try {
         return DownloadAndSave({ftpUrl, creds.login, creds.password}, name);
-    } catch (const std::runtime_error&) {
-        Log::Error("#AssetsBundlesLoader# Fail to download asset bundle #DownloadAssetBundleFile()#: {}", name);
+    } catch (const std::runtime_error& problem) {
+        Log::Error("#AssetsBundlesLoader# Fail to download asset bundle #DownloadAssetBundleFile()#: {}: {}", name,
+                   problem.what());
         return std::nullopt;
     }
 }

@@ -5,7 +5,8 @@
 
 namespace CrossPromo::Program {
 
-// Fetches a newer popup template from the FTP asset server. The catalog and the bundle hold the frame while they come.
+// Fetches a newer popup template from the FTP asset server. The catalog and the bundle hold the frame while they come,
+// for one bound together.
 class AssetsBundlesLoader : public Object {
 public:
     static void Describe(Fields<AssetsBundlesLoader>& fields);
