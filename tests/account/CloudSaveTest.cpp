@@ -266,16 +266,17 @@ TEST_F(CloudSaveTest, ACloudCopyWithoutALineageIsSaidToBeOfNoKnownOrigin) {
         SaveMark("from an older build");
         Quit();
         BootWithPet(5);
-        std::string message;
+        std::string message, path;
         whileNoticeShows = [&] {
             message = Find("DataNotice/**/Message")->GetComponent<Platform::Text>()->text;
+            path = Find("DataNotice/**/Path")->GetComponent<Platform::Text>()->text;
             Shot(fmt::format("data-notice-no-lineage-{}.png", language));
         };
         SignIn();
         whileNoticeShows = nullptr;
         ExpectPet(777);
         EXPECT_THAT(message, testing::HasSubstr(words));
-        EXPECT_THAT(message, testing::EndsWith((options.dataFolder / "PlayerPrefsSaveKey.replaced").string()));
+        EXPECT_EQ(path, (options.dataFolder / "PlayerPrefsSaveKey.replaced").string());
         Quit();
     }
 }
