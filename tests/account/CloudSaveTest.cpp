@@ -256,7 +256,7 @@ void SaveMark(const std::string& mark) {
 // window says plainly that there is no telling where the copy grew from, with the file that keeps the pet.
 TEST_F(CloudSaveTest, ACloudCopyWithoutALineageIsSaidToBeOfNoKnownOrigin) {
     const std::pair<const char*, const char*> languages[] = {{"English", "There's no telling whether it was continued"},
-                                                             {"Russian", "Неизвестно, продолжали ли её"}};
+                                                             {"Russian", "Неизвестно, является ли она продолжением"}};
     for (const auto& [language, words] : languages) {
         SCOPED_TRACE(language);
         Lines(fmt::format("device language {}", language));

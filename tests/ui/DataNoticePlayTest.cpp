@@ -7,6 +7,8 @@
 #include "support/PlayTest.h"
 #include "support/ReadFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <fstream>
 #include <unistd.h>
@@ -189,6 +191,40 @@ TEST_F(DataNoticePlayTest, APathIsShownWholeOrByItsEndAndOnlyThePathScrolls) {
                 }
                 Lines("tap DataNotice/**/OkButton\n wait-gone DataNotice\n quit");
             }
+    }
+}
+
+// The notices of the cloud's copy say which game goes on, as grown from this computer's or not, and call the game
+// "the game" only once, for what is kept rather than for the program that keeps it.
+TEST_F(DataNoticePlayTest, TheCloudsNoticesSayWhichGameGoesOn) {
+    const struct {
+        Kind kind;
+        const char* language;
+        const char* words;
+    } cases[] = {
+        {Kind::Replaced, "English", "wasn't continued from the one on this computer, so play goes on from the cloud."},
+        {Kind::NotReplaced, "English", "The cloud's game stays on the computer that played it. This file couldn't be"},
+        {Kind::ReplacedUntold, "English", "There's no telling whether it was continued from the one on this computer."},
+        {Kind::NotReplacedUntold, "English", "there's no telling whether the game in the cloud was continued from it"},
+        {Kind::Replaced, "Russian",
+         "Игра в облаке не является продолжением игры этого компьютера, поэтому продолжается"},
+        {Kind::NotReplaced, "Russian", "Игра в облаке не является продолжением игры этого компьютера, а ту не удалось"},
+        {Kind::ReplacedUntold, "Russian", "Неизвестно, является ли она продолжением игры этого компьютера."},
+        {Kind::NotReplacedUntold, "Russian", "а продолжали ли с неё игру в облаке, неизвестно"},
+    };
+    options.dataFolder = folder.path / "tofkin";
+    for (const auto& [kind, language, words] : cases) {
+        SCOPED_TRACE(words);
+        Lines(fmt::format("device language {}\n start", language));
+        Platform::DataNotices::Post(kind, (folder.path / "PlayerPrefsSaveKey.replaced").string());
+        Lines(fmt::format("wait-for DataNotice/**/OkButton 30\n expect text DataNotice contains \"{}\"", words));
+        std::string message = Find("DataNotice/**/Message")->GetComponent<Platform::Text>()->text;
+        std::ranges::transform(message, message.begin(), [](unsigned char c) { return std::tolower(c); });
+        size_t count = 0;
+        for (size_t at = message.find("the game"); at != message.npos; at = message.find("the game", at + 1))
+            ++count;
+        EXPECT_LE(count, 1u) << message;
+        Lines("tap DataNotice/**/OkButton\n wait-gone DataNotice\n quit");
     }
 }
 
