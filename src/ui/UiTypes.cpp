@@ -23,7 +23,7 @@ void RegisterUiTypes() {
     using namespace UI::View;
     using namespace VendraUi::Localization;
     Platform::RegisterTypes<UiController, Window, StandartWindow, StandardFadeInWindow, NavigationButton, EditNameView,
-                            ErrorView, PermissionWindowView, StartLogoView>();
+                            ErrorView, DataNoticeView, PermissionWindowView, StartLogoView>();
     Platform::RegisterTypes<LocalizationInitializer, UiTextLocalizer, UiTextCodeLocalizer, UiImageLocalizer>();
     Platform::RegisterTypes<SceneFader, Ui::SystemFaderRotator, ClickSound, PopIn, ButtonListener, AnimatedNumberText,
                             AnimatedSlider, TimerView, ToggleWithClick, ::UI::Common::TouchTest>();

@@ -256,7 +256,7 @@ void SaveMark(const std::string& mark) {
 // window says plainly that there is no telling where the copy grew from, with the file that keeps the pet.
 TEST_F(CloudSaveTest, ACloudCopyWithoutALineageIsSaidToBeOfNoKnownOrigin) {
     const std::pair<const char*, const char*> languages[] = {{"English", "There's no telling whether it was continued"},
-                                                             {"Russian", "Неизвестно, продолжали ли её"}};
+                                                             {"Russian", "Неизвестно, является ли она продолжением"}};
     for (const auto& [language, words] : languages) {
         SCOPED_TRACE(language);
         Lines(fmt::format("device language {}", language));
@@ -266,16 +266,17 @@ TEST_F(CloudSaveTest, ACloudCopyWithoutALineageIsSaidToBeOfNoKnownOrigin) {
         SaveMark("from an older build");
         Quit();
         BootWithPet(5);
-        std::string message;
+        std::string message, path;
         whileNoticeShows = [&] {
             message = Find("DataNotice/**/Message")->GetComponent<Platform::Text>()->text;
+            path = Find("DataNotice/**/Path")->GetComponent<Platform::Text>()->text;
             Shot(fmt::format("data-notice-no-lineage-{}.png", language));
         };
         SignIn();
         whileNoticeShows = nullptr;
         ExpectPet(777);
         EXPECT_THAT(message, testing::HasSubstr(words));
-        EXPECT_THAT(message, testing::EndsWith((options.dataFolder / "PlayerPrefsSaveKey.replaced").string()));
+        EXPECT_EQ(path, (options.dataFolder / "PlayerPrefsSaveKey.replaced").string());
         Quit();
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/canvas/ScrollView.h"
 #include "platform/canvas/Text.h"
+#include "platform/data/DataNotices.h"
 #include "platform/data/Files.h"
 #include "platform/data/Preferences.h"
 #include "serve/PromoServices.h"
@@ -7,6 +8,8 @@
 #include "support/PlayTest.h"
 #include "support/ReadFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <fstream>
 #include <unistd.h>
@@ -14,6 +17,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Kind = Platform::DataNotices::Kind;
 
 // A data folder that can't be written plays from what it holds, saves nothing, and says so once. Tests may run as
 // root, who writes into any folder whatever its permissions, so each folder here is also blocked in a way that holds
@@ -53,11 +57,11 @@ TEST_F(DataNoticePlayTest, ThePathOfAKeptSaveBreaksAfterItsSlashesInEveryLanguag
                                   "wait-for DataNotice/**/OkButton 30\n wait 1",
                                   size, language));
                 Shot(fmt::format("data-notice-path-{}-{}-{}.png", name, size[0] == '5' ? "tall" : "wide", language));
-                auto& message = *Find("DataNotice/**/Message")->GetComponent<Platform::Text>();
+                auto& shown = *Find("DataNotice/**/Path")->GetComponent<Platform::Text>();
                 const std::string whole = (dataFolder / "preferences.json").string();
                 std::string path;
-                for (const std::string& line : message.DrawnLines()) {
-                    if ((!line.starts_with('/') && path.empty()) || path.size() >= whole.size())
+                for (const std::string& line : shown.DrawnLines()) {
+                    if (path.size() >= whole.size())
                         continue;
                     // A line ends after a slash, or after a hyphen only within the name that is longer than a line.
                     const std::string_view segment = std::string_view(path).substr(path.rfind('/') + 1);
@@ -68,13 +72,13 @@ TEST_F(DataNoticePlayTest, ThePathOfAKeptSaveBreaksAfterItsSlashesInEveryLanguag
                     path += line;
                 }
                 EXPECT_THAT(path, testing::StartsWith(whole));
-                // As large as with a short path: a name that had to be cut would shrink the whole message.
-                const float drawn = message.DrawnSize();
-                const std::string text = message.text;
+                // As large as a short path: a name that had to be cut would shrink it.
+                const float drawn = shown.DrawnSize();
+                const std::string text = shown.text;
                 ASSERT_NE(text.find(whole), text.npos);
-                message.text.replace(text.find(whole), whole.size(), "/home/mia/tofkin/preferences.json");
-                EXPECT_EQ(drawn, message.DrawnSize());
-                message.text = text;
+                shown.text.replace(text.find(whole), whole.size(), "/home/mia/tofkin/preferences.json");
+                EXPECT_EQ(drawn, shown.DrawnSize());
+                shown.text = text;
                 Lines("tap DataNotice/**/OkButton\n wait-gone DataNotice\n quit");
             }
     }
@@ -90,60 +94,138 @@ TEST_F(DataNoticePlayTest, AFolderThatCantBeMadeStillPlays) {
 }
 
 // A path is shown whole up to the longest that the system takes: a folder of 300 characters, whose kept save is named
-// with its file. One beyond that is shown by its end, which names what can't be written. The words stay inside the
-// window: they shrink as far as a text does, and scroll where that is not enough, to the end of the path.
-TEST_F(DataNoticePlayTest, APathIsShownWholeOrByItsEndAndTheWordsStayInTheWindow) {
-    const auto longerThan = [&](size_t length) {
+// with its file, or one of 1000 where a file stands in the way. One beyond that is shown by its end, which names what
+// can't be written, also where its names are too long for a line. The message keeps its full size in every window and
+// language, whatever the path, and has room for each kind's words; the path alone scrolls, to its end, under a finger
+// and under the mouse wheel.
+TEST_F(DataNoticePlayTest, APathIsShownWholeOrByItsEndAndOnlyThePathScrolls) {
+    const auto longerThan = [&](size_t length, size_t name = 0) {
         std::string path = folder.path.string();
         for (int segment = 0; path.size() < length; ++segment)
-            path += fmt::format("/kept-games-of-the-family-{:03}", segment);
+            path += name > 0 ? "/" + std::string(name, static_cast<char>('a' + segment % 26))
+                             : fmt::format("/kept-games-of-the-family-{:03}", segment);
         return path.substr(0, length);
     };
+    std::ofstream(folder.path / "file") << "in the way";
     const std::string seen = longerThan(300 - std::string_view("/preferences.json").size());
+    const std::string blocked = (folder.path / "file").string() + longerThan(1000).substr(folder.path.string().size());
     const std::string tooLong = longerThan(5000);
+    const std::string unbroken = longerThan(5000, 250);
     const struct {
         const char* name;
         std::string dataFolder;
+        bool setAside;
         bool scrolls;
-    } cases[] = {{"300", seen, false}, {"5000", tooLong, true}};
-    for (const auto& [name, dataFolder, scrolls] : cases) {
+    } cases[] = {{"300", seen, true, false},
+                 {"1000", blocked, false, true},
+                 {"5000", tooLong, false, true},
+                 {"unbroken", unbroken, false, true}};
+    for (const auto& [name, dataFolder, setAside, scrolls] : cases) {
         options.dataFolder = dataFolder;
-        const std::string shown = scrolls ? dataFolder : dataFolder + "/preferences.json";
-        for (const char* language : {"English", "Russian"}) {
-            SCOPED_TRACE(fmt::format("{} {}", name, language));
-            // A save that can't be read is set aside anew for each start.
-            if (!scrolls)
-                Lines("allow-error \"The saved game can't be read\"\n include common/returning-player.play\n quit\n"
-                      "given Money._money.Soft \"plenty\"");
-            else
-                Lines("allow-error \"The game can't save\"\n allow-error \"not saved\"");
-            Lines(fmt::format("device language {}\n start\n wait-for DataNotice/**/OkButton 30\n wait 1", language));
-            Shot(fmt::format("data-notice-path-{}-{}.png", name, language));
-            const auto& message = *Find("DataNotice/**/Message")->GetComponent<Platform::Text>();
-            std::string path;
-            for (const std::string& line : message.DrawnLines())
-                if (!path.empty() || line.starts_with('/') || line.starts_with("…"))
-                    path += line;
-            if (scrolls) {
-                EXPECT_THAT(path, testing::StartsWith("…/"));
-                path.erase(0, std::string_view("…").size());
-                EXPECT_THAT(path.size(), testing::AllOf(testing::Gt(4000u), testing::Lt(4096u)));
-                EXPECT_THAT(shown, testing::EndsWith(path));
-            } else {
-                EXPECT_THAT(path, testing::StartsWith(shown));
+        const std::string shown = setAside ? dataFolder + "/preferences.json" : dataFolder;
+        for (const char* size : {"540 960", "800 600"})
+            for (const char* language : {"English", "Russian"}) {
+                SCOPED_TRACE(fmt::format("{} {} {}", name, size, language));
+                // A save that can't be read is set aside anew for each start.
+                if (setAside)
+                    Lines("allow-error \"The saved game can't be read\"\n include common/returning-player.play\n quit\n"
+                          "given Money._money.Soft \"plenty\"");
+                else
+                    Lines("allow-error \"The game can't save\"\n allow-error \"not saved\"");
+                Lines(fmt::format("device size {}\n device language {}\n start\n wait-for DataNotice/**/OkButton 30\n"
+                                  "wait 1",
+                                  size, language));
+                const std::string shot =
+                    fmt::format("data-notice-path-{}-{}-{}", name, size[0] == '5' ? "tall" : "wide", language);
+                Shot(shot + ".png");
+                // A short message leaves the path of 300 room enough.
+                auto& view = *Find("DataNotice/**/Words")->GetComponent<Platform::ScrollView>();
+                EXPECT_EQ(view.IsEnabled(), scrolls);
+                // The other kinds of notice come over the same path, each in a window of its own.
+                if (std::string_view(size) == "800 600")
+                    for (const auto kind : {Kind::CantSave, Kind::SetAside, Kind::Replaced, Kind::NotReplaced,
+                                            Kind::ReplacedUntold, Kind::NotReplacedUntold})
+                        if (kind != (setAside ? Kind::SetAside : Kind::CantSave))
+                            Platform::DataNotices::Post(kind, shown);
+                Lines("wait 1");
+                const auto notices = Play::Targets::Find("DataNotice");
+                EXPECT_EQ(notices.size(), std::string_view(size) == "800 600" ? 6u : 1u);
+                for (const Ref<Node>& notice : notices) {
+                    SCOPED_TRACE(notice->Path());
+                    const auto& message = *notice->Find("Panel/Content/Message")->GetComponent<Platform::Text>();
+                    const auto& path = *notice->Find("Panel/Content/Words/Path")->GetComponent<Platform::Text>();
+                    EXPECT_EQ(message.DrawnSize(), message.size) << "the message keeps its size";
+                    EXPECT_LE(message.DrawnHeight(), message.GetNode().GetRect().size.y);
+                    EXPECT_EQ(path.DrawnSize(), path.size) << "and so does the path";
+                    EXPECT_GE(path.GetNode().GetRect().size.y, 3 * path.DrawnHeight() / path.DrawnLines().size())
+                        << "which shows three lines at least";
+                    std::string whole;
+                    for (const std::string& line : path.DrawnLines())
+                        whole += line;
+                    if (scrolls) {
+                        EXPECT_EQ(shown.size() > PATH_MAX, whole.starts_with("…/")) << whole;
+                        if (whole.starts_with("…"))
+                            whole.erase(0, std::string_view("…").size());
+                        EXPECT_THAT(whole.size(), testing::AllOf(testing::Gt(900u), testing::Lt(4096u)));
+                        EXPECT_THAT(shown, testing::EndsWith(whole));
+                    } else {
+                        EXPECT_THAT(whole, testing::StartsWith(shown));
+                    }
+                    const auto& scroll = *notice->Find("Panel/Content/Words")->GetComponent<Platform::ScrollView>();
+                    EXPECT_TRUE(scroll.IsEnabled() || !scrolls);
+                }
+                if (notices.size() > 1)
+                    Shot(shot + "-every-kind.png");
+                while (Play::Targets::Find("DataNotice").size() > 1)
+                    Lines("tap DataNotice/**/OkButton\n wait 1");
+                if (scrolls) {
+                    EXPECT_EQ(view.NormalizedPosition().y, 1) << "it begins at the top";
+                    Lines("wheel DataNotice/**/Words -40");
+                    EXPECT_LT(view.NormalizedPosition().y, 1) << "the wheel takes it down";
+                    Lines("wheel DataNotice/**/Words -200");
+                    EXPECT_NEAR(view.NormalizedPosition().y, 0, 1e-6) << "to the end, and no further";
+                    Shot(shot + "-end.png");
+                    Lines("wheel DataNotice/**/Words 200");
+                    EXPECT_NEAR(view.NormalizedPosition().y, 1, 1e-6) << "and back to the top";
+                    Lines("repeat 2\n swipe DataNotice/**/Words 0 3000 0.5\n end\n wait 1.5");
+                    EXPECT_LT(view.NormalizedPosition().y, 0.001) << "a finger takes it to the end";
+                }
+                Lines("tap DataNotice/**/OkButton\n wait-gone DataNotice\n quit");
             }
-            EXPECT_GE(message.DrawnSize(), message.size * message.minScale);
-            EXPECT_LE(message.DrawnHeight(), message.GetNode().GetRect().size.y);
-            auto& view = *Find("DataNotice/**/Words")->GetComponent<Platform::ScrollView>();
-            EXPECT_EQ(view.IsEnabled(), scrolls);
-            if (scrolls) {
-                EXPECT_EQ(view.NormalizedPosition().y, 1) << "it begins at the top";
-                Lines("swipe DataNotice/**/Words 0 3000 0.5\n wait 1.5");
-                EXPECT_LT(view.NormalizedPosition().y, 0.001) << "a finger takes it to the end";
-                Shot(fmt::format("data-notice-path-{}-{}-end.png", name, language));
-            }
-            Lines("tap DataNotice/**/OkButton\n wait-gone DataNotice\n quit");
-        }
+    }
+}
+
+// The notices of the cloud's copy say which game goes on, as grown from this computer's or not, and call the game
+// "the game" only once, for what is kept rather than for the program that keeps it.
+TEST_F(DataNoticePlayTest, TheCloudsNoticesSayWhichGameGoesOn) {
+    const struct {
+        Kind kind;
+        const char* language;
+        const char* words;
+    } cases[] = {
+        {Kind::Replaced, "English", "wasn't continued from the one on this computer, so play goes on from the cloud."},
+        {Kind::NotReplaced, "English", "The cloud's game stays on the computer that played it. This file couldn't be"},
+        {Kind::ReplacedUntold, "English", "There's no telling whether it was continued from the one on this computer."},
+        {Kind::NotReplacedUntold, "English", "there's no telling whether the game in the cloud was continued from it"},
+        {Kind::Replaced, "Russian",
+         "Игра в облаке не является продолжением игры этого компьютера, поэтому продолжается"},
+        {Kind::NotReplaced, "Russian", "Игра в облаке не является продолжением игры этого компьютера, а ту не удалось"},
+        {Kind::ReplacedUntold, "Russian", "Неизвестно, является ли она продолжением игры этого компьютера."},
+        {Kind::NotReplacedUntold, "Russian", "а продолжали ли с неё игру в облаке, неизвестно"},
+    };
+    options.dataFolder = folder.path / "tofkin";
+    for (const auto& [kind, language, words] : cases) {
+        SCOPED_TRACE(words);
+        Lines(fmt::format("device language {}\n start", language));
+        Platform::DataNotices::Post(kind, (folder.path / "PlayerPrefsSaveKey.replaced").string());
+        Lines(fmt::format("wait-for DataNotice/**/OkButton 30\n expect text DataNotice contains \"{}\"", words));
+        std::string message = Find("DataNotice/**/Message")->GetComponent<Platform::Text>()->text;
+        std::ranges::transform(message, message.begin(), [](unsigned char c) { return std::tolower(c); });
+        size_t count = 0;
+        for (size_t at = message.find("the game"); at != message.npos; at = message.find("the game", at + 1))
+            ++count;
+        EXPECT_LE(count, 1u) << message;
+        Lines("tap DataNotice/**/OkButton\n wait-gone DataNotice\n quit");
     }
 }
 

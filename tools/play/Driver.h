@@ -105,6 +105,9 @@ public:
     void Rub(const Target& target, double seconds);
     // The offset is in canvas pixels, y up.
     void Swipe(const Target& target, Vec2 offset, double seconds = 0.2);
+    // The mouse, its button up, goes there, and its wheel turns that many clicks, one a frame: more than 0 away from
+    // the player, less towards.
+    void Wheel(const Target& target, int clicks);
     // The parts of a gesture. Each takes at least a frame.
     void Press(const Target& target, int finger = 0);
     void MoveTo(const Target& target, double seconds = 0, int finger = 0);

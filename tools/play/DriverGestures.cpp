@@ -174,6 +174,20 @@ void Driver::Swipe(const Target& target, Vec2 offset, double seconds) {
     Step(FramesAfterRelease);
 }
 
+void Driver::Wheel(const Target& target, int clicks) {
+    if (_fingers.contains(0))
+        throw Failure("the mouse button is down");
+    // With the button up, this only moves the cursor.
+    Input::InjectTouchMove(0, Aim(target));
+    Step();
+    for (int click = 0; click < std::abs(clicks) && IsRunning(); ++click) {
+        Input::InjectWheel({0, clicks > 0 ? 1 : -1});
+        Step();
+    }
+    if (IsRunning())
+        Step(FramesAfterRelease);
+}
+
 void Driver::Back() {
     RequireRunning();
     Input::InjectKey(Key::Escape, true);

@@ -169,7 +169,8 @@ Script::Step Script::CompileInput(const std::string& verb, Words& words, const L
     if (verb == "release")
         return std::bind_front(&Driver::Release, &_driver, 0);
 
-    static const std::set<std::string> Gestures = {"tap", "hold", "rub", "drag", "swipe", "press", "move", "rub-over"};
+    static const std::set<std::string> Gestures = {"tap",   "hold",  "rub",  "drag",    "swipe",
+                                                   "wheel", "press", "move", "rub-over"};
     if (!Gestures.contains(verb))
         return {};
     const Target target = words.Next("a target");
@@ -186,6 +187,8 @@ Script::Step Script::CompileInput(const std::string& verb, Words& words, const L
         const Vec2 offset{words.Number("DX"), words.Number("DY")};
         return std::bind_front(&Driver::Swipe, &_driver, target, offset, words.NumberOr(0.2));
     }
+    if (verb == "wheel")
+        return std::bind_front(&Driver::Wheel, &_driver, target, static_cast<int>(words.Number("clicks")));
     if (verb == "press")
         return std::bind_front(&Driver::Press, &_driver, target, 0);
     if (verb == "move")

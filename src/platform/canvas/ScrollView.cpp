@@ -12,6 +12,8 @@ constexpr float Glide = 0.135f;
 // Per second.
 constexpr float SpringRate = 12;
 constexpr float OvershootBraking = 30;
+// In canvas units: about two lines of text.
+constexpr float WheelStep = 120;
 
 }
 
@@ -77,6 +79,17 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 void ScrollView::OnEndDrag(const PointerEvent& event) {
     if (_finger == event.pointerId)
         _finger.reset();
+}
+
+void ScrollView::OnScroll(const PointerEvent& event) {
+    if (!content || IsDragging())
+        return;
+    Vec2 turn = event.scroll;
+    if (horizontal && !vertical && turn.x == 0)
+        turn = {-turn.y, 0};
+    const Vec2 move = -turn * WheelStep * Axes();
+    content->SetAnchoredPosition(content->AnchoredPosition() + move - Overshoot(move));
+    velocity = Vec2(0);
 }
 
 void ScrollView::OnDisable() {

@@ -6,8 +6,14 @@
 namespace Platform {
 
 // Lets a finger drag and flick its content within its own rectangle; the content gives a little at the ends and springs
-// back. It takes fingers anywhere in that rectangle. Add a Mask to hide what sticks out. Disabling it stops scrolling.
-class ScrollView : public CanvasElement, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+// back. The mouse wheel moves it too, to its ends and no further; a view that scrolls only sideways takes the usual
+// turn as well, a turn away from the user going to the left. It takes fingers and the wheel anywhere in that
+// rectangle. Add a Mask to hide what sticks out. Disabling it stops scrolling.
+class ScrollView : public CanvasElement,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     static void Describe(Fields<ScrollView>& fields);
 
@@ -28,6 +34,7 @@ public:
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
+    void OnScroll(const PointerEvent& event) override;
 
 private:
     void LateUpdate() override;

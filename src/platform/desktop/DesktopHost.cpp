@@ -179,6 +179,9 @@ private:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             return Handle(event.button);
+        case SDL_MOUSEWHEEL:
+            // Where the system turns it round for natural scrolling, that is what the player chose.
+            return Input::InjectWheel({event.wheel.preciseX, event.wheel.preciseY});
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             // A held Escape must not back out of one window after another.

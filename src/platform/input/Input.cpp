@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <deque>
 #include <set>
+#include <utility>
 
 namespace Platform::Input {
 
@@ -28,10 +29,12 @@ public:
 
     std::vector<Touch> touches;
     Vec2 cursor{0};
+    Vec2 wheel{0};
     Keyboard keyboard;
 
     // What the host has injected for the frames to come.
     std::deque<Touch> waiting;
+    Vec2 nextWheel{0};
     Keyboard nextKeyboard;
 
 private:
@@ -43,6 +46,7 @@ private:
             waiting.pop_front();
         if (!touches.empty())
             cursor = touches.front().position;
+        wheel = std::exchange(nextWheel, Vec2(0));
 
         keyboard = nextKeyboard;
         nextKeyboard.pressed.clear();
@@ -95,6 +99,10 @@ bool WasMousePressed() {
     return !Touches().empty() && Touches().front().phase == TouchPhase::Began;
 }
 
+Vec2 WheelTurn() {
+    return Global<Devices>().wheel;
+}
+
 bool IsKeyHeld(Key key) {
     return Global<Devices>().keyboard.held.contains(key);
 }
@@ -127,6 +135,11 @@ void InjectTouchUp(int id, Vec2 position) {
 void InjectCancel() {
     Global<Devices>().waiting.push_back({0, TouchPhase::Canceled});
     Global<Devices>().nextKeyboard.held.clear();
+    Global<Devices>().nextWheel = Vec2(0);
+}
+
+void InjectWheel(Vec2 clicks) {
+    Global<Devices>().nextWheel += clicks;
 }
 
 void InjectKey(Key key, bool down) {

@@ -34,6 +34,9 @@ const std::vector<Touch>& Touches();
 Vec2 MousePosition();
 bool IsMouseHeld();
 bool WasMousePressed();
+// How far the mouse wheel turned in this frame, in clicks: y away from the user, x to the right. It acts where the
+// cursor is.
+Vec2 WheelTurn();
 
 bool IsKeyHeld(Key key);
 bool WasKeyPressed(Key key);
@@ -49,6 +52,8 @@ void InjectTouchMove(int id, Vec2 position);
 void InjectTouchUp(int id, Vec2 position);
 // Lifts every finger without a click or a drop, as when the window is minimised.
 void InjectCancel();
+// Adds to the wheel's turn for the next frame, in clicks as above.
+void InjectWheel(Vec2 clicks);
 // A repeated `down` counts as another press.
 void InjectKey(Key key, bool down);
 void InjectText(std::string_view text);

@@ -75,6 +75,12 @@ private:
             if (const auto finger = fingers.find(touch.id); finger != fingers.end())
                 Follow(finger->second, touch);
         }
+        if (const Vec2 turn = Input::WheelTurn(); turn != Vec2(0) && enabled) {
+            PointerEvent event{.position = Input::MousePosition(), .pressPosition = Input::MousePosition()};
+            event.hit = HitAt(event.position);
+            event.scroll = turn;
+            Send(Bubble<IScrollHandler>(event.hit.node), &IScrollHandler::OnScroll, event);
+        }
     }
 
     void Follow(Finger& finger, const Touch& touch) {

@@ -38,6 +38,8 @@ struct PointerEvent {
     Ref<Node> pressed;
     Ref<Node> dragged;
     bool dragging = false;
+    // For OnScroll: how far the mouse wheel turned, in clicks, y away from the user and x to the right.
+    Vec2 scroll{0};
 };
 
 // A component hears of fingers by implementing these interfaces. An event goes to the touched node or else the nearest
@@ -63,6 +65,8 @@ PLATFORM_POINTER_HANDLER(Drag);
 PLATFORM_POINTER_HANDLER(EndDrag);
 // Goes to what is under the finger when a drag ends, just before the end of the drag.
 PLATFORM_POINTER_HANDLER(Drop);
+// The mouse wheel turned over the node, with the cursor as the finger 0 that is not down.
+PLATFORM_POINTER_HANDLER(Scroll);
 
 #undef PLATFORM_POINTER_HANDLER
 
@@ -98,7 +102,7 @@ bool IsPointerOverUi(std::optional<int> pointerId = {});
 Ref<Node> Selected();
 void Select(Ref<Node> node);
 
-// While off, new presses are ignored.
+// While off, new presses and the wheel are ignored.
 void SetEnabled(bool enabled);
 bool IsEnabled();
 // After a finger lifts over a button, no button is clicked for this many frames. Zero, the default, for no limit.

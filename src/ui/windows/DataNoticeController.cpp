@@ -1,7 +1,5 @@
 #include "ui/windows/DataNoticeController.h"
 
-#include "platform/canvas/ScrollView.h"
-#include "platform/canvas/Text.h"
 #include "platform/data/DataNotices.h"
 #include "platform/data/Files.h"
 #include "platform/data/Localization.h"
@@ -39,17 +37,6 @@ Words WordsOf(DataNotices::Kind kind) {
     throw std::logic_error("a data notice of no kind");
 }
 
-// The words shrink to fit the window as far as a text does, so that a long path is read whole; where even that is too
-// little, they reach below the window's place for them, and scroll.
-void Fit(Platform::Text& message) {
-    Node& words = message.GetNode();
-    const Vec2 room = words.GetRect().size;
-    const float needed = message.DrawnHeight();
-    words.Parent()->GetComponent<Platform::ScrollView>()->SetEnabled(needed > room.y);
-    if (needed > room.y)
-        words.SetSize({room.x, needed});
-}
-
 }
 
 void DataNoticeController::Show(Action then) {
@@ -68,10 +55,8 @@ void DataNoticeController::ShowPosted() {
         const Words words = WordsOf(notice.kind);
         // Above the fader and every window, so that nothing that opens later hides it.
         const Ref<Node> shown = UiController->ShowWindowInFaderCanvas(window, ShowParams::Popup());
-        const auto view = shown->GetComponent<UI::View::ErrorView>();
-        view->Title->text = Localization::Get(words.title);
-        view->Message->text = Localization::Get(words.message) + "\n" + Platform::Files::Shown(notice.where);
-        Fit(*view->Message);
+        shown->GetComponent<UI::View::DataNoticeView>()->Tell(
+            Localization::Get(words.title), Localization::Get(words.message), Platform::Files::Shown(notice.where));
         ++_open;
         shown->GetComponent<StandartWindow>()->Close.Add(this, [this] {
             if (--_open == 0 && _then)

@@ -110,6 +110,51 @@ TEST_F(ControlsTest, AScrollViewDragsCoastsAndSpringsBack) {
     EXPECT_NEAR(list.content->AnchoredPosition().y, 0, 0.01);
 }
 
+// Over the view, each click moves the content by the same step, up to its ends and not past them; a view that scrolls
+// only sideways takes the usual wheel too. Beside the view, the wheel moves nothing.
+TEST_F(ControlsTest, AScrollViewFollowsTheWheelToItsEnds) {
+    const struct {
+        const char* list;
+        Vec2 cursor;
+        std::vector<float> clicks;
+        Vec2 end;
+    } cases[] = {
+        {"ScrollView: {content: Rows}, children: {Rows: {anchor: top, pivot: [0.5, 1], size: [400, 1400]}}",
+         {0, 0},
+         {-1, -1, -1, 2},
+         {0, 120}},
+        {"ScrollView: {content: Rows}, children: {Rows: {anchor: top, pivot: [0.5, 1], size: [400, 1400]}}",
+         {0, 0},
+         {-20, 3},
+         {0, 640}},
+        {"ScrollView: {content: Rows}, children: {Rows: {anchor: top, pivot: [0.5, 1], size: [400, 1400]}}",
+         {0, 300},
+         {-5},
+         {0, 0}},
+        {"ScrollView: {content: Rows, horizontal: true, vertical: false}, children: {"
+         "Rows: {anchor: left, pivot: [0, 0.5], size: [1400, 400]}}",
+         {100, -100},
+         {-2},
+         {-240, 0}},
+        {"ScrollView: {content: Rows, horizontal: true, vertical: false}, children: {"
+         "Rows: {anchor: left, pivot: [0, 0.5], size: [1400, 400]}}",
+         {100, -100},
+         {1},
+         {0, 0}},
+    };
+    for (const auto& [list, cursor, clicks, end] : cases) {
+        SCOPED_TRACE(fmt::format("{} at {} {}", list, cursor.x, cursor.y));
+        Show(fmt::format("List: {{size: 400, {}}}", list));
+        Move(cursor);
+        for (const float click : clicks) {
+            Input::InjectWheel({0, click});
+            Step();
+        }
+        EXPECT_EQ(Get<ScrollView>("List").content->AnchoredPosition(), end);
+        canvas->DestroyNow();
+    }
+}
+
 TEST_F(LayoutTest, GroupsPlaceTheirActiveChildren) {
     struct Case {
         const char* layout;
