@@ -121,7 +121,7 @@ struct Listeners {
 namespace AudioManager {
 
 void Play(std::string_view name, float delaySeconds, Ref<Node> follow) {
-    auto& catalogue = Global<Catalogue>();
+    auto& catalogue = Shipped::Made<Catalogue>();
     Group* group = catalogue.Find(name);
     if (!group || std::ssize(group->playing) >= group->voices)
         return;
@@ -142,27 +142,27 @@ void Play(std::string_view name, float delaySeconds, Ref<Node> follow) {
 }
 
 void Stop(std::string_view name) {
-    if (Group* group = Global<Catalogue>().Find(name))
+    if (Group* group = Shipped::Made<Catalogue>().Find(name))
         group->playing.clear();
 }
 
 void Stop(std::string_view name, const Ref<Node>& follow) {
-    if (Group* group = Global<Catalogue>().Find(name))
+    if (Group* group = Shipped::Made<Catalogue>().Find(name))
         std::erase_if(group->playing, [&](const auto& playing) { return playing.follows == follow.GetOwner(); });
 }
 
 bool IsPlaying(std::string_view name) {
-    const Group* group = Global<Catalogue>().Find(name);
+    const Group* group = Shipped::Made<Catalogue>().Find(name);
     return group && !group->playing.empty();
 }
 
 bool IsLoop(std::string_view name) {
-    const Group* group = Global<Catalogue>().Find(name);
+    const Group* group = Shipped::Made<Catalogue>().Find(name);
     return group && group->loop;
 }
 
 void SetGroupMuted(std::string_view name, bool muted) {
-    if (Group* group = Global<Catalogue>().Find(name)) {
+    if (Group* group = Shipped::Made<Catalogue>().Find(name)) {
         group->muted = muted;
         for (const Group::Playing& playing : group->playing)
             playing.voice->mute = muted;
@@ -171,7 +171,7 @@ void SetGroupMuted(std::string_view name, bool muted) {
 
 std::vector<std::string> GroupNames() {
     std::vector<std::string> names;
-    for (const auto& [name, group] : Global<Catalogue>().groups)
+    for (const auto& [name, group] : Shipped::Made<Catalogue>().groups)
         names.push_back(name);
     return names;
 }
@@ -192,7 +192,7 @@ void PlaylistController::Start() {
 }
 
 void PlaylistController::StartPlaylist(const std::string& name) {
-    if (!Global<Catalogue>().playlists.contains(name))
+    if (!Shipped::Made<Catalogue>().playlists.contains(name))
         return Log::Error("There is no playlist '{}'", name);
     if (_tune)
         _fading.push_back(std::move(_tune));
@@ -204,7 +204,7 @@ void PlaylistController::StartPlaylist(const std::string& name) {
 }
 
 void PlaylistController::PlayNextTune() {
-    const Playlist& playlist = Global<Catalogue>().playlists.at(_current);
+    const Playlist& playlist = Shipped::Made<Catalogue>().playlists.at(_current);
     // A tune that can't be read is left out; the playlist falls silent only when none can.
     std::shared_ptr<AudioClip> clip;
     for (size_t tried = 0; !clip && tried < playlist.clips.size(); ++tried)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Global.h"
+#include "platform/core/Log.h"
 #include "platform/data/Value.h"
 
 #include <filesystem>
@@ -54,6 +56,30 @@ bool Expected(const std::filesystem::path& file);
 // Where the file that a fault names lies: the share folder's own files (the baked pictures, generated/ and the icon) by
 // their path there, and content's by their path under content/.
 std::filesystem::path PathOf(const std::filesystem::path& share, std::string_view name);
+
+// A fault in the game's own files, met again where it was met and logged before: it ends what it comes out of, and says
+// no more.
+struct Told : ContentError, Log::Reported {
+    explicit Told(const ContentError& fault) : ContentError(fault) {}
+};
+
+// The one T of the run, as Global makes it, for a T made from the game's own files, as a catalogue of sounds or
+// pictures is. One whose making meets a fault in them is not made again: every later use, as each part of the game that
+// plays a sound and the game's quit in order still ask, throws the same fault as Told.
+template <class T> T& Made() {
+    struct Fault {
+        std::optional<ContentError> met;
+    };
+    auto& fault = Global<Fault>();
+    if (fault.met)
+        throw Told(*fault.met);
+    try {
+        return Global<T>();
+    } catch (const ContentError& met) {
+        fault.met = met;
+        throw;
+    }
+}
 
 namespace Detail {
 // Called as an engine starts: threads that decode pictures read through this too, so its state must exist first.

@@ -93,7 +93,7 @@ Picture::Picture(std::string_view name) : Picture(Find(name)) {
 }
 
 Picture Picture::Find(std::string_view name) {
-    auto& catalogue = Global<Catalogue>();
+    auto& catalogue = Shipped::Made<Catalogue>();
     Picture picture;
     if (const auto found = catalogue.entries.find(name); found != catalogue.entries.end()) {
         Catalogue::Entry& entry = found->second;
@@ -107,7 +107,7 @@ Picture Picture::Find(std::string_view name) {
 void Picture::Provide(std::string name, const Picture& picture) {
     auto data = std::make_shared<Data>(picture.Get());
     data->name = std::move(name);
-    auto& entries = Global<Catalogue>().entries;
+    auto& entries = Shipped::Made<Catalogue>().entries;
     // A key lives in its entry, so an old one can't be kept.
     entries.erase(data->name);
     entries[data->name].data = data;
@@ -115,7 +115,7 @@ void Picture::Provide(std::string name, const Picture& picture) {
 
 std::vector<std::string> Picture::AllNames() {
     std::vector<std::string> names;
-    for (const auto& [name, entry] : Global<Catalogue>().entries)
+    for (const auto& [name, entry] : Shipped::Made<Catalogue>().entries)
         names.emplace_back(name);
     std::ranges::sort(names);
     return names;

@@ -446,11 +446,18 @@ TEST_F(DataTest, TheWritableCheckTouchesNothingThatIsThere) {
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << name;
     }
 
-    // Root writes into a folder whatever its permissions, but not into one that the system keeps.
+    // Root writes into a folder whatever its permissions, but not into one that is immutable, nor into one that the
+    // system keeps.
     fs::remove_all(folder);
     fs::create_directories(folder);
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    if (geteuid() != 0) {
+    {
+        const InTheWay::Immutable fixed(folder);
+        if (geteuid() == 0 && !fixed) {
+            // Root that may neither set the flag nor mount: the case is tried again where the test is root of its own.
+            ASSERT_EQ(InTheWay::RunAgainAsRootOfItsOwn(), 0) << "where it is root, the case failed";
+            return;
+        }
         EXPECT_THAT(Files::WhyNotWritable(folder), HasSubstr(folder.string()));
     }
     fs::permissions(folder, fs::perms::owner_all);

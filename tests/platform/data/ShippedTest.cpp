@@ -1,6 +1,7 @@
 #include "platform/data/Shipped.h"
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioManager.h"
 #include "platform/data/Content.h"
 #include "platform/data/Crypto.h"
 #include "platform/data/Files.h"
@@ -29,6 +30,16 @@ struct Shelf {
     }
     std::shared_ptr<Shelf> next;
     int size = 0;
+};
+
+// Plays a sound and shows a picture as it starts, and stops the sound as it goes, as parts of the game do.
+struct Player : Component {
+    static void Describe(Fields<Player>&) {}
+    void Start() override {
+        AudioManager::Play("Tap");
+        Picture::Find("dot");
+    }
+    void OnDestroy() override { AudioManager::Stop("Tap"); }
 };
 
 // A share folder as the build leaves it: a few files of different kinds, and the list of them.
@@ -319,6 +330,29 @@ TEST_F(ShippedTest, AMissingOrDamagedFileIsNamedItselfTheListIncluded) {
         FaultKind kind = FaultKind::Malformed;
         EXPECT_EQ(Fault(file, &kind), name + ": it is missing");
         EXPECT_EQ(kind, FaultKind::Absent);
+    }
+}
+
+// Each part that meets the missing file as it starts, or as the game quits in order, asks the catalogue that is made
+// of it: the catalogue is not made again, and the file is named once.
+TEST_F(ShippedTest, AFileThatEveryPartMeetsIsNamedOnce) {
+    auto listed = files;
+    listed["content/sounds/sounds.yaml"] = "groups: {Tap: {}}\nplaylists: {}\n";
+    for (const std::string file : {"content/sounds/effects/Tap.ogg", "pictures/manifest.txt"}) {
+        SCOPED_TRACE(file);
+        MakeShare(share / "content");
+        WriteFile(share / "content/sounds/sounds.yaml", listed.at("content/sounds/sounds.yaml"));
+        WriteFile(share / Shipped::ListFile, ShippedListOf(listed));
+        std::filesystem::remove(share / file);
+        StartOn(share);
+        RegisterTypes<Player>();
+        Build("children: {A: {Player: {}}, B: {Player: {}}, C: {Player: {}}}");
+        Step(2);
+        engine->Quit();
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith(
+                                      file.substr(file.starts_with("content/") ? 8 : 0) + ": it is missing")));
+        ASSERT_TRUE(engine->Fault());
+        EXPECT_EQ(engine->Fault()->kind, FaultKind::Absent);
     }
 }
 

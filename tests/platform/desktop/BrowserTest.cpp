@@ -23,13 +23,22 @@ protected:
         App::UrlNotOpened().Add(this, [this](const std::string& url) { told.push_back(url); });
     }
 
-    // An opener that runs these lines of the shell, after writing down what it was given.
+    // An opener that runs these lines of the shell, after writing down what it was given in its own file, beside it:
+    // whole, or not at all.
     std::string Opener(const std::string& name, const std::string& lines) {
         const auto file = dataFolder / name;
-        std::ofstream(file) << fmt::format("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" >'{}.given'\n{}\n", file.string(),
-                                           lines);
+        std::ofstream(file) << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" >\"$0.part\" && mv \"$0.part\" \"$0.given\"\n"
+                            << lines << "\n";
         std::filesystem::permissions(file, std::filesystem::perms::owner_all);
         return file;
+    }
+
+    // What the opener was given; empty where it never ran. A machine with every core busy may start it late.
+    static std::string Given(const std::string& opener) {
+        const std::string given = opener + ".given";
+        for (int tries = 0; tries < 250 && !std::filesystem::exists(given); ++tries)
+            std::this_thread::sleep_for(20ms);
+        return std::filesystem::exists(given) ? ReadFile(given) : "";
     }
 
     // Watches for a second of real time, as the window does at every frame.
@@ -52,26 +61,29 @@ TEST_F(BrowserTest, AnAddressThatTheComputerCantOpenIsToldOf) {
         const char* what;
         std::string opener;
         bool told;
+        bool runs = true;
     } cases[] = {
         {"no method", Opener("none", "echo 'xdg-open: no method available' >&2\nexit 3"), true},
         {"a browser that opened it", Opener("opens", "exit 0"), false},
         {"a browser that goes on", Opener("goes-on", "sleep 3"), false},
         {"an opener that is killed", Opener("killed", "kill -9 $$"), true},
-        {"no opener", (dataFolder / "missing").string(), true},
+        {"no opener", (dataFolder / "missing").string(), true, false},
     };
-    for (const auto& [what, opener, tellsOfIt] : cases) {
+    for (const auto& [what, opener, tellsOfIt, runs] : cases) {
         SCOPED_TRACE(what);
         told.clear();
         Browser browser(opener);
         const auto started = std::chrono::steady_clock::now();
         browser.Open(url);
         EXPECT_LT(std::chrono::steady_clock::now() - started, 500ms) << "it never waits";
+        // The address is its one argument, as it stands: no shell reads it.
+        if (runs) {
+            EXPECT_EQ(Given(opener), "1|" + url + "|");
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(opener + ".given"));
+        }
         Watch(browser);
         EXPECT_EQ(told, tellsOfIt ? std::vector{url} : std::vector<std::string>{});
-        // The address is its one argument, as it stands: no shell reads it.
-        if (std::filesystem::exists(opener + ".given")) {
-            EXPECT_EQ(ReadFile(opener + ".given"), "1|" + url + "|");
-        }
     }
 }
 
