@@ -236,13 +236,15 @@ TEST_F(SessionTest, TokensWithoutAPhoneNumberStillSignIn) {
     EXPECT_EQ(Calls("/analytics/send-event-subscriber-data/").size(), 1u);
 }
 
-TEST_F(SessionTest, AnUnreadableLoginCountsAsRefused) {
+// A success that holds no pair, as a Wi-Fi's login page, says nothing of the code either.
+TEST_F(SessionTest, AnUnreadableLoginSignsNobodyInAndLeavesTheCodeUnjudged) {
     Boot();
     for (const char* body : {"<html>", R"({"access": "eyJ"})"}) {
         server.web.Script("/api/login/", {200, body});
         RequestCode();
         ReceiveSms();
-        WaitFor("WrongCodeTop");
+        WaitFor("UncheckedCode");
+        EXPECT_FALSE(Shows("WrongCodeTop"));
         EXPECT_FALSE(Session::IsSignedIn() || Preferences::HasKey("Tokens"));
         Tap("CodeBack");
     }
