@@ -57,5 +57,5 @@ target_precompile_headers(real-time-tests REUSE_FROM test-support)
 if(NOT TOFKIN_SANITIZE)
     add_test(NAME RealTime COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24"
                                    $<TARGET_FILE:real-time-tests>)
-    set_tests_properties(RealTime PROPERTIES TIMEOUT 600)
+    set_tests_properties(RealTime PROPERTIES TIMEOUT 900)
 endif()

@@ -44,7 +44,7 @@ TEST_F(SessionTest, TheServerSwitchesThePackageOnOrOffAndTheGameStartsEitherWay)
 }
 
 TEST_F(SessionTest, ErrorPagesLeaveTheDefaultsInForce) {
-    AllowError("'sms-delay-seconds': BAD REQUEST");
+    AllowError("'sms-delay-seconds': DataProcessingError");
     AllowError("[SheetRemoteConfigs] Fail to load file");
     server.web.Script("/api/remoteconfig/support_bot", {200, "<html>Bad gateway</html>"});
     server.web.Script("/api/remoteconfig/privacy", {200, R"("")"});
@@ -60,9 +60,34 @@ TEST_F(SessionTest, ErrorPagesLeaveTheDefaultsInForce) {
     Lines("wait-for ResendCountdown\n expect text ResendCountdown contains \"0:5\"");
 }
 
+// A remote value that can't be had is logged as what went wrong, as every other call is: no network is no bad request,
+// and an error page no value that makes no sense.
+TEST_F(SessionTest, ARemoteValueThatCantBeHadIsLoggedAsWhatWentWrong) {
+    using Reply = Services::HttpsServer::Reply;
+    AllowError("Fail to recieve remote config");
+    const std::pair<std::optional<Reply>, const char*> cases[] = {
+        {std::nullopt, "ConnectionError"},
+        {Reply{503, "<html>Bad gateway</html>"}, "ProtocolError"},
+        {Reply{404, R"({"error": "none"})"}, "ProtocolError"},
+        {Reply{200, R"({"error": 1})"}, "DataProcessingError"},
+        {Reply{200, "null"}, "value is NULL"},
+    };
+    for (const auto& [reply, reason] : cases) {
+        SCOPED_TRACE(reason);
+        if (reply)
+            server.web.Script("/api/remoteconfig/sms-delay-seconds", *reply);
+        // Nothing answers there.
+        UseAccountServer(reply ? server.SettingsYaml() : R"({"account": {"_ip": "127.0.0.1:9"}})");
+        Forget();
+        Boot();
+        WaitUntil("the delay", [&] { return CountLogged("'sms-delay-seconds'") > 0; });
+        EXPECT_EQ(CountLogged(fmt::format("error: Fail to recieve remote config 'sms-delay-seconds': {}", reason)), 1);
+    }
+}
+
 TEST_F(SessionTest, LabelsAreFilledFromRemoteValuesAndTheTable) {
-    AllowError("'missing': BAD REQUEST");
-    AllowError("'garbled': BAD REQUEST");
+    AllowError("'missing': ProtocolError");
+    AllowError("'garbled': DataProcessingError");
     server.web.Script("/api/remoteconfig/garbled", {200, "<html>Bad gateway</html>"});
     server.web.Script("/api/remoteconfig/getremote-table/", {200, "key|Value1|Value2\r\ntxt_1_1|A | B{end}C\r\n"});
     OnEveryStart([] {
@@ -236,13 +261,15 @@ TEST_F(SessionTest, TokensWithoutAPhoneNumberStillSignIn) {
     EXPECT_EQ(Calls("/analytics/send-event-subscriber-data/").size(), 1u);
 }
 
-TEST_F(SessionTest, AnUnreadableLoginCountsAsRefused) {
+// A success that holds no pair, as a Wi-Fi's login page, says nothing of the code either.
+TEST_F(SessionTest, AnUnreadableLoginSignsNobodyInAndLeavesTheCodeUnjudged) {
     Boot();
     for (const char* body : {"<html>", R"({"access": "eyJ"})"}) {
         server.web.Script("/api/login/", {200, body});
         RequestCode();
         ReceiveSms();
-        WaitFor("WrongCodeTop");
+        WaitFor("UncheckedCode");
+        EXPECT_FALSE(Shows("WrongCodeTop"));
         EXPECT_FALSE(Session::IsSignedIn() || Preferences::HasKey("Tokens"));
         Tap("CodeBack");
     }

@@ -6,10 +6,12 @@
 #include "account/widgets/InputFormatting.h"
 #include "app/GameTypes.h"
 #include "platform/canvas/Image.h"
+#include "platform/canvas/InputField.h"
 #include "platform/canvas/ScrollView.h"
 #include "platform/canvas/Text.h"
 #include "platform/data/Localization.h"
 #include "platform/net/Net.h"
+#include "serve/SlowLink.h"
 #include "support/EngineTest.h"
 
 using namespace Solvex::Glimra;
@@ -179,6 +181,79 @@ TEST_F(AccountWindowsTest, ASignInLeftBeforeTheServerAnsweredSignsNobodyInWhenTh
     Wait(Services::AccountServices::CodeSeconds + 1);
     SignIn();
     EXPECT_EQ(restarts, 1) << "a sign-in that the parent sees through starts the game again";
+    EXPECT_TRUE(Session::IsSignedIn());
+}
+
+// Only the server's refusal says that a code is wrong. A code that it never checked leaves the window open with a word
+// that says so, and nothing shakes: nothing answered where the server was, it failed, or it took the code and was
+// silent until the time-out. Typed again, the code signs in.
+TEST_F(AccountWindowsTest, OnlyTheServersRefusalSaysThatACodeIsWrong) {
+    using Reply = Services::HttpsServer::Reply;
+    const auto wrongs = [this] { return CountLogged("Analytics event: On Entered Wrong Otp Code"); };
+    const auto type = [this](const std::string& code) {
+        WaitUntil("the cells", [&] { return Find("CodeCells")->GetComponent<Platform::InputField>()->interactable; });
+        for (const char digit : code)
+            Lines(fmt::format("tap Key{}", digit));
+    };
+    const auto expectUnchecked = [&](const std::string& what, int wrongsBefore) {
+        SCOPED_TRACE(what);
+        WaitUntil(
+            "the answer", [&] { return Shows("UncheckedCode"); }, 70);
+        EXPECT_FALSE(Shows("WrongCodeTop") || Shows("WrongCodeBottom"));
+        EXPECT_EQ(wrongs(), wrongsBefore) << "no wrong code is counted";
+        float farthest = 0;
+        for (int frame = 0; frame < 30; ++frame, Step())
+            farthest = std::max(farthest, std::abs(Find("CodeCells")->AnchoredPosition().x));
+        EXPECT_EQ(farthest, 0) << "nothing shakes";
+        Lines("expect visible CodeBack\n expect text CodeCell1 \"\"");
+        EXPECT_FALSE(Session::IsSignedIn() || PhoneLogin::TokenLifeHelper::HasTokens());
+    };
+    // The game speaks to the server through a link that can be cut, so that nothing answers where the server was.
+    using Services::SlowLink;
+    const int serverPort = std::stoi(server.web.Host().substr(server.web.Host().rfind(':') + 1));
+    std::optional<SlowLink> link(std::in_place, serverPort, 0, SlowLink::Speaks::Anything);
+    const int linkPort = link->Port();
+    std::string settings = server.SettingsYaml();
+    settings.replace(settings.find(server.web.Host()), server.web.Host().size(), link->Host());
+    UseAccountServer(settings);
+    Boot();
+    RequestCode();
+    WaitFor("CodeBack");
+    link.reset();
+    type("0427");
+    expectUnchecked("a refused connection", 0);
+    Lines("expect text UncheckedCode \"The server couldn't be reached. Please type the code again.\"");
+    link.emplace(serverPort, 0, SlowLink::Speaks::Anything, linkPort);
+
+    const std::pair<const char*, std::optional<Reply>> failures[] = {
+        {"an error status", Reply{500, ""}},
+        {"a gateway's page", Reply{503, "<html>Bad gateway</html>"}},
+        {"silence", std::nullopt},
+    };
+    for (const auto& [what, reply] : failures) {
+        const DateTime sent = clock.now;
+        if (reply) {
+            server.web.Script("/api/login/", *reply);
+        } else {
+            server.web.Stall("/api/login/");
+            Platform::Net::HoldTimeForTransfers(0.3);
+        }
+        type("0427");
+        expectUnchecked(what, 0);
+        if (!reply) {
+            EXPECT_GE((clock.now - sent).TotalSeconds(), 59) << "the answer was waited for";
+        }
+        server.web.Restore("/api/login/");
+    }
+
+    // The silent server took the code all the same, so the parent has a new one sent.
+    Lines("wait-for Resend 60\n tap Resend\n wait-for ResendCountdown");
+    type("1111");
+    WaitFor("WrongCodeTop");
+    EXPECT_FALSE(Shows("UncheckedCode"));
+    EXPECT_EQ(wrongs(), 1);
+    type("0427");
+    WaitFor("HelloStart");
     EXPECT_TRUE(Session::IsSignedIn());
 }
 

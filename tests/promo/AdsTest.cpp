@@ -191,8 +191,12 @@ TEST_F(AdsTest, TheBootEndsWhateverTheServerAnswers) {
     AllowError("#WebClient#");
     AllowError("The server's answer");
     services.web.Script("/api/remoteconfig/reward-available", {200, "{}"});
+    services.web.Script("/api/remoteconfig/reward-count", {503, "<html>Bad gateway</html>"});
     StartAds();
     EXPECT_FALSE(ads->CanShowReward());
+    // Each is logged as what went wrong.
+    EXPECT_THAT(record.log, Contains("error: Fail to recieve remote config 'reward-available': DataProcessingError"));
+    EXPECT_THAT(record.log, Contains("error: Fail to recieve remote config 'reward-count': ProtocolError"));
 
     using Reply = Services::HttpsServer::Reply;
     for (const Reply& reply : {Reply{500, ""}, {200, ""}, {200, "<html>"}, {200, R"({"first_timer": "soon"})"}}) {

@@ -79,10 +79,13 @@ TEST_F(PromoWebTest, RequestsHaveTheShapeThatTheServerKnows) {
     EXPECT_THAT(logLines, testing::Each(testing::Not(HasSubstr(services.ftp.password))));
 }
 
-TEST_F(PromoWebTest, AnErrorStatusIsAResultUnlessAKeyCantBeDecoded) {
+// An error page is no value, and stays the failure that it is.
+TEST_F(PromoWebTest, AnErrorStatusIsAResultAndOnlyASuccessThatIsNoValueFails) {
     EXPECT_EQ(Finish(api.GetRemoteConfig("unknown")).statusCode, RequestResult::ProtocolError);
     services.web.Script("/api/remoteconfig/odd", {404, R"({"error":"secret"})"});
     EXPECT_EQ(Finish(api.GetRemoteSettings("odd")).body, R"({"error":"secret"})");
+    EXPECT_EQ(Finish(api.GetRemoteConfig("odd")).statusCode, RequestResult::ProtocolError);
+    services.web.Script("/api/remoteconfig/odd", {200, R"({"error":"secret"})"});
     EXPECT_THROW(Finish(api.GetRemoteConfig("odd")), Platform::DataError);
     EXPECT_EQ(TakeErrors().size(), 3u);
     EXPECT_THAT(logLines, testing::Each(testing::Not(HasSubstr("secret"))));

@@ -140,6 +140,52 @@ TEST_F(SlowServerTest, AServerThatIsSilentOrDripsLetsTheChildPlayWithinSeconds) 
     }
 }
 
+// A parent signs in from the settings. A server that takes the code and never answers leaves it unchecked once the
+// request has run out of time, as a player waits for it, and says nothing of a wrong code. Over a slow network a code
+// is waited for: a wrong one is called wrong, and the right one signs in.
+TEST_F(SlowServerTest, ACodeThatTheServerNeverAnswersIsNotCalledWrongAndASlowAnswerCounts) {
+    ChangeComputer();
+    Lines(
+        "given TuttorialComplete true\n given MovieShown true\n given-pref Movie 1\n given-device-pref AdsAgreement 1");
+    Boot();
+    Lines("tap SettingsButton\n tap SignInButton\n wait-for PhoneClose");
+    RequestCode();
+    WaitFor("CodeBack", 10);
+    const auto secondsSince = [this](DateTime moment) {
+        return static_cast<double>(clock.now.ticks - moment.ticks) / TimeSpan::TicksPerSecond;
+    };
+    const auto type = [this](const char* code) {
+        for (const char* digit = code; *digit; ++digit)
+            Lines(fmt::format("tap Key{}", *digit));
+    };
+
+    Pace(0, 0, true);
+    DateTime sent = clock.now;
+    type("0427");
+    WaitUntil(
+        "the time-out", [&] { return Shows("UncheckedCode") || Shows("WrongCodeTop") || Shows("WrongCodeBottom"); },
+        90);
+    const double silent = secondsSince(sent);
+    fmt::print("A code that the server never answers is told of after {:.1f} s\n", silent);
+    EXPECT_TRUE(Shows("UncheckedCode"));
+    EXPECT_FALSE(Shows("WrongCodeTop") || Shows("WrongCodeBottom"));
+    EXPECT_NEAR(silent, Web::HttpBase::TimeOut, 3);
+
+    // The server took that code all the same, so the parent has another sent.
+    Pace(1.5);
+    Lines("wait-for Resend 30\n tap Resend\n wait-for ResendCountdown 10");
+    sent = clock.now;
+    type("1111");
+    WaitFor("WrongCodeTop", 10);
+    fmt::print("A wrong code 1.5 s an answer: {:.1f} s\n", secondsSince(sent));
+    EXPECT_FALSE(Shows("UncheckedCode"));
+    sent = clock.now;
+    type("0427");
+    WaitFor("HelloStart", 20);
+    fmt::print("The right code 1.5 s an answer, to the greeting: {:.1f} s\n", secondsSince(sent));
+    EXPECT_TRUE(Session::IsSignedIn());
+}
+
 // The advertising servers as they ship, which give a player who is signed in popups, with their long first fetch. The
 // cloud copy comes from another computer, so only a start that loads it has its pet.
 TEST_F(SlowServerTest, WithPopupsTheRoomWaitsForTheCloudAndTheyComeAfterwardsOnTheirSchedule) {

@@ -52,7 +52,9 @@ Answer HttpWebClient::GetCloudData(const Request& request, Callback<float> progr
 
 Answer HttpWebClient::GetRemote(std::string apiName, std::string key) const {
     DTO::Response response = co_await GetPluginSettings(apiName, key);
-    response.body = Web::DecodeValue(response.body);
+    // An error page is no value: read as one, it would hide the failure behind an answer that makes no sense.
+    if (response.IsSuccess())
+        response.body = Web::DecodeValue(response.body);
     co_return response;
 }
 

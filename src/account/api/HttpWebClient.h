@@ -57,7 +57,8 @@ public:
     Answer SetCloudData(const Request& request, const std::string& key) const;
     Answer GetCloudData(const Request& request, Callback<float> progress) const;
 
-    // The body is the text of one JSON value; the task fails with a DataError on any other answer.
+    // The body is the text of one JSON value; the task fails with a DataError on a success that holds anything else.
+    // A failure keeps the body that came with it.
     Answer GetRemote(std::string apiName, std::string key) const;
     Answer GetPluginSettings(const std::string& apiName, const std::string& key) const;
     Answer GetServerRemote(const std::string& apiName) const { return Post({.apiName = apiName}); }

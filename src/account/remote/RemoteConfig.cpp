@@ -85,7 +85,7 @@ Task<std::string> RemoteConfig::StringRemoteConfig(std::string configName, std::
     if (!response.body.empty())
         co_return response.body;
     Log::Error("Fail to recieve remote config '{}': {}", configName,
-               response.IsSuccess() ? "value is NULL" : "BAD REQUEST");
+               response.IsSuccess() ? "value is NULL" : response.reasonPhrase);
     co_return defaultValue;
 }
 

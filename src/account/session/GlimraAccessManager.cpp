@@ -96,8 +96,9 @@ Routine GlimraAccessManager::TryQuickAccess() {
 }
 
 Task<> GlimraAccessManager::Regist(std::string phoneNumber, std::string appHash, Callback<bool> otpCodeRequest,
-                                   Callback<bool> otpCodeAccepted, Action onFail, bool skipRegistration) {
-    _otpCodeAccepted = otpCodeAccepted;
+                                   Callback<RequestHandler::CodeAnswer> codeAnswered, Action onFail,
+                                   bool skipRegistration) {
+    _codeAnswered = codeAnswered;
     Preferences::SetString(PhoneNumber, phoneNumber);
     LoginData =
         co_await RequestHandler::Regist(phoneNumber, appHash, _uniqueId, AppId(), otpCodeRequest, skipRegistration);
@@ -119,8 +120,9 @@ void GlimraAccessManager::Login() {
     _login = std::make_unique<Object>();
     const Callback<bool, bool> onSignIn(*_login,
                                         [this](bool first, bool second) { OnSignInSuccessfully(first, second); });
-    const Callback<bool> onCodeAccepted(*_login, [this](bool accepted) { _otpCodeAccepted(accepted); });
-    RequestHandler::Login(*LoginData, onSignIn, onCodeAccepted);
+    const Callback<RequestHandler::CodeAnswer> onCodeAnswered(
+        *_login, [this](RequestHandler::CodeAnswer answer) { _codeAnswered(answer); });
+    RequestHandler::Login(*LoginData, onSignIn, onCodeAnswered);
 }
 
 void GlimraAccessManager::AbandonLogin() {

@@ -2,7 +2,7 @@
 
 #include "account/analytics/DeeplinkHandler.h"
 #include "account/analytics/TimespentService.h"
-#include "account/api/PhoneLoginApi.h"
+#include "account/session/RequestHandler.h"
 
 namespace Solvex::Glimra {
 
@@ -33,9 +33,9 @@ public:
     // Signs in from the stored tokens, if there are any. Stopped, it leaves the session as it is.
     Routine TryQuickAccess();
 
-    // Has a code sent. `otpCodeRequest` hears whether there is one to enter, `otpCodeAccepted` how each try went.
+    // Has a code sent. `otpCodeRequest` hears whether there is one to enter, `codeAnswered` how each try went.
     Task<> Regist(std::string phoneNumber, std::string appHash, Callback<bool> otpCodeRequest,
-                  Callback<bool> otpCodeAccepted, Action onFail, bool skipRegistration);
+                  Callback<RequestHandler::CodeAnswer> codeAnswered, Action onFail, bool skipRegistration);
     void SendOtpCode(std::string enteredOtpCode);
     // With the code that was entered last. A new try drops the one before.
     void Login();
@@ -72,7 +72,7 @@ private:
     std::string _uniqueId;
     // The account's id in the analytics, once it has been fetched.
     std::string _sanId;
-    Callback<bool> _otpCodeAccepted;
+    Callback<RequestHandler::CodeAnswer> _codeAnswered;
     // Owns the endings of the login under way.
     std::unique_ptr<Object> _login;
     DeeplinkHandler _deeplinkHandler;

@@ -95,7 +95,7 @@ Task<std::optional<DTO::LoginData>> Regist(std::string phoneNumber, std::string 
     co_return data;
 }
 
-Task<> Login(DTO::LoginData data, Callback<bool, bool> onSignInSuccessfully, Callback<bool> otpCodeAccepted) {
+Task<> Login(DTO::LoginData data, Callback<bool, bool> onSignInSuccessfully, Callback<CodeAnswer> codeAnswered) {
     const DTO::Response response = co_await PhoneLoginApi::Login(data);
     // Nobody waits for it any more.
     if (!onSignInSuccessfully)
@@ -107,9 +107,14 @@ Task<> Login(DTO::LoginData data, Callback<bool, bool> onSignInSuccessfully, Cal
                                                             TokenLifeHelper::Tokens);
     } catch (const DataError& problem) {
         Log::Info("ValidationError : {}", problem.what());
-        co_return otpCodeAccepted(false);
+        // Only the server's refusal speaks of the code. A time-out, a refused connection, a server's error or a page
+        // that holds no tokens say nothing about it, and a parent who typed it right must not be told otherwise.
+        if (response.refused)
+            co_return codeAnswered(CodeAnswer::Wrong);
+        Log::Warning("The code was not checked, since the server was not reached or failed: it may be typed again");
+        co_return codeAnswered(CodeAnswer::Unchecked);
     }
-    otpCodeAccepted(true);
+    codeAnswered(CodeAnswer::Accepted);
     onSignInSuccessfully(true, true);
 }
 

@@ -102,6 +102,7 @@ void InputWindowPresenter::Describe(Fields<InputWindowPresenter>& fields) {
     fields.Add("_continueButton", &InputWindowPresenter::_continueButton).Required();
     fields.Add("_wrongCodeTextTop", &InputWindowPresenter::_wrongCodeTextTop).Required();
     fields.Add("_wrongCodeTextBottom", &InputWindowPresenter::_wrongCodeTextBottom).Required();
+    fields.Add("_uncheckedCodeText", &InputWindowPresenter::_uncheckedCodeText).Required();
 }
 
 std::string InputWindowPresenter::CodeIn(const std::string& message) {
@@ -158,8 +159,10 @@ void InputWindowPresenter::Update() {
         return;
     if (!std::exchange(_checkedInputDone, _codeFormatter->InputDone) && _checkedInputDone)
         OnInputDone();
-    if (!_codeFormatter->InputText().empty())
+    if (!_codeFormatter->InputText().empty()) {
         SetWrongTextActive(false);
+        _uncheckedCodeText->SetActive(false);
+    }
     if (_repeatCodeButtonActive && HasCodeExpired()) {
         Clear();
         _codeFormatter->SetInteractable(false);
@@ -176,18 +179,28 @@ void InputWindowPresenter::OnInputDone() {
     _codeFormatter->SetInteractable(false);
 }
 
-void InputWindowPresenter::Response(bool codeAccepted) {
+void InputWindowPresenter::Response(RequestHandler::CodeAnswer answer) {
+    using enum RequestHandler::CodeAnswer;
     _awaitingAnswer = false;
-    if (codeAccepted) {
+    switch (answer) {
+    case Accepted:
         ResetCodeTimer();
         _backButton->GetNode().SetActive(false);
         AnalyticsGlimraService::SendOnEnteredCorrecOtpCodeWindow();
         StartRoutine(CloseSoon());
-    } else {
+        break;
+    case Wrong:
         Clear();
         SetWrongTextActive(true);
         AnalyticsGlimraService::SendOnEnteredWrongOtpCodeWindow();
         StartRoutine(ShakeOff());
+        break;
+    case Unchecked:
+        // Nothing was wrong with the typing, so nothing shakes.
+        Clear();
+        _uncheckedCodeText->SetActive(true);
+        _codeFormatter->SetInteractable(true);
+        break;
     }
 }
 
@@ -239,6 +252,7 @@ void InputWindowPresenter::ResetCodeTimer() {
 
 void InputWindowPresenter::Clear() {
     SetWrongTextActive(false);
+    _uncheckedCodeText->SetActive(false);
     _continueButton->GetNode().SetActive(false);
     _codeFormatter->Clear();
     _checkedInputDone = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/session/RequestHandler.h"
 #include "account/windows/WindowPresenter.h"
 
 namespace Platform {
@@ -81,8 +82,9 @@ public:
     // `onInputDone` gets each completed code once. An empty callback keeps the last one.
     void Enable(std::string phone, std::string appHash, Callback<std::string> onInputDone, Action onBackClicked);
     void Disable() override;
-    // Closes after a moment, or shakes and lets the user try again.
-    void Response(bool codeAccepted);
+    // Closes after a moment. A wrong code shakes, and is typed again; so is one that the server didn't check, without
+    // the shake and with a word that it couldn't be checked.
+    void Response(RequestHandler::CodeAnswer answer);
     // The window has closed, by its back button or with the others, while a code that it handed on had no answer yet.
     Event<> LeftUnanswered;
     void ResetCodeTimer();
@@ -113,6 +115,8 @@ private:
     // The second stands in for the first while the resend button is shown.
     Ref<Node> _wrongCodeTextTop;
     Ref<Node> _wrongCodeTextBottom;
+    // That the server was not reached or failed, and the code may be typed again.
+    Ref<Node> _uncheckedCodeText;
 
     Ref<SmsRetrieverManager> _smsRetrieverManager;
     Subscription _smsListening;

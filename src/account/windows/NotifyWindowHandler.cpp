@@ -78,7 +78,7 @@ void SignInFuctionsUI::OnSignInClicked(std::string phone, std::string appHash, b
     _notifyWindowHandler._enterCodeWindow->ExpectSms();
     _glimraAccessManager->Regist(
         phone, appHash, {this, [=, this](bool hasOtpCode) { OnOtpCodeRequested(phone, appHash, hasOtpCode); }},
-        {this, &SignInFuctionsUI::OnOtpCodeAccepted}, {this, &SignInFuctionsUI::OnFail}, skipRegistration);
+        {this, &SignInFuctionsUI::OnOtpCodeAnswered}, {this, &SignInFuctionsUI::OnFail}, skipRegistration);
 }
 
 void SignInFuctionsUI::OnOtpCodeRequested(const std::string& phone, const std::string& appHash, bool hasOtpCode) {

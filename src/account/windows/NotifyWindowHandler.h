@@ -57,7 +57,9 @@ private:
     void OnOtpCodeRequested(const std::string& phone, const std::string& appHash, bool hasOtpCode);
     void OnInputDone(const std::string& code);
     void OnBackClicked();
-    void OnOtpCodeAccepted(bool accepted) { _notifyWindowHandler._enterCodeWindow->Response(accepted); }
+    void OnOtpCodeAnswered(RequestHandler::CodeAnswer answer) {
+        _notifyWindowHandler._enterCodeWindow->Response(answer);
+    }
     void OnFail();
 
     NotifyWindowHandler& _notifyWindowHandler;

@@ -21,14 +21,16 @@ Task<bool> PreloadService::InitApp() {
 namespace RemoteConfig {
 
 Task<std::string> StringRemoteConfig(std::string configName, std::string defaultValue) {
-    const char* problem = "BAD REQUEST";
+    // Named as every other call names what went wrong.
+    std::string problem;
     try {
         const DTO::Response response = co_await AdvertisementAPI::Instance->GetRemoteConfig(configName);
         if (response.IsSuccess() && !response.body.empty())
             co_return response.body;
-        if (response.IsSuccess())
-            problem = "value is NULL";
+        problem = response.IsSuccess() ? "value is NULL" : response.reasonPhrase;
     } catch (const Platform::DataError&) {
+        // A success that holds no single value.
+        problem = EnumName(Web::RequestResult::DataProcessingError);
     }
     Log::Error("Fail to recieve remote config '{}': {}", configName, problem);
     co_return defaultValue;

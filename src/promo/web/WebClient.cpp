@@ -24,7 +24,9 @@ template <class P> Task<Response<P>> WebClient<P>::Exchange(std::string apiName,
 
 template <class P> Task<Response<P>> WebClient<P>::GetRemote(std::string apiName, std::string key) const {
     Response<P> response = co_await GetPluginSettings(apiName, key);
-    response.body = Web::DecodeValue(response.body);
+    // An error page is no value: read as one, it would hide the failure behind an answer that makes no sense.
+    if (response.IsSuccess())
+        response.body = Web::DecodeValue(response.body);
     co_return response;
 }
 

@@ -65,7 +65,7 @@ public:
     using Reply = Task<Response<Package>>;
     using HttpBase::HttpBase;
 
-    // The body is the key's value; an answer that is not one JSON value fails the task, whatever its status.
+    // The body is the key's value; a success that is not one JSON value fails the task. A failure keeps its body.
     Reply GetRemote(std::string apiName, std::string key) const;
     Reply GetPluginSettings(const std::string& apiName, const std::string& key) const;
     Reply GetRemote(const Request<Package>& request) const;
