@@ -182,6 +182,48 @@ TEST_F(PromoWebTest, AnHttpsServerIsHeardAtEachStepOfTheWayOverASlowLink) {
     EXPECT_EQ(request.Result().body, "3");
 }
 
+// On the desktop a frame lasts as long as it takes, so the frame after one that a download held has moved on by all of
+// it. A server that went on sending meanwhile moved when it did; one that said nothing is as silent as it was.
+TEST_F(PromoWebTest, AFrameThatADownloadHoldsIsNoSilenceOfAServerThatWentOnSending) {
+    Net::HoldTimeForTransfers(0);
+    auto lastFrame = std::chrono::steady_clock::now();
+    const auto frame = [&] {
+        const auto now = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count();
+        clock.Advance(seconds);
+        engine->Step(seconds);
+        return seconds;
+    };
+    // Eight seconds of answer, a piece well above what counts as moving every half second.
+    services.web.Script("/long", {200, std::string(64 * 1024, 'x')});
+    services.web.Drip(4 * 1024);
+    Services::SilentPort silent;
+    const auto sending = Net::Send({.url = "https://" + services.web.Host() + "/long"});
+    const auto quiet = Net::Send({.url = "https://" + silent.Host() + "/"});
+    for (const auto until = lastFrame + std::chrono::seconds(1); lastFrame < until; frame())
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+
+    Services::SilentPort silentFtp;
+    EXPECT_THROW(Net::DownloadBlocking({"ftp://" + silentFtp.Host() + "/file"}), Net::FtpError);
+    const double held = frame();
+    const auto stillFor = [&](const std::string& server) {
+        for (const auto& pending : Net::PendingTransfers())
+            if (pending.server == server)
+                return Time::RealNow() - pending.movedAt;
+        return -1.0;
+    };
+    fmt::print("After a frame held for {:.1f} s: still for {:.1f} s while sending, {:.1f} s while silent\n", held,
+               stillFor(services.web.Host()), stillFor(silent.Host()));
+    ASSERT_GE(held, Net::FtpBlockingSeconds);
+    ASSERT_FALSE(sending.IsDone()) << "the answer was still coming";
+    EXPECT_GE(stillFor(services.web.Host()), 0);
+    EXPECT_LT(stillFor(services.web.Host()), 1);
+    EXPECT_GE(stillFor(silent.Host()), held);
+    for (const auto until = lastFrame + std::chrono::seconds(20); !sending.IsDone() && lastFrame < until; frame())
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    EXPECT_EQ(sending.Result().body.size(), 64u * 1024);
+}
+
 TEST_F(PromoWebTest, FtpDownloadsFilesAndRefusesWhatWouldBecomeACommand) {
     Services::FtpServer& ftp = services.ftp;
     const std::string bytes("a\0b\r\n", 5);

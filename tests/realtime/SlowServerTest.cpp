@@ -246,6 +246,72 @@ TEST_F(SlowServerTest, WithPopupsTheStartHoldsTheWindowForOneWaitAtMost) {
     }
 }
 
+// The popup template's catalog and bundle hold the window for their five seconds while a cloud copy is still coming,
+// slowly but steadily. The account server went on sending all that time, so the start waits for it.
+TEST_F(SlowServerTest, ACloudCopyStillComingWhileThePopupsHoldTheWindowIsWaitedFor) {
+    SignedIn();
+    // A cloud copy long enough that its download is under way whenever the template is fetched, in pieces well above
+    // what counts as moving.
+    Lines(fmt::format("given-pref Padding {}", std::string(30'000, 'x')));
+    Boot();
+    Quit();
+    promo.Change("adsapp/get-ads-sdk-settings", R"({"released_state": true})");
+    promo.Change("adsapp/popup-payed-settings", R"({"released_state": true})");
+    AllowError("#AssetsBundlesLoader#");
+    promo.SlowFtp(0.3);
+    Lines("given Money._money.Soft 501");
+    const std::string cloud = Cloud();
+    ASSERT_GT(cloud.size(), 30'000u);
+    const size_t step = cloud.size() / 40 + 1;
+    ASSERT_GT(step, 2 * Platform::Net::PendingTransfer::MovingBytes);
+    server.web.Drip(step);
+    // Whether a download from the account server was under way on both sides of the longest frame.
+    const std::string account = server.web.Host();
+    const auto accountPending = [&] {
+        return std::ranges::any_of(
+            Platform::Net::PendingTransfers(),
+            [&](const Platform::Net::PendingTransfer& transfer) { return transfer.server == account; });
+    };
+    bool pendingBefore = false;
+    bool heldWhileComing = false;
+    double heldFor = 0;
+    const DateTime started = clock.now;
+    Start();
+    auto lastFrame = std::chrono::steady_clock::now();
+    WaitUntil(
+        "the playroom",
+        [&] {
+            const auto now = std::chrono::steady_clock::now();
+            const double frame = std::chrono::duration<double>(now - lastFrame).count();
+            lastFrame = now;
+            const bool pending = accountPending();
+            if (frame > heldFor) {
+                heldFor = frame;
+                heldWhileComing = pendingBefore && pending;
+            }
+            pendingBefore = pending;
+            if (Shows("HelloStart"))
+                Tap("HelloStart");
+            if (Shows("FailWindow/Sheet/Dismiss")) {
+                ++failWindows;
+                Tap("FailWindow/Sheet/Dismiss");
+            }
+            return !WhyUnreachable("HungerButton");
+        },
+        120);
+    const double took = static_cast<double>(clock.now.ticks - started.ticks) / TimeSpan::TicksPerSecond;
+    fmt::print("A cloud copy of {} bytes, {} every {} s, with popups over FTP 0.3 s slow each way: the playroom at "
+               "{:.1f} s, the window held for {:.1f} s{}\n",
+               cloud.size(), step, HttpsServer::DripSeconds, took, heldFor,
+               heldWhileComing ? " while the cloud copy came" : "");
+    ASSERT_GT(heldFor, Solvex::Glimra::Boot::SilenceSeconds) << "a frame held longer than a server may be silent";
+    ASSERT_TRUE(heldWhileComing) << "the cloud copy was still coming on both sides of it";
+    EXPECT_EQ(CountLogged(CutOff), 0);
+    EXPECT_EQ(failWindows, 0);
+    ExpectPet(501);
+    EXPECT_TRUE(TryWaitUntil([&] { return Cloud() != cloud; }, 10)) << "the play reaches the cloud";
+}
+
 // Over a network that passes every byte a second and a half late, each reply of the FTP server comes well within the
 // silence allowed, but a popup's file and pictures, each after a login and several commands, take far longer.
 TEST_F(SlowServerTest, WithPopupsOverASlowNetworkTheirFilesComeAllTheSame) {

@@ -104,6 +104,8 @@ void Driver::Start() {
             App::UrlNotOpened().Raise(url);
     });
     Tofkin::Launch();
+    // The time that the start took to make its engine is no frame's.
+    _pacer->Lap();
     // The scene wakes at the end of one frame and starts in the next.
     Step(2);
 }
@@ -148,6 +150,7 @@ void Driver::Resume() {
         throw Failure("the game is not paused");
     _engine->SetPaused(false);
     _engine->SetFocused(true);
+    _pacer->Lap();
     // As in the window, the first frame is as long as the pause was.
     RunFrame(std::max((clock.now - _pausedAt).TotalSeconds(), 0.0));
 }
@@ -165,9 +168,12 @@ void Driver::RequireRunning() const {
 
 void Driver::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
-        clock.Advance(1.0 / FrameRate);
-        if (IsRunning() && !_engine->IsPaused())
-            RunFrame(1.0 / FrameRate);
+        const bool running = IsRunning() && !_engine->IsPaused();
+        // In the window a frame lasts as long as it took, as on the desktop: one that a download held counts whole.
+        const double seconds = running && _window ? _pacer->Lap() : 1.0 / FrameRate;
+        clock.Advance(seconds);
+        if (running)
+            RunFrame(seconds);
     }
 }
 

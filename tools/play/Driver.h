@@ -43,6 +43,7 @@ public:
         glm::ivec2 size{540, 960};
         Platform::SystemLanguage language = Platform::SystemLanguage::English;
         bool draw = false;
+        // A real window, in which each frame counts as long as it lasted, as on the desktop.
         bool window = false;
         // Frames take as long as they do for a player, so that a server has the time to answer.
         bool realTime = false;

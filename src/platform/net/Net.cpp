@@ -27,7 +27,26 @@ struct NetworkSettings {
     std::string trustedCertificate;
 };
 
+// A moment on the real time of the frames, which stands still within a frame. But a frame that a download holds may
+// last seconds while the other transfers go on, so the moment is told by the wall clock as well, and the next frame
+// puts it where it came on its own real time. Where frames are not as long as they last, it moves by one frame at most.
+struct RealMoment {
+    double at = 0;
+    std::optional<Clock::time_point> wall;
+
+    void Now() {
+        at = Time::RealNow();
+        wall = Clock::now();
+    }
+    // As the frame begins.
+    void Settle(Clock::time_point frameBegan) {
+        if (const auto then = std::exchange(wall, std::nullopt))
+            at = std::max(at, Time::RealNow() - std::chrono::duration<double>(frameBegan - *then).count());
+    }
+};
+
 class Transfer;
+void Settle(const std::set<Transfer*>& transfers);
 
 // The connections of this run, kept open between transfers.
 struct Connections : Object {
@@ -35,11 +54,12 @@ struct Connections : Object {
         [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
         multi.reset(curl_multi_init(), curl_multi_cleanup);
         Engine::Current().Quitting.Add(this, [this] { quitDeadline = Clock::now() + QuitWait; });
+        Engine::Current().On(Phase::Begin).Add(this, [this] { Settle(*live); });
     }
 
     std::shared_ptr<CURLM> multi;
     // Those begun and not yet dropped.
-    std::shared_ptr<std::set<const Transfer*>> live = std::make_shared<std::set<const Transfer*>>();
+    std::shared_ptr<std::set<Transfer*>> live = std::make_shared<std::set<Transfer*>>();
     double patienceSeconds = 0;
     // The frame in which a download last held the game, and when the first of that frame began to.
     int64_t heldFrame = -1;
@@ -81,7 +101,8 @@ public:
     }
     void Begin() {
         curl_multi_add_handle(_multi.get(), _easy);
-        sentAt = movedAt = Time::RealNow();
+        sentAt = Time::RealNow();
+        movedAt.Now();
         _live->insert(this);
     }
 
@@ -133,7 +154,7 @@ public:
     double sentAt = 0;
     // When it last had moved MovingBytes more, either way, since the time before, took a step on the way to the answer,
     // or an FTP server last replied.
-    double movedAt = 0;
+    RealMoment movedAt;
     // Grows whenever the server is heard: at each step on the way to the answer, with each piece of it, and with each
     // reply of an FTP server.
     uint64_t heard = 0;
@@ -156,11 +177,11 @@ private:
         if (steps > transfer._steps) {
             transfer._steps = steps;
             ++transfer.heard;
-            transfer.movedAt = Time::RealNow();
+            transfer.movedAt.Now();
         }
         if (downloaded + uploaded - transfer._movedBytes >= PendingTransfer::MovingBytes) {
             transfer._movedBytes = downloaded + uploaded;
-            transfer.movedAt = Time::RealNow();
+            transfer.movedAt.Now();
         }
         return 0;
     }
@@ -177,7 +198,7 @@ private:
     static size_t Replied(char*, size_t, size_t size, void* data) {
         auto& transfer = *static_cast<Transfer*>(data);
         ++transfer.heard;
-        transfer.movedAt = Time::RealNow();
+        transfer.movedAt.Now();
         return size;
     }
 
@@ -193,13 +214,19 @@ private:
     }
 
     std::shared_ptr<CURLM> _multi = Global<Connections>().multi;
-    std::shared_ptr<std::set<const Transfer*>> _live = Global<Connections>().live;
+    std::shared_ptr<std::set<Transfer*>> _live = Global<Connections>().live;
     CURL* _easy = curl_easy_init();
     curl_slist* _headers = nullptr;
     bool _silent = false;
     curl_off_t _movedBytes = 0;
     int _steps = 0;
 };
+
+void Settle(const std::set<Transfer*>& transfers) {
+    const auto now = Clock::now();
+    for (Transfer* transfer : transfers)
+        transfer->movedAt.Settle(now);
+}
 
 bool HasLineBreakOrNul(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos;
@@ -361,7 +388,7 @@ std::vector<PendingTransfer> PendingTransfers() {
     std::vector<PendingTransfer> pending;
     for (const Transfer* transfer : *Global<Connections>().live)
         if (!transfer->code)
-            pending.push_back({transfer->server, transfer->sentAt, transfer->movedAt});
+            pending.push_back({transfer->server, transfer->sentAt, transfer->movedAt.at});
     return pending;
 }
 
