@@ -39,8 +39,9 @@ struct Picture::Catalogue {
             text = Shipped::Read(folder / "manifest.txt");
             Index();
         } catch (const ContentError& fault) {
-            // A broken line is named more exactly than a file that differs from the one shipped.
-            if (fault.kind != FaultKind::Damaged || fault.file != "pictures/manifest.txt")
+            // A broken line is named more exactly than a file that differs from the one shipped, or is shorter.
+            const bool differs = fault.kind == FaultKind::Damaged || fault.kind == FaultKind::CutShort;
+            if (!differs || fault.file != "pictures/manifest.txt")
                 throw;
             // Read again as it stands, within its listed size, with its damage kept for after the lines.
             text = Shipped::ReadDeferring(folder / "manifest.txt");
