@@ -214,7 +214,8 @@ TEST_F(PromoWebTest, AFrameThatADownloadHoldsIsNoSilenceOfAServerThatWentOnSendi
     };
     fmt::print("After a frame held for {:.1f} s: still for {:.1f} s while sending, {:.1f} s while silent\n", held,
                stillFor(services.web.Host()), stillFor(silent.Host()));
-    ASSERT_GE(held, Net::FtpBlockingSeconds);
+    // The transfer's own time-out may end it a millisecond or so before the bound.
+    ASSERT_GT(held, Net::FtpBlockingSeconds - 0.1);
     ASSERT_FALSE(sending.IsDone()) << "the answer was still coming";
     EXPECT_GE(stillFor(services.web.Host()), 0);
     EXPECT_LT(stillFor(services.web.Host()), 1);
