@@ -5,6 +5,8 @@
 #include "platform/device/Notifications.h"
 #include "support/EngineTest.h"
 
+#include <fstream>
+
 using testing::IsEmpty;
 using testing::SizeIs;
 using namespace Qel::TimeManagement;
@@ -117,6 +119,25 @@ TEST_F(GameClockTest, WhatWasOnTheServersClockStaysThereInTheNextBoot) {
     hear(clock.now.ToUnixSeconds() + Hour + 20);
     EXPECT_TRUE(moves.empty());
     EXPECT_EQ(Time::Base(), (Time::ClockBase{Hour, clock.BootId()}));
+}
+
+// The file that carries the server's clock from run to run names the boot in which it was heard. Only this boot's puts
+// the game on the server's clock; anything else there is a guess, and a file past its bound is no clock at all.
+TEST_F(GameClockTest, TheKeptServerClockIsHeardOnlyInItsOwnBoot) {
+    namespace Time = Platform::Time;
+    const std::pair<std::string, Time::ClockBase> cases[] = {
+        {"86400\n", {86400, {}}},
+        {"86400\n" + clock.BootId() + "\n", {86400, clock.BootId()}},
+        {"86400\nanother boot\n", {86400, {}}},
+        {"86400\n" + clock.BootId(), {86400, clock.BootId()}},
+        {"86400\n" + std::string(200, 'x') + "\n", {0, {}}},
+        {"a day\n" + clock.BootId() + "\n", {0, {}}},
+    };
+    for (const auto& [text, base] : cases) {
+        std::ofstream(dataFolder / "server-clock") << text;
+        Restart();
+        EXPECT_EQ(Time::Base(), base) << text.substr(0, 20);
+    }
 }
 
 // Hearing the server's time changes the base of the clock, not the time: what is due in a minute is due in a minute,

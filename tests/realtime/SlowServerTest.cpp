@@ -50,8 +50,9 @@ protected:
     }
 
     // Game seconds, which pass as a player's do, from the start to the playroom. The greeting and the Fail window are
-    // closed as soon as they show, as a parent would; failWindows counts the second.
-    double SecondsToTheRoom() {
+    // closed as soon as they show, as a parent would; failWindows counts the second. Each frame's length on the wall
+    // clock goes to the given function too.
+    double SecondsToTheRoom(const std::function<void(double)>& eachFrame = {}, double most = 90) {
         const DateTime started = clock.now;
         Start();
         auto lastFrame = std::chrono::steady_clock::now();
@@ -60,8 +61,11 @@ protected:
             "the playroom",
             [&] {
                 const auto now = std::chrono::steady_clock::now();
-                longestFrame = std::max(longestFrame, std::chrono::duration<double>(now - lastFrame).count());
+                const double frame = std::chrono::duration<double>(now - lastFrame).count();
+                longestFrame = std::max(longestFrame, frame);
                 lastFrame = now;
+                if (eachFrame)
+                    eachFrame(frame);
                 if (Shows("HelloStart"))
                     Tap("HelloStart");
                 if (Shows("FailWindow/Sheet/Dismiss")) {
@@ -70,7 +74,7 @@ protected:
                 }
                 return !WhyUnreachable("HungerButton");
             },
-            90);
+            most);
         return static_cast<double>(clock.now.ticks - started.ticks) / TimeSpan::TicksPerSecond;
     }
 
@@ -275,31 +279,16 @@ TEST_F(SlowServerTest, ACloudCopyStillComingWhileThePopupsHoldTheWindowIsWaitedF
     bool pendingBefore = false;
     bool heldWhileComing = false;
     double heldFor = 0;
-    const DateTime started = clock.now;
-    Start();
-    auto lastFrame = std::chrono::steady_clock::now();
-    WaitUntil(
-        "the playroom",
-        [&] {
-            const auto now = std::chrono::steady_clock::now();
-            const double frame = std::chrono::duration<double>(now - lastFrame).count();
-            lastFrame = now;
+    const double took = SecondsToTheRoom(
+        [&](double frame) {
             const bool pending = accountPending();
             if (frame > heldFor) {
                 heldFor = frame;
                 heldWhileComing = pendingBefore && pending;
             }
             pendingBefore = pending;
-            if (Shows("HelloStart"))
-                Tap("HelloStart");
-            if (Shows("FailWindow/Sheet/Dismiss")) {
-                ++failWindows;
-                Tap("FailWindow/Sheet/Dismiss");
-            }
-            return !WhyUnreachable("HungerButton");
         },
         120);
-    const double took = static_cast<double>(clock.now.ticks - started.ticks) / TimeSpan::TicksPerSecond;
     fmt::print("A cloud copy of {} bytes, {} every {} s, with popups over FTP 0.3 s slow each way: the playroom at "
                "{:.1f} s, the window held for {:.1f} s{}\n",
                cloud.size(), step, HttpsServer::DripSeconds, took, heldFor,

@@ -313,11 +313,7 @@ float LocalPlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
 }
 
 void LocalPlayerPrefs::DeleteKey(std::string_view key) {
-    LocalPlayerPrefs& record = Instance();
-    if (const auto index = record.IndexOf(key)) {
-        record._keys.erase(record._keys.begin() + *index);
-        record._values.erase(record._values.begin() + *index);
-    }
+    Instance().Erase(key);
 }
 
 void LocalPlayerPrefs::DeleteAll() {
@@ -596,22 +592,16 @@ std::set<DateTime> LocalPlayerPrefs::OnServerClock() const {
 void LocalPlayerPrefs::Label() {
     const Time::ClockBase base = Time::Base();
     Put(ClockKey, Value(base.seconds));
-    const auto drop = [this](const char* key) {
-        if (const auto index = IndexOf(key)) {
-            _keys.erase(_keys.begin() + static_cast<ptrdiff_t>(*index));
-            _values.erase(_values.begin() + static_cast<ptrdiff_t>(*index));
-        }
-    };
     if (base.OnServerClock())
         Put(ClockHeardKey, Value(base.heardIn));
     else
-        drop(ClockHeardKey);
+        Erase(ClockHeardKey);
     std::string moments;
     if (!base.OnServerClock())
         for (const DateTime moment : Time::MomentsOnServerClock())
             moments += (moments.empty() ? "" : " ") + moment.ToIso();
     if (moments.empty())
-        drop(OnServerClockKey);
+        Erase(OnServerClockKey);
     else
         Put(OnServerClockKey, Value(std::move(moments)));
 }
@@ -663,6 +653,13 @@ const Value* LocalPlayerPrefs::TryGetValue(std::string_view key) {
 
 void LocalPlayerPrefs::AddObject(std::string_view key, Value value) {
     Instance().Put(key, std::move(value));
+}
+
+void LocalPlayerPrefs::Erase(std::string_view key) {
+    if (const auto index = IndexOf(key)) {
+        _keys.erase(_keys.begin() + static_cast<ptrdiff_t>(*index));
+        _values.erase(_values.begin() + static_cast<ptrdiff_t>(*index));
+    }
 }
 
 void LocalPlayerPrefs::Put(std::string_view key, Value value) {

@@ -138,6 +138,7 @@ private:
     static const Platform::Value* TryGetValue(std::string_view key);
     static void AddObject(std::string_view key, Platform::Value value);
     void Put(std::string_view key, Platform::Value value);
+    void Erase(std::string_view key);
 
     std::optional<size_t> IndexOf(std::string_view key) const;
 
