@@ -595,6 +595,7 @@ TEST_F(WrongClockTest, AClockThatMovedWhileTheComputerWasOffMovesNothingThatWasO
     EXPECT_NEAR(right.buildHours, 1.25, 0.01);
     for (const auto& [before, after, what] : {std::tuple{-Day, int64_t{0}, "a day behind, then set right"},
                                               {Day, 0, "a day ahead, then set right"},
+                                              {Hour, Hour, "an hour ahead at both"},
                                               {0, -Years30, "right, then thirty years back"}})
         ExpectSame(play(before, after), right, what);
 }
